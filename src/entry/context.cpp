@@ -1,0 +1,8 @@
+#include "entry/context.h"
+
+namespace clinavex {
+
+ContextString ContextKey;
+ContextString FormContext;
+
+}  // namespace clinavex

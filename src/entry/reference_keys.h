@@ -1,0 +1,18 @@
+// The three reference keys' dispatchers: F1 help, F4 more information and
+// F5 bibliography. Each looks its context up and shows the one screen that
+// matches, or nothing at all.
+#pragma once
+
+#include <string_view>
+
+namespace clinavex {
+
+// kind: "Keys" (menus), "Key2" (list chooser) or "Info" (forms); cut to 4.
+// context: cut to 35.
+void ShowHelp(std::string_view kind, std::string_view context);
+// context: cut to 255; page: the topic page on screen, 1 elsewhere.
+void ShowMoreInfo(std::string_view context, int page);
+// context: cut to 35.
+void ShowBibliography(std::string_view context);
+
+}  // namespace clinavex

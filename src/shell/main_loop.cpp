@@ -1,0 +1,208 @@
+// Start-up, the menu bar and the main loop with its key table and dispatch.
+#include "shell/main_loop.h"
+
+#include <array>
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437_glyphs.h"
+#include "console/window_stack.h"
+#include "entry/context.h"
+#include "entry/reference_keys.h"
+#include "platform/random.h"
+#include "shell/menu_table.h"
+#include "shell/shell_screens.h"
+
+namespace clinavex {
+
+ContextString MenuTitle;
+
+namespace {
+
+int g_menu = 1;
+int g_item = 1;
+
+using Action = void (*)(std::string_view item);
+
+void FeatureBoxAction(std::string_view item) { ShowFeatureBox(item); }
+void AboutAction(std::string_view) { ShowAbout(); }
+void QuitAction(std::string_view) { ConfirmQuit(); }
+
+// What Enter on a pull-down item runs. Items without an entry here do
+// nothing (their features come later in this edition's development).
+struct Binding {
+  std::string_view menu;
+  std::string_view item;
+  Action action;
+};
+
+constexpr std::array<Binding, 17> kBindings = {{
+    {"File", "About Clinavex", AboutAction},
+    {"File", "Help index...", FeatureBoxAction},
+    {"File", "Setup", FeatureBoxAction},
+    {"File", "Topic editor...", FeatureBoxAction},
+    {"File", "Exit", QuitAction},
+    {"Topics", "Miscellaneous...", FeatureBoxAction},
+    {"Formulas", "BSA", FeatureBoxAction},
+    {"Formulas", "Body Mass Index", FeatureBoxAction},
+    {"Formulas", "Osmolality", FeatureBoxAction},
+    {"Formulas", "Blood gas", FeatureBoxAction},
+    {"Tools", "Calculator", FeatureBoxAction},
+    {"Tools", "Family Apgar", FeatureBoxAction},
+    {"Tools", "Health maintenance", FeatureBoxAction},
+    {"Pharm", "Aminophylline", FeatureBoxAction},
+    {"Pharm", "Translator", FeatureBoxAction},
+    {"Pharm", "Drug dosing...", FeatureBoxAction},
+    {"Print", "Off-work", FeatureBoxAction},
+}};
+
+std::string_view Title(int menu) { return MenuEntry(menu, 1); }
+std::string_view Item(int menu, int entry) { return MenuEntry(menu, entry); }
+
+void WriteTitle(ColourPair colour) {
+  SetColour(colour);
+  WriteAt(MenuColumn(g_menu), 1, Title(g_menu));
+}
+
+void WriteItem(ColourPair colour) {
+  SetColour(colour);
+  WriteAt(3, g_item - 1, Item(g_menu, g_item));
+}
+
+void OpenPullDown() {
+  const int n = ItemCount(g_menu);
+  OpenWindow(MenuColumn(g_menu) - 3, 2, MenuColumn(g_menu) + 18, n + 3, NormalColour, Framed,
+             "None", "None");
+  for (int i = 1; i <= n; ++i) WriteAt(3, i + 1, Item(g_menu, i + 2));
+  g_item = 3;
+  WriteItem(HighlightColour);
+}
+
+int Previous(int menu) { return menu == 1 ? kMenuCount : menu - 1; }
+int Next(int menu) { return menu == kMenuCount ? 1 : menu + 1; }
+
+void MoveTitle(int to) {
+  WriteTitle(NormalColour);
+  g_menu = to;
+  WriteTitle(HighlightColour);
+}
+
+void MoveItem(int to) {
+  WriteItem(NormalColour);
+  g_item = to;
+  WriteItem(HighlightColour);
+}
+
+// Left or Right with a pull-down open: the next menu's pull-down opens,
+// and no title on the bar is highlighted while it is open.
+void SwitchPullDown(int to) {
+  CloseWindow();
+  WriteTitle(NormalColour);
+  g_menu = to;
+  OpenPullDown();
+}
+
+void RunItem() {
+  const std::string_view item = Item(g_menu, g_item);
+  ContextKey = item;
+  MenuTitle = Title(g_menu);
+  DispatchItem(MenuTitle, ContextKey);
+}
+
+void HandleKey(KeyCode key) {
+  const bool on_bar = g_item == 1;
+  const std::string_view entry = on_bar ? Title(g_menu) : Item(g_menu, g_item);
+  const int last = 2 + ItemCount(g_menu);
+  switch (key) {
+    case kKeyF5:
+      ShowBibliography(entry);
+      break;
+    case kKeyF1:
+      ShowHelp("Keys", entry);
+      break;
+    case kKeyLeft:
+      if (on_bar) MoveTitle(Previous(g_menu));
+      else SwitchPullDown(Previous(g_menu));
+      break;
+    case kKeyRight:
+      if (on_bar) MoveTitle(Next(g_menu));
+      else SwitchPullDown(Next(g_menu));
+      break;
+    case kKeyDown:
+      if (on_bar) OpenPullDown();
+      else MoveItem(g_item == last ? 3 : g_item + 1);
+      break;
+    case kKeyUp:
+      if (on_bar) Beep(200);
+      else MoveItem(g_item == 3 ? last : g_item - 1);
+      break;
+    case kKeyEnter:
+      if (on_bar) OpenPullDown();
+      else RunItem();
+      break;
+    case kKeyEsc:
+      if (on_bar) {
+        ConfirmQuit();
+      } else {
+        CloseWindow();
+        SetTextWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
+        g_item = 1;
+        WriteTitle(HighlightColour);
+      }
+      break;
+    default:
+      break;  // keys without a meaning here are ignored
+  }
+}
+
+}  // namespace
+
+MenuState CurrentMenuState() { return {g_menu, g_item}; }
+
+void DispatchItem(std::string_view title, std::string_view item) {
+  for (const Binding& b : kBindings) {
+    if (b.menu == title && b.item == item) return b.action(item);
+  }
+}
+
+void DrawMenuBar() {
+  SetColour(NormalColour);
+  WriteAt(1, 1, "    File   Topics   Formulas   Tools   Pharm   Print           \xBA");
+  SetColour(AccentColour);
+  WriteText(" Clinavex Demo  ");
+
+  struct Piece {
+    ColourPair colour;
+    std::string_view text;
+  };
+  static const std::string kArrows = std::string(" ") + kArrowUp + "/" + kArrowDown + "/" +
+                                     kArrowLeft + "/" + kArrowRight;
+  const Piece pieces[] = {
+      {AccentColour, kArrows},          {NormalColour, " -cursor \xBA"},
+      {AccentColour, " Enter"},         {NormalColour, "-open menu/run \xBA"},
+      {AccentColour, " F1"},            {NormalColour, "-help "},
+      {PageColour, "  "},               {AccentColour, " Esc"},
+      {NormalColour, "-exit "},
+  };
+  GotoXY(1, 25);
+  for (const Piece& piece : pieces) {
+    SetColour(piece.colour);
+    WriteText(piece.text);
+  }
+  SetColour(PageColour);
+}
+
+void RunClinavex() {
+  platform::SeedRandomFromClock();
+  g_menu = 1;
+  g_item = 1;
+  ConsoleInit();
+  CursorOff();
+  ShowTitleScreens();
+  DrawMenuBar();
+  SetColour(HighlightColour);
+  WriteAt(5, 1, "File");
+  for (;;) HandleKey(ReadCommandKey());
+}
+
+}  // namespace clinavex

@@ -1,0 +1,28 @@
+// The program's start-up and its one loop: the menu bar on row 1, the key
+// line on row 25, and the pull-down menus between.
+#pragma once
+
+#include <string_view>
+
+#include "console/bounded_string.h"
+
+namespace clinavex {
+
+// Runs the interactive program: start-up screens, then the main loop. Ends
+// only through platform::EndProgram.
+[[noreturn]] void RunClinavex();
+
+void DrawMenuBar();
+
+// The state of the menu loop, for tests.
+struct MenuState {
+  int menu;  // 1 to 6
+  int item;  // 1 on the bar, 3 to 2 + n in an open pull-down
+};
+MenuState CurrentMenuState();
+extern ContextString MenuTitle;
+
+// Runs the feature bound to (menu title, item text); nothing when none is.
+void DispatchItem(std::string_view title, std::string_view item);
+
+}  // namespace clinavex
