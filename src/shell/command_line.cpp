@@ -78,7 +78,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (e.get_exit_code() == 0) {  // --help, --version
       return app.exit(e, out, err);
     }
-    err << "clinavex: " << e.what() << " (see clinavex --help)\n";
+    err << "clinavex: " << e.what() << " (try --help)\n";
     return 2;
   }
 

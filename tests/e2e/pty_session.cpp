@@ -1,0 +1,231 @@
+#include "e2e/pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/cp437.h"
+
+namespace clinavex::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Replies the emulator makes to the program's queries go back to it.
+void OnOutput(const char* bytes, std::size_t length, void* user) {
+  WriteAll(*static_cast<int*>(user), std::string_view(bytes, length));
+}
+
+int OnBell(void* user) {
+  ++*static_cast<int*>(user);
+  return 1;
+}
+
+int ColourIndex(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -2;  // an RGB colour: the program never sends one
+}
+
+}  // namespace
+
+std::string PtySession::Binary() {
+  const char* binary = std::getenv("CLINAVEX_BINARY");
+  return binary ? binary : "clinavex";
+}
+
+PtySession::PtySession(const Options& options) : rows_(options.rows), columns_(options.columns) {
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows_);
+  ws.ws_col = static_cast<unsigned short>(columns_);
+  termios mode{};
+  cfmakeraw(&mode);
+  mode.c_iflag = ICRNL | IXON;
+  mode.c_oflag = OPOST | ONLCR;
+  mode.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN;
+  mode.c_cflag = CS8 | CREAD;
+  cfsetispeed(&mode, B38400);
+  cfsetospeed(&mode, B38400);
+  mode.c_cc[VINTR] = 3;
+  mode.c_cc[VSUSP] = 26;
+  mode.c_cc[VERASE] = 127;
+  initial_lflag_ = mode.c_lflag;
+  const std::string binary = Binary();
+  child_ = forkpty(&master_, nullptr, &mode, &ws);
+  if (child_ < 0) throw std::runtime_error("forkpty failed");
+  if (child_ == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("NO_COLOR");
+    unsetenv("TMUX");
+    for (const auto& name : options.unset_env) unsetenv(name.c_str());
+    for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  vterm_ = vterm_new(rows_, columns_);
+  vterm_set_utf8(vterm_, 1);
+  vterm_output_set_callback(vterm_, OnOutput, &master_);
+  screen_ = vterm_obtain_screen(vterm_);
+  static VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+    return OnSetTermProp(prop, value, user);
+  };
+  callbacks.bell = [](void* user) { return OnBell(&static_cast<PtySession*>(user)->bells_); };
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtySession::~PtySession() {
+  if (child_ > 0 && !exit_code_) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (vterm_) vterm_free(vterm_);
+}
+
+int PtySession::OnSetTermProp(int prop, void* value, void* user) {
+  auto* self = static_cast<PtySession*>(user);
+  const auto* v = static_cast<VTermValue*>(value);
+  if (prop == VTERM_PROP_ALTSCREEN) self->alt_screen_ = v->boolean;
+  if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = v->boolean;
+  return 1;
+}
+
+bool PtySession::Pump(int timeout_ms) {
+  pollfd fd{master_, POLLIN, 0};
+  if (poll(&fd, 1, timeout_ms) <= 0) return false;
+  char buffer[8192];
+  const ssize_t n = read(master_, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  bytes_read_ += static_cast<std::size_t>(n);
+  vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+  vterm_screen_flush_damage(screen_);
+  return true;
+}
+
+void PtySession::Settle(std::chrono::milliseconds quiet) {
+  while (Pump(static_cast<int>(quiet.count()))) {
+  }
+}
+
+void PtySession::Send(std::string_view bytes) {
+  WriteAll(master_, bytes);
+  Settle();
+}
+
+void PtySession::SendEsc() {
+  WriteAll(master_, "\x1b");
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  Settle();
+}
+
+void PtySession::Resize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &ws);  // the kernel sends SIGWINCH to the program
+  vterm_set_size(vterm_, rows, columns);
+  Settle();
+}
+
+void PtySession::Signal(int signal_number) { kill(child_, signal_number); }
+
+bool PtySession::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!done()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    Pump(static_cast<int>(std::min<long>(left.count(), 50)));
+  }
+  return true;
+}
+
+bool PtySession::WaitForText(std::string_view text, std::chrono::milliseconds timeout) {
+  return WaitFor([&] { return Contains(text); }, timeout);
+}
+
+CellLook PtySession::Cell(int column, int row) const {
+  VTermScreenCell cell{};
+  CellLook look;
+  if (!vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell)) return look;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
+    look.text += platform::EncodeUtf8(cell.chars[i]);
+  }
+  if (look.text.empty()) look.text = " ";
+  look.fg = ColourIndex(cell.fg, true);
+  look.bg = ColourIndex(cell.bg, false);
+  look.bold = cell.attrs.bold;
+  look.reverse = cell.attrs.reverse;
+  look.blink = cell.attrs.blink;
+  return look;
+}
+
+std::string PtySession::Row(int row) const {
+  std::string out;
+  for (int column = 1; column <= columns_; ++column) out += Cell(column, row).text;
+  return out;
+}
+
+std::string PtySession::Screen() const {
+  std::string out;
+  for (int row = 1; row <= rows_; ++row) out += Row(row) + "\n";
+  return out;
+}
+
+bool PtySession::Contains(std::string_view text) const {
+  return Screen().find(text) != std::string::npos;
+}
+
+std::optional<int> PtySession::WaitExit(std::chrono::milliseconds timeout) {
+  if (exit_code_) return exit_code_;
+  const auto deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline) {
+    Pump(20);
+    int status = 0;
+    const pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done == child_) {
+      Settle(std::chrono::milliseconds(50));
+      exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return exit_code_;
+    }
+  }
+  return std::nullopt;
+}
+
+bool PtySession::EchoAndCanonicalRestored() const {
+  termios mode{};
+  if (tcgetattr(master_, &mode) != 0) return false;
+  const unsigned wanted = ICANON | ECHO | ISIG | IEXTEN;
+  return (mode.c_lflag & wanted) == (initial_lflag_ & wanted) && (mode.c_iflag & IXON);
+}
+
+}  // namespace clinavex::e2e
