@@ -38,11 +38,12 @@ test: test-deps $(TESTING)/CMakeCache.txt
 	@cd $(TESTING) && ctest --output-on-failure -j $(JOBS)
 
 $(BENCH)/CMakeCache.txt:
-	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=OFF -DCLINAVEX_BENCH=ON >/dev/null
+	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=ON -DCLINAVEX_BENCH=ON >/dev/null
 
 bench: test-deps $(BENCH)/CMakeCache.txt
-	@cmake --build $(BENCH) -j $(JOBS)
+	@cmake --build $(BENCH) -j $(JOBS) --target clinavex clinavex_bench clinavex_terminal_bench
 	@$(BENCH)/bench/clinavex_bench
+	@CLINAVEX_BINARY=$(CURDIR)/$(BENCH)/clinavex $(BENCH)/bench/clinavex_terminal_bench
 
 install: build
 	@cmake --install $(RELEASE) --prefix $(PREFIX)

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -70,7 +71,7 @@ PtySession::PtySession(const Options& options) : rows_(options.rows), columns_(o
   mode.c_cc[VSUSP] = 26;
   mode.c_cc[VERASE] = 127;
   initial_lflag_ = mode.c_lflag;
-  const std::string binary = Binary();
+  const std::string binary = options.binary.empty() ? Binary() : options.binary;
   child_ = forkpty(&master_, nullptr, &mode, &ws);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
   if (child_ == 0) {
@@ -83,7 +84,7 @@ PtySession::PtySession(const Options& options) : rows_(options.rows), columns_(o
     argv.push_back(const_cast<char*>(binary.c_str()));
     for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    execvp(binary.c_str(), argv.data());
     _exit(127);
   }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -211,8 +212,10 @@ std::optional<int> PtySession::WaitExit(std::chrono::milliseconds timeout) {
   while (Clock::now() < deadline) {
     Pump(20);
     int status = 0;
-    const pid_t done = waitpid(child_, &status, WNOHANG);
+    rusage usage{};
+    const pid_t done = wait4(child_, &status, WNOHANG, &usage);
     if (done == child_) {
+      peak_kb_ = usage.ru_maxrss;
       Settle(std::chrono::milliseconds(50));
       exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       return exit_code_;

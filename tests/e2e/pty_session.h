@@ -35,6 +35,7 @@ struct CellLook {
 class PtySession {
  public:
   struct Options {
+    std::string binary;                                   // default: Binary()
     std::vector<std::string> args;                        // after the binary
     std::vector<std::pair<std::string, std::string>> env;  // added or replaced
     std::vector<std::string> unset_env;
@@ -76,6 +77,8 @@ class PtySession {
 
   // Waits for the program to end: its exit code, or 128 + signal.
   std::optional<int> WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // The program's peak resident memory in KiB, once it has ended.
+  long PeakMemoryKb() const { return peak_kb_; }
   // The terminal's local modes as the program left them.
   bool EchoAndCanonicalRestored() const;
 
@@ -94,6 +97,7 @@ class PtySession {
   int bells_ = 0;
   std::size_t bytes_read_ = 0;
   unsigned initial_lflag_ = 0;
+  long peak_kb_ = 0;
 };
 
 }  // namespace clinavex::e2e
