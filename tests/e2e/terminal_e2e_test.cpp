@@ -143,6 +143,20 @@ TEST(Terminal, MonochromeByOptionOrNoColor) {
   }
 }
 
+TEST(Terminal, EightColourTerminalShowsBrightColoursAsBold) {
+  PtySession::Options options = Program();
+  options.env = {{"TERM", "xterm"}};
+  PtySession session(options);
+  ASSERT_TRUE(session.WaitForText("Clinavex Demo")) << session.Screen();
+  const CellLook page = session.Cell(70, 20);  // yellow on blue
+  EXPECT_EQ(page.fg, 3);
+  EXPECT_TRUE(page.bold);
+  EXPECT_EQ(page.bg, kBlue);
+  const CellLook title = session.Cell(33, 5);  // red on light grey
+  EXPECT_EQ(title.fg, kRed);
+  EXPECT_FALSE(title.bold);
+}
+
 TEST(Terminal, SmallTerminalShowsTheNoticeUntilEnlarged) {
   PtySession::Options options = Program();
   options.rows = 24;
