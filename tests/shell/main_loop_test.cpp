@@ -32,6 +32,14 @@ class Shell : public testing::ScreenTest {
     Press(script);
     return Run([] { RunClinavex(); });
   }
+  // A fresh script: past the start screens, then Right `rights` times and
+  // Down `downs` times from File on the bar.
+  void ScriptToItem(int rights, int downs) {
+    terminal().ClearScript();
+    Press({keys::Enter, keys::Enter});
+    for (int i = 0; i < rights; ++i) Press({keys::Right});
+    for (int i = 0; i < downs; ++i) Press({keys::Down});
+  }
   // The highlighted title on the bar, or "" when none is.
   std::string HighlightedTitle() {
     for (int menu = 1; menu <= kMenuCount; ++menu) {
@@ -95,10 +103,7 @@ TEST_F(Shell, PullDownRectanglesAndFirstItemHighlight) {
                         {2, 18, 10, "Anion gap"},    {3, 29, 9, "APACHE II"},
                         {4, 37, 9, "Aminophylline"}, {5, 45, 5, "Off-work"}};
   for (const Case& c : cases) {
-    terminal().ClearScript();
-    Press({keys::Enter, keys::Enter});
-    for (int i = 0; i < c.rights; ++i) Press({keys::Right});
-    Press({keys::Down});
+    ScriptToItem(c.rights, 1);
     Run([] { RunClinavex(); });
     const WindowRecord* top = WindowStackTop();
     ASSERT_NE(top, nullptr) << c.first;
@@ -257,17 +262,10 @@ TEST_F(Shell, FeatureBoxes) {
       {4, 1, "Aminophylline", 0, 0, ""},
   };
   for (const BoxCase& c : cases) {
-    terminal().ClearScript();
-    Press({keys::Enter, keys::Enter});
-    for (int i = 0; i < c.rights; ++i) Press({keys::Right});
-    for (int i = 0; i < c.downs; ++i) Press({keys::Down});
+    ScriptToItem(c.rights, c.downs);
     Run([] { RunClinavex(); });
     ASSERT_EQ(MenuEntry(CurrentMenuState().menu, CurrentMenuState().item), c.item);
-    const std::string menu = Snapshot();
-    terminal().ClearScript();
-    Press({keys::Enter, keys::Enter});
-    for (int i = 0; i < c.rights; ++i) Press({keys::Right});
-    for (int i = 0; i < c.downs; ++i) Press({keys::Down});
+    ScriptToItem(c.rights, c.downs);
     Press({keys::Enter});
     Run([] { RunClinavex(); });
     EXPECT_EQ(WindowStackTop()->Left, 16) << c.item;
