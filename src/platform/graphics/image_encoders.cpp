@@ -1,0 +1,158 @@
+// The sixel, PNG and kitty encoders.
+#include "platform/graphics/image_encoders.h"
+
+#include <png.h>
+#include <sixel.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/graphics/palette.h"
+
+namespace clinavex::platform {
+namespace {
+
+int AppendSixel(char* data, int size, void* priv) {
+  static_cast<std::string*>(priv)->append(data, static_cast<std::size_t>(size));
+  return 0;
+}
+
+struct SixelOutputDeleter {
+  void operator()(sixel_output_t* p) const { sixel_output_unref(p); }
+};
+struct SixelDitherDeleter {
+  void operator()(sixel_dither_t* p) const { sixel_dither_unref(p); }
+};
+
+// The kitty protocol's limit on one chunk of payload; a multiple of 4, so
+// that every chunk but the last is whole base64 groups.
+constexpr std::size_t kKittyChunk = 4096;
+
+}  // namespace
+
+std::string EncodeSixel(const IndexedImage& image) {
+  std::string out;
+  sixel_output_t* raw_output = nullptr;
+  if (SIXEL_FAILED(sixel_output_new(&raw_output, AppendSixel, &out, nullptr))) return {};
+  std::unique_ptr<sixel_output_t, SixelOutputDeleter> output(raw_output);
+  sixel_dither_t* raw_dither = nullptr;
+  if (SIXEL_FAILED(sixel_dither_new(&raw_dither, kColourCount, nullptr))) return {};
+  std::unique_ptr<sixel_dither_t, SixelDitherDeleter> dither(raw_dither);
+
+  unsigned char palette[kColourCount * 3];
+  for (int i = 0; i < kColourCount; ++i) {
+    palette[i * 3] = kStandardPalette[static_cast<std::size_t>(i)].r;
+    palette[i * 3 + 1] = kStandardPalette[static_cast<std::size_t>(i)].g;
+    palette[i * 3 + 2] = kStandardPalette[static_cast<std::size_t>(i)].b;
+  }
+  sixel_dither_set_palette(dither.get(), palette);
+  sixel_dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
+  std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
+  if (SIXEL_FAILED(sixel_encode(pixels.data(), image.width, image.height, 0, dither.get(), output.get()))) {
+    return {};
+  }
+  return out;
+}
+
+std::string EncodePng(const IndexedImage& image) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB_COLORMAP;
+  png.colormap_entries = kColourCount;
+  unsigned char colormap[kColourCount * 3];
+  for (int i = 0; i < kColourCount; ++i) {
+    colormap[i * 3] = kStandardPalette[static_cast<std::size_t>(i)].r;
+    colormap[i * 3 + 1] = kStandardPalette[static_cast<std::size_t>(i)].g;
+    colormap[i * 3 + 2] = kStandardPalette[static_cast<std::size_t>(i)].b;
+  }
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), image.width, colormap)) {
+    return {};
+  }
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), image.width, colormap)) {
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+bool WritePngFile(const std::string& path, const IndexedImage& image, std::string& error) {
+  const std::string bytes = EncodePng(image);
+  if (bytes.empty()) {
+    error = "the PNG encoder failed";
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  int failure = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) failure = errno;
+  if (std::fclose(file) != 0 && failure == 0) failure = errno;
+  if (failure != 0) {
+    error = std::strerror(failure);
+    std::remove(path.c_str());  // no half-written chart left behind
+    return false;
+  }
+  return true;
+}
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
+                       static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    out += kDigits[v >> 18];
+    out += kDigits[(v >> 12) & 63];
+    out += kDigits[(v >> 6) & 63];
+    out += kDigits[v & 63];
+  }
+  if (i < bytes.size()) {
+    const bool two = i + 1 < bytes.size();
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
+                       (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0u);
+    out += kDigits[v >> 18];
+    out += kDigits[(v >> 12) & 63];
+    out += two ? kDigits[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::string KittyShowSequence(std::string_view png, unsigned id, int columns, int rows) {
+  const std::string data = Base64(png);
+  std::string out;
+  std::size_t at = 0;
+  do {
+    const std::size_t n = std::min(kKittyChunk, data.size() - at);
+    const bool more = at + n < data.size();
+    out += "\x1b_G";
+    if (at == 0) {
+      // a=T transmit and show, f=100 PNG, q=2 no replies, C=1 cursor stays.
+      out += "a=T,f=100,i=" + std::to_string(id) + ",C=1,c=" + std::to_string(columns) +
+             ",r=" + std::to_string(rows) + ",";
+    }
+    out += more ? "q=2,m=1;" : "q=2,m=0;";
+    out.append(data, at, n);
+    out += "\x1b\\";
+    at += n;
+  } while (at < data.size());
+  return out;
+}
+
+std::string KittyDeleteSequence(unsigned id) {
+  return "\x1b_Ga=d,d=I,i=" + std::to_string(id) + ",q=2\x1b\\";
+}
+
+}  // namespace clinavex::platform

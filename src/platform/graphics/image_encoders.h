@@ -1,0 +1,34 @@
+// Encoders of an indexed image: a sixel stream (libsixel, the 16 palette
+// colours given explicitly so that nothing is quantised), a PNG file
+// (libpng, a 16-entry palette), and the kitty graphics protocol's
+// sequences, which carry the PNG.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/indexed_image.h"
+
+namespace clinavex::platform {
+
+// The DCS ... ST sixel image; empty if libsixel fails.
+std::string EncodeSixel(const IndexedImage& image);
+
+// The PNG file's bytes; empty if libpng fails.
+std::string EncodePng(const IndexedImage& image);
+
+// Writes the PNG of `image` to `path`. On failure returns false with the
+// reason in `error`.
+bool WritePngFile(const std::string& path, const IndexedImage& image, std::string& error);
+
+// Kitty graphics: transmits and shows `png` as image `id`, scaled to
+// `columns` x `rows` cells from the cursor, which stays where it is; the
+// terminal is asked not to answer.
+std::string KittyShowSequence(std::string_view png, unsigned id, int columns, int rows);
+// Deletes image `id` and frees its data.
+std::string KittyDeleteSequence(unsigned id);
+
+// Standard base64 with padding.
+std::string Base64(std::string_view bytes);
+
+}  // namespace clinavex::platform
