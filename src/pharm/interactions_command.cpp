@@ -1,12 +1,168 @@
+// `clinavex interactions NAME...`: each name taken as the checker's
+// medication field would take it, recognised through the drug name
+// dictionary, then every pair run through the interaction tables in the
+// checker's order. Text output shows the lines the result pages show;
+// --json gives the same content for scripts. PC bytes (arrows, beta) are
+// printed as their Unicode characters.
 #include "pharm/interactions_command.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <ostream>
+#include <string_view>
+
+#include "console/bounded_string.h"
+#include "console/cp437_glyphs.h"
+#include "pharm/drug_dictionary.h"
+#include "pharm/interaction_list.h"
+#include "pharm/interaction_tables.h"
+#include "platform/cp437.h"
 
 namespace clinavex {
+namespace {
 
-int RunInteractionsCommand(const std::vector<std::string>&, bool, std::ostream&, std::ostream& err) {
-  err << "clinavex: the interaction checker is not in this build yet\n";
-  return 1;
+constexpr std::size_t kMaxMedications = 5;
+constexpr std::size_t kFieldWidth = 22;  // the checker's medication field
+constexpr int kBadArguments = 2;
+constexpr int kNotFound = 1;
+
+// The value as it was given, with bytes that could steer a terminal
+// written as \xNN.
+std::string Quoted(std::string_view value) {
+  std::string quoted = "\"";
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+bool FieldAccepts(char c) { return (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '/'; }
+
+// The name as the medication field would hold it: letters in capitals;
+// letters, blanks, "-" and "/" only; at most 22 characters. Writes a
+// one-line error and returns false otherwise.
+bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
+  name.clear();
+  for (const char c : value) name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  if (name.empty()) {
+    err << "clinavex: an empty medication name (give one to five names)\n";
+    return false;
+  }
+  for (const char c : name) {
+    if (!FieldAccepts(c)) {
+      err << "clinavex: medication name " << Quoted(value)
+          << " may hold only letters, blanks, \"-\" and \"/\"\n";
+      return false;
+    }
+  }
+  if (name.size() > kFieldWidth) {
+    err << "clinavex: medication name " << Quoted(value) << " is longer than " << kFieldWidth
+        << " characters\n";
+    return false;
+  }
+  return true;
+}
+
+// The canonical name, first list first; false when neither list knows it.
+bool Recognise(const std::string& name, NameString& canonical) {
+  bool found = false;
+  MatchDrugAtoL(name, canonical, found);
+  if (!found) MatchDrugMtoZ(name, canonical, found);
+  return found;
+}
+
+// The lines as Unicode. Byte 225 stands for beta in the messages
+// ("beta-blocker"); the code page's usual mapping of it, U+00DF (sharp s),
+// would misspell the drug class, so it is printed as U+03B2 (Greek beta).
+std::string Unicode(std::string_view bytes) {
+  std::string text;
+  for (std::size_t start = 0; start <= bytes.size();) {
+    const std::size_t beta = std::min(bytes.find(kBeta, start), bytes.size());
+    text += platform::Cp437ToUtf8(bytes.substr(start, beta - start));
+    if (beta < bytes.size()) text += platform::EncodeUtf8(U'\u03B2');
+    start = beta + 1;
+  }
+  return text;
+}
+
+constexpr std::string_view kEffectIndent = "   ";
+
+void PrintText(const std::vector<NameString>& names, const std::vector<NameString>& canonicals,
+               std::ostream& out) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    out << names[i].str();
+    if (!(canonicals[i] == names[i].str())) out << " (" << canonicals[i].str() << ")";
+    out << '\n';
+  }
+  out << '\n';
+  if (names.size() < 2) {
+    out << "Less than two medications entered...\n";
+  } else if (NoInteractionsNoted()) {
+    out << "No interactions noted...\n";
+  } else {
+    for (int line = 1; line <= LineCount; ++line) out << Unicode(InteractionLine(line)) << '\n';
+  }
+}
+
+void PrintJson(const std::vector<NameString>& names, const std::vector<NameString>& canonicals,
+               std::ostream& out) {
+  nlohmann::json medications = nlohmann::json::array();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    medications.push_back({{"name", names[i].str()}, {"canonical", canonicals[i].str()}});
+  }
+  nlohmann::json interactions = nlohmann::json::array();
+  for (int line = 1; line + 1 <= LineCount; line += 2) {
+    std::string_view effect = InteractionLine(line + 1);
+    if (effect.starts_with(kEffectIndent)) effect.remove_prefix(kEffectIndent.size());
+    interactions.push_back(
+        {{"header", Unicode(InteractionLine(line))}, {"effect", Unicode(effect)}});
+  }
+  out << nlohmann::json{{"medications", medications}, {"interactions", interactions}}.dump(2)
+      << '\n';
+}
+
+}  // namespace
+
+int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std::ostream& out,
+                           std::ostream& err) {
+  if (names.empty() || names.size() > kMaxMedications) {
+    err << "clinavex: interactions takes one to five medication names, not " << names.size()
+        << '\n';
+    return kBadArguments;
+  }
+  std::vector<NameString> entered;
+  for (const std::string& value : names) {
+    std::string name;
+    if (!TakeAsField(value, name, err)) return kBadArguments;
+    entered.emplace_back(name);
+  }
+
+  std::vector<NameString> canonicals(entered.size());
+  bool all_found = true;
+  for (std::size_t i = 0; i < entered.size(); ++i) {
+    if (!Recognise(entered[i].str(), canonicals[i])) {
+      err << entered[i].str() << " not found...check spelling\n";
+      all_found = false;
+    }
+  }
+  if (!all_found) return kNotFound;
+
+  ResetInteractionLines();
+  RunInteractionPairs(entered, canonicals);
+  if (json) {
+    PrintJson(entered, canonicals, out);
+  } else {
+    PrintText(entered, canonicals, out);
+  }
+  return 0;
 }
 
 }  // namespace clinavex

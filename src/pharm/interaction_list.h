@@ -1,0 +1,47 @@
+// The interaction line list: two display lines per interaction found (a
+// header naming the pair, then the effect indented by three blanks), and
+// the arithmetic that splits the lines into result pages of 14.
+//
+// The list grows with every interaction found: five medications can give
+// more than twenty interactions, and every one of them is kept and paged.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "console/bounded_string.h"
+
+namespace clinavex {
+
+inline constexpr int kResultLinesPerPage = 14;
+
+// Line n of the list is InteractionLines[n - 1]. After the reset the list
+// holds the one line "None", which the first interaction overwrites.
+extern std::vector<LineString> InteractionLines;
+// Number of lines filled.
+extern int LineCount;
+
+// Empties the list and puts the "None" mark into line 1.
+void ResetInteractionLines();
+
+// Appends one interaction: the labels of the two drugs ("canonical (typed)",
+// or the canonical name alone when the drug was typed as it) cut to 35,
+// the header "label A and label B:", then three blanks and the message.
+void AddInteraction(std::string_view name_a, std::string_view canonical_a,
+                    std::string_view name_b, std::string_view canonical_b,
+                    std::string_view message);
+
+// Line `number` of the list, counted from 1.
+const LineString& InteractionLine(int number);
+
+// True while line 1 still holds the "None" mark.
+bool NoInteractionsNoted();
+
+// Number of lines on each result page: 14 on every page but the last, at
+// least one page (holding 0 lines when nothing was found).
+std::vector<int> ResultPageLines(int line_count);
+
+// Number of the first line shown on result page `page` (from 1).
+constexpr int FirstLineOfPage(int page) { return (page - 1) * kResultLinesPerPage + 1; }
+
+}  // namespace clinavex

@@ -1,0 +1,112 @@
+// Effect messages that serve more than one entry of the interaction tables.
+// A message stands under the header that names the pair, so a shared text
+// describes the effect in terms that hold for every pair it serves. The
+// arrows mean increased and decreased; the beta byte spells beta-blocker.
+#pragma once
+
+#include "console/cp437_glyphs.h"
+#include "pharm/interaction_tables.h"
+
+namespace clinavex::interaction_messages {
+
+inline constexpr char kUp = kArrowUp;
+inline constexpr char kDown = kArrowDown;
+
+// Additive effects.
+inline constexpr MessageText kHypotension =
+    "Caution: hypotension possible with concurrent use; monitor BP";
+inline constexpr MessageText kHyperkalemia = "Caution: risk of hyperkalemia with concurrent use";
+inline constexpr MessageText kQtProlongation =
+    "Caution: additive QT prolongation; risk of torsades de pointes";
+inline constexpr MessageText kBleeding =
+    MessageText::Join(kUp, " risk of bleeding with concurrent use; monitor closely");
+inline constexpr MessageText kCatecholamineArrhythmia =
+    "Ventricular arrhythmias possible with catecholamines; use low doses";
+inline constexpr MessageText kMyopathy = "Risk of myopathy and rhabdomyolysis; avoid or monitor CK";
+inline constexpr MessageText kLithiumNeurotoxicity =
+    "Neurotoxicity (confusion, tremor, seizures) reported; monitor closely";
+inline constexpr MessageText kNephrotoxicity = "Additive nephrotoxicity; monitor renal function";
+inline constexpr MessageText kMarrowSuppression =
+    MessageText::Join(kUp, " bone marrow suppression; monitor blood counts");
+inline constexpr MessageText kNeuromuscularBlockadeUp =
+    "Prolonged neuromuscular blockade; respiratory depression possible";
+inline constexpr MessageText kNeuromuscularBlockadeAltered =
+    "May alter response to neuromuscular blockers; monitor";
+inline constexpr MessageText kVentricularArrhythmia =
+    MessageText::Join(kUp, " risk of ventricular arrhythmias; monitor ECG");
+inline constexpr MessageText kNegativeInotropy =
+    "Additive negative inotropy: bradycardia, heart failure possible";
+inline constexpr MessageText kBradycardiaHypotension =
+    "Additive bradycardia and hypotension possible; monitor";
+inline constexpr MessageText kDisulfiramLike =
+    "Disulfiram-like reaction possible: flushing, headache, nausea";
+inline constexpr MessageText kAlcoholGiBleeding =
+    MessageText::Join(kUp, " risk of GI bleeding; avoid alcohol during therapy");
+inline constexpr MessageText kAlcoholCns = "Caution: impairs CNS, avoid concurrent use in alcohol users";
+inline constexpr MessageText kHypokalemiaDigitalis =
+    MessageText::Join("Hypokalemia ", kUp, " digitalis toxicity; monitor K+ and Mg++");
+inline constexpr MessageText kCnsDepression =
+    "Additive sedation and CNS depression; use with caution";
+
+// Levels raised by slowed metabolism or excretion.
+inline constexpr MessageText kPhenytoinUp =
+    MessageText::Join("May ", kUp, " phenytoin levels; watch for nystagmus, ataxia");
+inline constexpr MessageText kDigoxinUp =
+    MessageText::Join("May ", kUp, " digoxin levels; watch for toxicity, check levels");
+inline constexpr MessageText kTheophyllineUp =
+    MessageText::Join("May ", kUp, " theophylline levels; watch for toxicity, check levels");
+inline constexpr MessageText kLithiumUp =
+    MessageText::Join(kDown, " lithium excretion: ", kUp, " levels; monitor lithium levels");
+inline constexpr MessageText kLidocaineUp =
+    MessageText::Join(kUp, " lidocaine levels; watch for confusion, seizures");
+inline constexpr MessageText kHypoglycemiaUp =
+    MessageText::Join("May ", kUp, " hypoglycemic effect; monitor blood glucose");
+inline constexpr MessageText kQuinidineAlkalineUrine =
+    MessageText::Join("Alkaline urine ", kDown, " quinidine excretion: ", kUp, " levels, toxicity");
+
+// Levels lowered by enzyme induction.
+inline constexpr MessageText kQuinidineDown =
+    MessageText::Join(kDown, " quinidine levels (enzyme induction); monitor levels");
+inline constexpr MessageText kTheophyllineDown =
+    MessageText::Join(kDown, " theophylline levels (enzyme induction); monitor levels");
+inline constexpr MessageText kCorticosteroidDown =
+    MessageText::Join(kDown, " corticosteroid effect (enzyme induction); dose may need ", kUp);
+inline constexpr MessageText kEstrogenDown =
+    MessageText::Join(kDown, " estrogen effect (enzyme induction); breakthrough bleeding");
+inline constexpr MessageText kContraceptionDown =
+    MessageText::Join(kDown, " contraceptive effect: pregnancy risk; add a back-up method");
+inline constexpr MessageText kAntipsychoticDown =
+    MessageText::Join(kDown, " antipsychotic levels (enzyme induction); watch response");
+inline constexpr MessageText kDoxycyclineDown =
+    MessageText::Join(kDown, " doxycycline half-life; raise dose or use another tetracycline");
+inline constexpr MessageText kPhenytoinDown =
+    MessageText::Join("May ", kDown, " phenytoin levels; monitor levels and seizure control");
+inline constexpr MessageText kDigoxinDown =
+    MessageText::Join("May ", kDown, " digoxin levels or effect; monitor response");
+inline constexpr MessageText kLithiumAltered =
+    "Altered lithium levels or toxicity reported; monitor levels";
+inline constexpr MessageText kEitherLevelChanges =
+    "Levels of either drug may change; monitor levels of both";
+
+// Absorption.
+inline constexpr MessageText kSucralfateBinding =
+    MessageText::Join("Sucralfate ", kDown, " absorption of the other drug; give that 2 h before");
+inline constexpr MessageText kGutBinding =
+    MessageText::Join(kDown, " absorption (binding in the gut); separate doses by 2 to 3 h");
+
+// Other shared effects.
+inline constexpr MessageText kAcetaminophenAlcohol =
+    "Severe hepatotoxicity with acetaminophen in chronic alcoholics";
+inline constexpr MessageText kAntihypertensiveDown =
+    MessageText::Join("May ", kDown, " or block the antihypertensive effect; monitor BP");
+inline constexpr MessageText kDiureticDown =
+    MessageText::Join(kDown, " diuretic and antihypertensive effect; monitor BP");
+inline constexpr MessageText kGlucoseControl = "May impair blood glucose control; monitor glucose";
+inline constexpr MessageText kChloramphenicolEtomidate =
+    MessageText::Join("Chloramphenicol may prolong etomidate effect (", kDown, " metabolism)");
+inline constexpr MessageText kLevodopaDown =
+    MessageText::Join(kDown, " levodopa effect; watch for worsening parkinsonism");
+inline constexpr MessageText kVerapamilMetabolism =
+    "Increased metabolism and reduced effect of verapamil";
+
+}  // namespace clinavex::interaction_messages

@@ -1,0 +1,423 @@
+// The second interaction table: key drugs from the digitalis glycosides to
+// zidovudine, 61 key groups, in the same form and order rules as the first.
+#include "console/cp437_glyphs.h"
+#include "pharm/interaction_messages.h"
+#include "pharm/interaction_tables.h"
+
+namespace clinavex {
+
+using namespace interaction_terms;     // NOLINT: the table's vocabulary
+using namespace interaction_messages;  // NOLINT
+
+namespace {
+
+// The names a verapamil product is typed as.
+std::vector<NameTest> TypedVerapamil() {
+  return {TypedContains("VERAPAMIL"), TypedContains("CALAN"), TypedContains("VERELAN"),
+          TypedContains("ISOPTIN")};
+}
+
+TypedAs TypedIndomethacin() { return IfTypedAs({TypedIs("INDOCIN"), TypedIs("INDOMETHACIN")}); }
+
+}  // namespace
+
+const InteractionTable& InteractionTableDtoZ() {
+  static const InteractionTable table = {
+      {{Is("A DIGITALIS GLYCOSIDE")},
+       {
+           {{Is("ERYTHROMYCIN"), Contains("SPIRONOLACTONE"), Is("TRAZADONE"), Is("A TETRACYCLINE"),
+             Is("DOXYCYCLINE"), Contains("TRIMETHOPRIM"), Is("QUINIDINE")},
+            kDigoxinUp},
+           {{Is("FUROSEMIDE"), Contains("THIAZIDE"), Is("BUMETANIDE"), Is("ETHACRYNIC ACID")},
+            kHypokalemiaDigitalis},
+           {{Is("ALCOHOL"), Is("RIFAMPIN"), Is("HYDRALAZINE"), TypedContains("NITROPRUSSIDE"),
+             TypedContains("NIPRIDE"), Is("PENICILLAMINE"), Is("PROCARBAZINE"),
+             TypedIs("SULFASALAZINE"), Is("KAOLIN-PECTIN")},
+            kDigoxinDown},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")},
+            kVentricularArrhythmia},
+           {{Is("METHYLDOPA")}, kBradycardiaHypotension},
+           {{Is("SUCRALFATE")},
+            kSucralfateBinding},
+           {{Is("A SYMPATHOMIMETIC AMINE")},
+            kVentricularArrhythmia},
+       }},
+      {{Is("DISOPYRAMIDE")},
+       {
+           {{Is("PHENYTOIN"), Is("RIFAMPIN")},
+            MessageText::Join(kDown, " disopyramide levels (enzyme induction); check levels")},
+           {{Is("PROBUCOL")}, kQtProlongation},
+       }},
+      {{Is("DISULFIRAM")},
+       {
+           {{Is("ISONIAZID")}, "Ataxia and psychotic reactions reported; reduce or stop disulfiram"},
+           {{Is("METRONIDAZOLE")}, "Acute psychosis and confusion reported; avoid combination"},
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+           {{TypedContains("PERPHENAZINE"), TypedContains("TRILAFON")},
+            "Disulfiram may alter perphenazine levels; watch clinical response"},
+       }},
+      {{Is("DOXORUBICIN")},
+       {
+           {{Is("STREPTOZOCIN")},
+            MessageText::Join("Streptozocin ", kUp, " doxorubicin half-life: marrow toxicity; cut dose")},
+       }},
+      {{Is("ENFLURANE")},
+       {
+           {{Is("GUANETHIDINE"), Is("METHYLDOPA"), Is("RESERPINE"), Contains("SPIRONOLACTONE")},
+            kHypotension},
+           {{Is("A SYMPATHOMIMETIC AMINE")}, kCatecholamineArrhythmia},
+       }},
+      {{Is("ERYTHROMYCIN")},
+       {
+           {{Is("A THEOPHYLLINE")}, kTheophyllineUp},
+       }},
+      {{Is("AN ESTROGEN")},
+       {
+           {{Is("PHENYTOIN")}, kEstrogenDown},
+       }},
+      {{Is("ETHACRYNIC ACID")},
+       {
+           {{Is("LITHIUM")}, kLithiumUp},
+       }},
+      {{Is("ETHER")},
+       {
+           {{Is("GUANETHIDINE"), Is("METHYLDOPA"), Is("RESERPINE"), Contains("SPIRONOLACTONE")},
+            kHypotension},
+       }},
+      {{Is("ETOMIDATE")},
+       {
+           {{Is("CHLORAMPHENICOL")}, kChloramphenicolEtomidate},
+       }},
+      {{Is("FLUOXETINE")},
+       {
+           {{Is("AN MAO INHIBITOR")}, "Do not use concurrently - greatly increased MAO toxicity"},
+       }},
+      {{Is("FOLIC ACID")},
+       {
+           {{Is("PHENYTOIN")}, kPhenytoinDown},
+           {{Is("ZINC")}, MessageText::Join("Folic acid may ", kDown, " zinc absorption")},
+       }},
+      {{Is("FUROSEMIDE")},
+       {
+           {{Is("CHLORAL HYDRATE")}, "IV furosemide after chloral hydrate: flushing, sweating, BP change"},
+           {{Is("LITHIUM")}, kLithiumUp},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")},
+            kNeuromuscularBlockadeAltered},
+           {{Is("AN NSAID")},
+            kDiureticDown},
+           {{Is("PHENYTOIN")},
+            MessageText::Join("Phenytoin ", kDown, " diuretic response to furosemide (up to 50%)")},
+       }},
+      {{Is("GEMFIBROZIL")},
+       {
+           {{Is("AN ORAL HYPOGLYCEMIC"), Is("INSULIN")}, kHypoglycemiaUp},
+           {{Is("LOVASTATIN")}, kMyopathy},
+       }},
+      {{Is("GUANADREL")},
+       {
+           {{Is("A TRICYCLIC ANTIDEPRESSANT"), Is("A PHENOTHIAZINE"), Is("A SYMPATHOMIMETIC AMINE"),
+             Is("HALOPERIDOL")},
+            kAntihypertensiveDown},
+           {{Is("AN MAO INHIBITOR")}, "Avoid: stop the MAO inhibitor at least 1 week before"},
+       }},
+      {{Is("GUANETHIDINE")},
+       {
+           {{Is("HALOTHANE"), Is("ISOFLURANE"), Is("NITROUS OXIDE")}, kHypotension},
+           {{Is("MINOXIDIL")}, "Profound orthostatic hypotension; start minoxidil in hospital"},
+           {{Is("A PHENOTHIAZINE"), Is("A SYMPATHOMIMETIC AMINE"), Is("HALOPERIDOL"),
+             Is("AN MAO INHIBITOR")},
+            kAntihypertensiveDown},
+       }},
+      {{Is("GUANFACINE")},
+       {
+           {{Is("ALCOHOL"), Is("A BENZODIAZEPINE"), Is("A BARBITURATE"), Is("CLONIDINE")},
+            kCnsDepression},
+       }},
+      {{Is("AN H-2 BLOCKER")},
+       {
+           {{Is("SUCRALFATE")}, kSucralfateBinding},
+       }},
+      {{Is("HALOPERIDOL")},
+       {
+           {{Is("LITHIUM")}, kLithiumNeurotoxicity},
+           {{Is("METHYLDOPA")}, "Dementia-like confusion reported; monitor mental status"},
+           {{Is("PHENYTOIN")}, kAntipsychoticDown},
+           {{TypedIs("INDOCIN"), TypedIs("INDOMETHACIN")},
+            "Severe drowsiness and confusion reported with indomethacin"},
+       }},
+      {{Is("HALOTHANE")},
+       {
+           {{Is("METHYLDOPA"), Is("RESERPINE"), Contains("SPIRONOLACTONE")}, kHypotension},
+           {{Is("A THEOPHYLLINE")}, kVentricularArrhythmia},
+       }},
+      {{Is("HEPARIN")},
+       {
+           {{Is("AN NSAID")}, kBleeding},
+       }},
+      {{Is("HYDRALAZINE")},
+       {
+           {{Is("AN NSAID")}, kAntihypertensiveDown},
+       }},
+      {{Is("AN ORAL HYPOGLYCEMIC")},
+       {
+           {{Is("METHYLDOPA"), Is("AN MAO INHIBITOR"), Is("OXYPHENBUTAZONE"), Is("PHENYLBUTAZONE"),
+             Is("A SULFONAMIDE")},
+            kHypoglycemiaUp},
+           {{Is("MICONAZOLE")}, "Severe hypoglycemia reported with miconazole; monitor glucose"},
+           {{Is("RIFAMPIN")},
+            MessageText::Join("Rifampin ", kDown, " sulfonylurea levels; monitor blood glucose")},
+       }},
+      {{Is("INSULIN")},
+       {
+           {{Is("AN MAO INHIBITOR"), Is("A SALICYLATE"), Is("ASPIRIN"), Is("AN ANABOLIC STEROID")},
+            kHypoglycemiaUp},
+           {{Is("A SYMPATHOMIMETIC AMINE")},
+            kGlucoseControl},
+       }},
+      {{Is("ORAL IRON")},
+       {
+           {{Is("PENICILLAMINE")},
+            kGutBinding},
+           {{Is("A TETRACYCLINE")}, kGutBinding},
+           {{Is("ZINC")}, kGutBinding},
+       }},
+      {{Is("ISOFLURANE")},
+       {
+           {{Is("METHYLDOPA"), Is("PRAZOSIN"), Is("RESERPINE"), Contains("SPIRONOLACTONE")},
+            kHypotension},
+           {{Is("A SYMPATHOMIMETIC AMINE")}, kCatecholamineArrhythmia},
+       }},
+      {{Is("ISONIAZID")},
+       {
+           {{Is("KETOCONAZOLE")},
+            MessageText::Join(kDown, " ketoconazole levels; treatment failure possible")},
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+           {{Is("RIFAMPIN")}, MessageText::Join(kUp, " risk of hepatotoxicity; monitor liver function")},
+       }},
+      {{Is("KAOLIN-PECTIN")},
+       {
+           {{Is("PYRIMETHAMINE")}, kGutBinding},
+           {{Is("QUINIDINE")}, kGutBinding},
+       }},
+      {{Is("KETOCONAZOLE")},
+       {
+           {{Is("PHENYTOIN")}, kEitherLevelChanges},
+           {{Is("RIFAMPIN")},
+            MessageText::Join(kDown, " levels of both; ketoconazole may fail; give 12 h apart")},
+           {{Is("A THEOPHYLLINE")}, "Theophylline levels may change; monitor levels"},
+       }},
+      {{Is("LEVODOPA/CARBIDOPA"), Is("LEVODOPA")},
+       {
+           {{Is("A BENZODIAZEPINE"), Is("HALOPERIDOL"), Is("A PHENOTHIAZINE"), Is("PHENYTOIN"),
+             Is("METHIONINE")},
+            kLevodopaDown},
+       }},
+      {{Is("LEVODOPA")},
+       {
+           {{Is("PYRIDOXINE")}, "Pyridoxine reverses levodopa effect; carbidopa prevents this"},
+           {{Is("AN MAO INHIBITOR")}, "Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"},
+       }},
+      {{Is("LITHIUM")},
+       {
+           {{Is("PHENYTOIN"), Is("A SALICYLATE"), Is("ASPIRIN"), Is("A TETRACYCLINE"),
+             Is("DOXYCYCLINE")},
+            kLithiumAltered},
+           {{Is("METHYLDOPA")}, "Lithium toxicity possible despite normal levels; monitor"},
+           {{Contains("THIAZIDE")},
+            MessageText::Join("Thiazides ", kUp, " lithium levels 25-40%; reduce lithium dose")},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")}, kNeuromuscularBlockadeUp},
+           {{Is("AN NSAID")}, kLithiumUp},
+           {{Is("A PHENOTHIAZINE"), Is("HALOPERIDOL")}, kLithiumNeurotoxicity},
+           {{Is("A THEOPHYLLINE")},
+            kLithiumAltered},
+       }},
+      {{Is("AN MAO INHIBITOR")},
+       {
+           {{Contains("NARCOTIC")}, "Meperidine: agitation, hyperpyrexia, death reported; avoid"},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")}, "Phenelzine may prolong succinylcholine blockade"},
+           {{Is("RESERPINE")}, "Excitation and hypertension if reserpine added to MAO inhibitor"},
+           {{Is("A SYMPATHOMIMETIC AMINE"), Is("A TYRAMINE CONTAINING FOOD")},
+            "Hypertensive crisis possible: increased norepinephrine levels"},
+       }},
+      {{Is("MERCAPTOPURINE")},
+       {
+           {{Is("TRIMETHOPRIM/SULFA")},
+            kMarrowSuppression},
+       }},
+      {{Is("METHOTREXATE")},
+       {
+           {{Is("PHENYLBUTAZONE"), Is("PROBENECID"), Is("A SALICYLATE"), Is("ASPIRIN"),
+             Is("A SULFONAMIDE"), Is("AN NSAID")},
+            MessageText::Join(kDown, " methotrexate excretion: serious toxicity; avoid or monitor")},
+       }},
+      {{Is("METHYLDOPA")},
+       {
+           {{Is("AN MAO INHIBITOR")}, "Headache, hypertension, hallucinations reported; avoid"},
+           {{Is("NITROUS OXIDE")}, kHypotension},
+       }},
+      {{Is("MEXILITINE")},
+       {
+           {{Is("RIFAMPIN"), Is("PHENYTOIN")},
+            MessageText::Join(kDown, " mexiletine levels (enzyme induction); monitor response")},
+       }},
+      {{Is("MICONAZOLE")},
+       {
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+       }},
+      {{Is("A NARCOTIC")},
+       {
+           {{Is("A PHENOTHIAZINE")}, "Additive CNS depression and hypotension; reduce doses"},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")},
+            "Additive respiratory depression; monitor ventilation"},
+           {IfTypedAs({TypedContains("METHADONE"), TypedContains("DOLOPHINE")}),
+            {Is("RIFAMPIN"), Is("PHENYTOIN")},
+            MessageText::Join(kDown, " methadone levels: withdrawal symptoms possible")},
+           {{Is("A NARCOTIC")}, "Caution: two narcotics being used"},
+           {{Is("NALOXONE")}, "Naloxone reverses narcotic effect; may precipitate withdrawal"},
+       }},
+      {{Is("A NEUROMUSCULAR BLOCKING AGENT")},
+       {
+           {{Is("QUINIDINE")},
+            kNeuromuscularBlockadeUp},
+           {{Contains("THIAZIDE")},
+            MessageText::Join("Hypokalemia may ", kUp, " nondepolarizing blockade; check K+")},
+           {IfTypedAs({TypedIs("PANCURONIUM"), TypedIs("PAVULON")}),
+            {Is("A THEOPHYLLINE")},
+            "Theophylline may antagonize pancuronium blockade"},
+       }},
+      {{Is("NITROUS OXIDE")},
+       {
+           {{Is("RESERPINE"), Contains("SPIRONOLACTONE")}, kHypotension},
+       }},
+      {{Is("AN NSAID")},
+       {
+           {{Is("AN H-2 BLOCKER"), Is("SUCRALFATE"), Is("AN ANTACID"), Is("CIMETIDINE")},
+            "NSAID absorption may be altered; clinical effect usually minor"},
+           {{Is("AN NSAID"), Is("ASPIRIN"), Is("A SALICYLATE")},
+            MessageText::Join(kUp, " GI toxicity with no added benefit; avoid combination")},
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+           {IfTypedAs({TypedIs("NAPROXEN"), TypedIs("NAPROSYN"), TypedIs("ANAPROX"),
+                       TypedIs("MECLOMEN"), TypedIs("SULINDAC"), TypedIs("CLINORIL")}),
+            {Is("PROBENECID")},
+            MessageText::Join("Probenecid ", kUp, " NSAID levels; a lower NSAID dose may do")},
+           {{Contains("SPIRONOLACTONE"), Contains("THIAZIDE")},
+            kDiureticDown},
+           {{Contains("SPIRONOLACTONE"), Contains("THIAZIDE")},
+            "Risk of renal failure and hyperkalemia; monitor creatinine, K+"},
+           {TypedIndomethacin(),
+            {Is("A SYMPATHOMIMETIC AMINE")},
+            "Severe hypertension reported with phenylpropanolamine"},
+           {TypedIndomethacin(),
+            {Contains("TRIAMTERENE")},
+            "Acute renal failure reported; avoid indomethacin with triamterene"},
+       }},
+      {{Is("OXYPHENBUTAZONE")},
+       {
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+       }},
+      {{Is("A PENICILLIN"), Contains("AMPICILLIN")},
+       {
+           {{Is("PROBENECID")},
+            MessageText::Join("Probenecid ", kUp, " penicillin levels (often used on purpose)")},
+       }},
+      {{Is("PHENYLBUTAZONE")},
+       {
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+       }},
+      {{Is("PHENYTOIN")},
+       {
+           {{Is("PRIMIDONE")},
+            MessageText::Join("Phenytoin ", kUp, " conversion of primidone to phenobarbital")},
+           {{Is("PYRIDOXINE")},
+            kPhenytoinDown},
+           {{Is("QUINIDINE")}, kQuinidineDown},
+           {{Is("STREPTOZOCIN")}, MessageText::Join("Phenytoin may ", kDown, " the effect of streptozocin")},
+           {{Is("A SULFONAMIDE")}, kPhenytoinUp},
+           {{Is("DOXYCYCLINE")}, kDoxycyclineDown},
+           {{Is("SUCRALFATE")},
+            kSucralfateBinding},
+           {{Is("A THEOPHYLLINE")}, kTheophyllineDown},
+           {{Is("THYROID"), Is("LEVOTHYROXINE")},
+            MessageText::Join(kDown, " thyroid hormone levels; let TSH guide the dose")},
+           {TypedVerapamil(), kVerapamilMetabolism},
+       }},
+      {{Is("POTASSIUM")},
+       {
+           {{Contains("SPIRONOLACTONE"), Contains("TRIAMTERENE"), Contains("POTASSIUM")},
+            kHyperkalemia},
+       }},
+      {{Is("PRIMIDONE")},
+       {
+           {{Is("QUINIDINE")}, kQuinidineDown},
+       }},
+      {{Is("PROBENECID")},
+       {
+           {{Is("A SALICYLATE"), Is("ASPIRIN")},
+            "Salicylates block the uricosuric effect of probenecid; avoid"},
+       }},
+      {{Is("PROCAINAMIDE")},
+       {
+           {{Is("PROBUCOL")}, kQtProlongation},
+       }},
+      {{Is("QUINIDINE")},
+       {
+           {{Is("RIFAMPIN")}, kQuinidineDown},
+           {{Is("PROBUCOL")}, kQtProlongation},
+       }},
+      {{Is("A QUINOLONE")},
+       {
+           {{Is("A THEOPHYLLINE")},
+            kTheophyllineUp},
+           {{Is("SUCRALFATE")},
+            kSucralfateBinding},
+       }},
+      {{Is("RIFAMPIN")},
+       {
+           {{Is("A THEOPHYLLINE")}, kTheophyllineDown},
+           {TypedVerapamil(), kVerapamilMetabolism},
+       }},
+      {{Is("A SALICYLATE")},
+       {
+           {{Is("VALPROIC ACID")},
+            MessageText::Join(kUp, " free valproate and bleeding risk; monitor")},
+       }},
+      {{Is("SUCRALFATE")},
+       {
+           {{Is("A TETRACYCLINE"), Is("A THEOPHYLLINE")},
+            kSucralfateBinding},
+       }},
+      {{Is("A SYMPATHOMIMETIC AMINE")},
+       {
+           {{Is("A THEOPHYLLINE")}, "Additive stimulation: tachycardia, arrhythmias, tremor possible"},
+       }},
+      {{Is("A TETRACYCLINE"), Is("DOXYCYCLINE")},
+       {
+           {{Is("ZINC")}, kGutBinding},
+       }},
+      {{Is("A THEOPHYLLINE")},
+       {
+           {{Is("THIABENDAZOLE"), Is("VIDARABINE")}, kTheophyllineUp},
+           {{Is("TOBACCO")},
+            MessageText::Join("Smoking ", kUp, " theophylline clearance; higher doses needed")},
+       }},
+      {{Is("TOBACCO")},
+       {
+           {{TypedContains("PROPRANOLOL"), TypedContains("INDERAL")},
+            MessageText::Join("Smoking ", kUp, " propranolol metabolism; ", kDown, " effect")},
+       }},
+      {{Contains("TRIMETHOPRIM")},
+       {
+           {{Contains("THIAZIDE")}, "Thrombocytopenia with purpura reported in the elderly"},
+       }},
+      {{Is("ZIDOVUDINE")},
+       {
+           {{Is("ACETAMINOPHEN"), Is("ASPIRIN"), TypedIs("INDOMETHACIN"), TypedIs("INDOCIN"),
+             Is("A BENZODIAZEPINE"), Is("PROBENECID")},
+            MessageText::Join(kUp, " zidovudine toxicity (marrow suppression); monitor CBC")},
+           {{Is("ACYCLOVIR")}, "Profound drowsiness and lethargy reported; monitor"},
+       }},
+  };
+  return table;
+}
+
+}  // namespace clinavex

@@ -1,0 +1,68 @@
+// The evaluator of the interaction tables, and the pairing of the entered
+// medications that runs them.
+#include "pharm/interaction_tables.h"
+
+#include "pharm/interaction_list.h"
+
+namespace clinavex {
+namespace {
+
+struct Drug {
+  NameString typed;
+  NameString canonical;
+};
+
+bool Holds(const NameTest& test, const Drug& drug) {
+  const std::string_view name = test.field == NameField::kTyped ? drug.typed : drug.canonical;
+  if (test.match == NameMatch::kIs) return name == test.text;
+  return name.find(test.text) != std::string_view::npos;
+}
+
+bool AnyHolds(const std::vector<NameTest>& tests, const Drug& drug) {
+  for (const NameTest& test : tests) {
+    if (Holds(test, drug)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void EvaluateInteractionTable(const InteractionTable& table, std::string_view name_a,
+                              std::string_view canonical_a, std::string_view name_b,
+                              std::string_view canonical_b) {
+  const Drug a{name_a, canonical_a};
+  const Drug b{name_b, canonical_b};
+  for (const InteractionGroup& group : table) {
+    if (!AnyHolds(group.key, a)) continue;
+    for (const InteractionEntry& entry : group.entries) {
+      const bool typed_as_holds = entry.typed_as.empty() || AnyHolds(entry.typed_as, a);
+      if (typed_as_holds && AnyHolds(entry.partner, b)) {
+        AddInteraction(a.typed, a.canonical, b.typed, b.canonical, entry.message.view());
+      }
+    }
+  }
+}
+
+void InteractionsAtoC(std::string_view name_a, std::string_view canonical_a,
+                      std::string_view name_b, std::string_view canonical_b) {
+  EvaluateInteractionTable(InteractionTableAtoC(), name_a, canonical_a, name_b, canonical_b);
+}
+
+void InteractionsDtoZ(std::string_view name_a, std::string_view canonical_a,
+                      std::string_view name_b, std::string_view canonical_b) {
+  EvaluateInteractionTable(InteractionTableDtoZ(), name_a, canonical_a, name_b, canonical_b);
+}
+
+void RunInteractionPairs(std::span<const NameString> names, std::span<const NameString> canonicals) {
+  const std::size_t count = names.size() < canonicals.size() ? names.size() : canonicals.size();
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    for (std::size_t j = i + 1; j < count; ++j) {
+      InteractionsAtoC(names[i], canonicals[i], names[j], canonicals[j]);
+      InteractionsAtoC(names[j], canonicals[j], names[i], canonicals[i]);
+      InteractionsDtoZ(names[i], canonicals[i], names[j], canonicals[j]);
+      InteractionsDtoZ(names[j], canonicals[j], names[i], canonicals[i]);
+    }
+  }
+}
+
+}  // namespace clinavex

@@ -1,0 +1,98 @@
+// The line list (labels, header and effect lines, the "None" mark), the
+// result pages, and the five-medication case that fills more than twenty
+// interactions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pharm/interaction_list.h"
+#include "pharm/interaction_tables.h"
+
+namespace clinavex {
+namespace {
+
+TEST(InteractionList, ResetLeavesTheNoneMark) {
+  AddInteraction("A", "B", "C", "D", "something");
+  ResetInteractionLines();
+  EXPECT_EQ(LineCount, 0);
+  EXPECT_TRUE(NoInteractionsNoted());
+  EXPECT_EQ(InteractionLine(1).str(), "None");
+  EXPECT_EQ(InteractionLine(2).str(), "");  // beyond the list: empty, not undefined
+}
+
+TEST(InteractionList, LabelsHeaderAndEffectLine) {
+  struct Case {
+    const char* name_a;
+    const char* canonical_a;
+    const char* name_b;
+    const char* canonical_b;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"TYLENOL", "ACETAMINOPHEN", "ALCOHOL", "ALCOHOL", "ACETAMINOPHEN (TYLENOL) and ALCOHOL:"},
+      // A label longer than 35 characters loses its closing parenthesis.
+      {"PSEUDOEPHEDRINE", "A SYMPATHOMIMETIC AMINE", "THEO-DUR", "A THEOPHYLLINE",
+       "A SYMPATHOMIMETIC AMINE (PSEUDOEPHE and A THEOPHYLLINE (THEO-DUR):"},
+      // Longest possible header: two labels of 35.
+      {"ABCDEFGHIJKLMNOPQRSTUV", "SODIUM POLYSTYRENE SULFONATE", "ABCDEFGHIJKLMNOPQRSTUV",
+       "A NEUROMUSCULAR BLOCKING AGENT",
+       "SODIUM POLYSTYRENE SULFONATE (ABCDE and A NEUROMUSCULAR BLOCKING AGENT (ABC:"},
+  };
+  for (const Case& c : cases) {
+    ResetInteractionLines();
+    AddInteraction(c.name_a, c.canonical_a, c.name_b, c.canonical_b, "An effect.");
+    EXPECT_EQ(LineCount, 2) << c.header;
+    EXPECT_FALSE(NoInteractionsNoted()) << c.header;
+    EXPECT_EQ(InteractionLine(1).str(), c.header);
+    EXPECT_EQ(InteractionLine(2).str(), "   An effect.") << c.header;
+  }
+  EXPECT_EQ(InteractionLine(1).size(), 76u);
+}
+
+TEST(InteractionList, MessageIsCutTo70Characters) {
+  ResetInteractionLines();
+  AddInteraction("X", "X", "Y", "Y", std::string(75, 'm'));
+  EXPECT_EQ(InteractionLine(2).str(), "   " + std::string(70, 'm'));
+}
+
+TEST(InteractionList, ResultPages) {
+  struct Case {
+    int line_count;
+    std::vector<int> pages;
+  };
+  const Case cases[] = {
+      {0, {0}},          {2, {2}},           {12, {12}},
+      {14, {14}},        {16, {14, 2}},      {28, {14, 14}},
+      {48, {14, 14, 14, 6}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResultPageLines(c.line_count), c.pages) << c.line_count << " lines";
+  }
+  EXPECT_EQ(FirstLineOfPage(1), 1);
+  EXPECT_EQ(FirstLineOfPage(4), 43);
+}
+
+TEST(InteractionList, FiveMedicationsKeepEveryInteraction) {
+  // Three NSAIDs and two ACE inhibitor/thiazide combinations: 24
+  // interactions, more than the twenty a fixed list of 40 lines could hold.
+  const std::vector<NameString> names = {"MOTRIN", "NAPROSYN", "FELDENE", "ZESTERETIC", "CAPOZIDE"};
+  const std::vector<NameString> canonicals = {"AN NSAID", "AN NSAID", "AN NSAID",
+                                              "ACE INHIBITOR/THIAZIDE", "ACE INHIBITOR/THIAZIDE"};
+  ResetInteractionLines();
+  RunInteractionPairs(names, canonicals);
+  ASSERT_EQ(LineCount, 48);
+  EXPECT_EQ(ResultPageLines(LineCount), (std::vector<int>{14, 14, 14, 6}));
+
+  // Every header names a pair, in pair order; the last interaction found
+  // (pair 4-5 gives nothing) is the third of pair (3, 5).
+  for (int line = 1; line <= LineCount; line += 2) {
+    EXPECT_NE(InteractionLine(line).str().find(" and "), std::string::npos) << line;
+    EXPECT_EQ(InteractionLine(line + 1).str().substr(0, 3), "   ") << line;
+  }
+  EXPECT_EQ(InteractionLine(1).str(), "AN NSAID (MOTRIN) and AN NSAID (NAPROSYN):");
+  EXPECT_EQ(InteractionLine(47).str(), "AN NSAID (FELDENE) and ACE INHIBITOR/THIAZIDE (CAPOZIDE):");
+}
+
+}  // namespace
+}  // namespace clinavex

@@ -1,0 +1,174 @@
+// The interaction tables as a whole (sizes, message texts) and one case per
+// shape of rule: canonical keys and partners, contains keys, typed-name
+// tests on either drug, self-pairs, and both orders of a pair.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/cp437_glyphs.h"
+#include "pharm/interaction_list.h"
+#include "pharm/interaction_tables.h"
+
+namespace clinavex {
+namespace {
+
+std::size_t EntryCount(const InteractionTable& table) {
+  std::size_t count = 0;
+  for (const InteractionGroup& group : table) count += group.entries.size();
+  return count;
+}
+
+TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
+  EXPECT_EQ(InteractionTableAtoC().size(), 36u);
+  EXPECT_EQ(InteractionTableDtoZ().size(), 61u);
+  EXPECT_EQ(EntryCount(InteractionTableAtoC()), 170u);
+  EXPECT_EQ(EntryCount(InteractionTableDtoZ()), 134u);
+
+  std::set<std::string> texts;
+  for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
+    for (const InteractionGroup& group : *table) {
+      EXPECT_FALSE(group.key.empty());
+      for (const InteractionEntry& entry : group.entries) {
+        const std::string_view message = entry.message.view();
+        EXPECT_FALSE(entry.partner.empty()) << message;
+        EXPECT_GE(message.size(), 20u) << message;
+        EXPECT_LE(message.size(), 70u) << message;
+        for (const char c : message) {
+          const bool plain = c >= ' ' && c <= '~';
+          EXPECT_TRUE(plain || c == kArrowUp || c == kArrowDown || c == kBeta) << message;
+        }
+        EXPECT_NE(message.back(), ' ') << message;
+        texts.emplace(message);
+      }
+    }
+  }
+  EXPECT_EQ(texts.size(), 193u);
+}
+
+// One medication as the checker holds it: typed name and canonical name.
+struct Med {
+  const char* typed;
+  const char* canonical;
+};
+
+// The lines the pairs of `meds` give, in the checker's order.
+std::vector<std::string> LinesFor(std::initializer_list<Med> meds) {
+  std::vector<NameString> names;
+  std::vector<NameString> canonicals;
+  for (const Med& med : meds) {
+    names.emplace_back(med.typed);
+    canonicals.emplace_back(med.canonical);
+  }
+  ResetInteractionLines();
+  RunInteractionPairs(names, canonicals);
+  std::vector<std::string> lines;
+  for (int n = 1; n <= LineCount; ++n) lines.push_back(InteractionLine(n).str());
+  return lines;
+}
+
+std::string Effect(const std::string& message) { return "   " + message; }
+
+TEST(InteractionTables, PairStoredUnderBothDrugsGivesBothOrders) {
+  const std::string hepatotoxicity =
+      Effect("Severe hepatotoxicity with acetaminophen in chronic alcoholics");
+  EXPECT_EQ(LinesFor({{"TYLENOL", "ACETAMINOPHEN"}, {"BEER", "ALCOHOL"}}),
+            (std::vector<std::string>{"ACETAMINOPHEN (TYLENOL) and ALCOHOL (BEER):", hepatotoxicity,
+                                      "ALCOHOL (BEER) and ACETAMINOPHEN (TYLENOL):",
+                                      hepatotoxicity}));
+}
+
+TEST(InteractionTables, KeyGroupWithTwoNamesThenContainsPartnersOfSecondTable) {
+  const std::vector<std::string> lines =
+      LinesFor({{"ZESTERETIC", "ACE INHIBITOR/THIAZIDE"}, {"MOTRIN", "AN NSAID"}});
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "ACE INHIBITOR/THIAZIDE (ZESTERETIC) and AN NSAID (MOTRIN):");
+  EXPECT_EQ(lines[2], "AN NSAID (MOTRIN) and ACE INHIBITOR/THIAZIDE (ZESTERETIC):");
+  EXPECT_EQ(lines[4], lines[2]);
+  EXPECT_EQ(lines[1], Effect(std::string("NSAIDs ") + kArrowDown +
+                            " antihypertensive effect; risk of renal failure, " + kArrowUp + "K+"));
+  EXPECT_EQ(lines[3], Effect(std::string(1, kArrowDown) +
+                             " diuretic and antihypertensive effect; monitor BP"));
+  EXPECT_EQ(lines[5], Effect("Risk of renal failure and hyperkalemia; monitor creatinine, K+"));
+}
+
+TEST(InteractionTables, TypedNameTestsOnBothDrugs) {
+  const std::string blockade =
+      Effect("Increased neuromuscular blockade; support ventilation until recovery");
+  // Drug A must be typed as cyclophosphamide, drug B as succinylcholine.
+  EXPECT_EQ(LinesFor({{"CYTOXAN", "AN ALKYLATING AGENT"},
+                      {"ANECTINE", "A NEUROMUSCULAR BLOCKING AGENT"}}),
+            (std::vector<std::string>{
+                "AN ALKYLATING AGENT (CYTOXAN) and A NEUROMUSCULAR BLOCKING AGENT (ANE:", blockade}));
+  EXPECT_EQ(LinesFor({{"SUCCINYLCHOLINE CHLORIDE", "A NEUROMUSCULAR BLOCKING AGENT"},
+                      {"CYCLOPHOSPHAMIDE", "AN ALKYLATING AGENT"}})
+                .size(),
+            2u);
+  EXPECT_TRUE(LinesFor({{"CYTOXAN", "AN ALKYLATING AGENT"},
+                        {"PAVULON", "A NEUROMUSCULAR BLOCKING AGENT"}})
+                  .empty());
+  EXPECT_TRUE(LinesFor({{"MELPHALAN", "AN ALKYLATING AGENT"},
+                        {"ANECTINE", "A NEUROMUSCULAR BLOCKING AGENT"}})
+                  .empty());
+  EXPECT_TRUE(NoInteractionsNoted());
+
+  // A partner typed with the product name anywhere in it.
+  const std::vector<std::string> verapamil =
+      LinesFor({{"DILANTIN", "PHENYTOIN"}, {"CALAN SR", "A CA+ CHANNEL BLOCKER"}});
+  ASSERT_EQ(verapamil.size(), 2u);
+  EXPECT_EQ(verapamil[1], Effect("Increased metabolism and reduced effect of verapamil"));
+  EXPECT_TRUE(LinesFor({{"DILANTIN", "PHENYTOIN"}, {"NIFEDIPINE", "A CA+ CHANNEL BLOCKER"}}).empty());
+}
+
+TEST(InteractionTables, ContainsKeyServesEveryBetaBlockerClassName) {
+  const std::string hypoglycemia =
+      Effect("Inhibition of symptoms (and blunted recovery) of hypoglycemia");
+  for (const Med blocker : {Med{"PROPRANOLOL", "A BETA-BLOCKER"},
+                            Med{"TENORETIC", "BETA-BLOCKER/THIAZIDE"}}) {
+    const std::vector<std::string> lines = LinesFor({blocker, {"INSULIN", "INSULIN"}});
+    ASSERT_EQ(lines.size(), 2u) << blocker.typed;
+    EXPECT_EQ(lines[0], std::string(blocker.canonical) + " (" + blocker.typed + ") and INSULIN:");
+    EXPECT_EQ(lines[1], hypoglycemia);
+  }
+}
+
+TEST(InteractionTables, SelfPairsMatchInBothOrders) {
+  const std::string hyperkalemia = Effect("Caution: risk of hyperkalemia with concurrent use");
+  EXPECT_EQ(LinesFor({{"POTASSIUM", "POTASSIUM"}, {"K-DUR", "POTASSIUM"}}),
+            (std::vector<std::string>{"POTASSIUM and POTASSIUM (K-DUR):", hyperkalemia,
+                                      "POTASSIUM (K-DUR) and POTASSIUM:", hyperkalemia}));
+  const std::vector<std::string> narcotics =
+      LinesFor({{"MORPHINE", "A NARCOTIC"}, {"CODEINE", "A NARCOTIC"}});
+  ASSERT_EQ(narcotics.size(), 4u);
+  EXPECT_EQ(narcotics[1], Effect("Caution: two narcotics being used"));
+  EXPECT_EQ(narcotics[3], narcotics[1]);
+}
+
+TEST(InteractionTables, OneCallCanAddSeveralEntriesInTableOrder) {
+  // Two entries of the beta-blocker group name the sympathomimetic amines.
+  ResetInteractionLines();
+  InteractionsAtoC("INDERAL", "A BETA-BLOCKER", "EPINEPHRINE", "A SYMPATHOMIMETIC AMINE");
+  ASSERT_EQ(LineCount, 4);
+  EXPECT_EQ(InteractionLine(2).str(),
+            Effect(std::string("Epinephrine with nonselective ") + kBeta +
+                   "-blocker: hypertension, bradycardia"));
+  EXPECT_EQ(InteractionLine(4).str(),
+            Effect("Anaphylaxis may be refractory to epinephrine; consider glucagon"));
+}
+
+TEST(InteractionTables, NamesAreTestedCutTo35Characters) {
+  // The typed-name test looks for PROPRANOLOL; past the 35th character it
+  // is not part of the name.
+  ResetInteractionLines();
+  InteractionsDtoZ("SMOKING", "TOBACCO", "LONG ACTING SUSTAINED RELEASE FORM PROPRANOLOL",
+                   "A BETA-BLOCKER");
+  EXPECT_TRUE(NoInteractionsNoted());
+  InteractionsDtoZ("SMOKING", "TOBACCO", "LONG ACTING PROPRANOLOL", "A BETA-BLOCKER");
+  ASSERT_EQ(LineCount, 2);
+  EXPECT_EQ(InteractionLine(1).str(),
+            "TOBACCO (SMOKING) and A BETA-BLOCKER (LONG ACTING PROPRAN:");
+}
+
+}  // namespace
+}  // namespace clinavex
