@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/cp437_glyphs.h"
+#include "pharm/drug_dictionary_rules.h"
 #include "pharm/interaction_list.h"
 #include "pharm/interaction_tables.h"
 
@@ -45,6 +46,53 @@ TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
     }
   }
   EXPECT_EQ(texts.size(), 193u);
+}
+
+bool TestsTypedName(const std::vector<NameTest>& tests) {
+  for (const NameTest& test : tests) {
+    if (test.field == NameField::kTyped) return true;
+  }
+  return false;
+}
+
+TEST(InteractionTables, TenEntriesTestEachTypedName) {
+  int typed_a = 0;
+  int typed_b = 0;
+  for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
+    for (const InteractionGroup& group : *table) {
+      EXPECT_FALSE(TestsTypedName(group.key));
+      for (const InteractionEntry& entry : group.entries) {
+        typed_a += entry.typed_as.empty() ? 0 : 1;
+        typed_b += TestsTypedName(entry.partner) ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(typed_a, 10);
+  EXPECT_EQ(typed_b, 10);
+}
+
+// Every canonical name against every other, in both orders and both tables,
+// under typed names that no typed-name test looks for: the tables' reach.
+TEST(InteractionTables, InteractingPairsOfCanonicalNames) {
+  std::set<std::string> canonicals;
+  for (const std::vector<DrugRule>* rules : {&DrugRulesAtoL(), &DrugRulesMtoZ()}) {
+    for (const DrugRule& rule : *rules) canonicals.emplace(rule.canonical);
+  }
+  ASSERT_EQ(canonicals.size(), 169u);
+  std::size_t pairs = 0;
+  std::vector<std::string> self_pairs;
+  for (auto a = canonicals.begin(); a != canonicals.end(); ++a) {
+    for (auto b = a; b != canonicals.end(); ++b) {
+      ResetInteractionLines();
+      RunInteractionPairs(std::vector<NameString>{"-", "-"}, std::vector<NameString>{*a, *b});
+      if (LineCount == 0) continue;
+      ++pairs;
+      if (a == b) self_pairs.push_back(*a);
+    }
+  }
+  EXPECT_EQ(pairs, 612u);
+  EXPECT_EQ(self_pairs, (std::vector<std::string>{"A NARCOTIC", "AMILORIDE/THIAZIDE", "AN NSAID",
+                                                  "CYCLOSPORINE", "POTASSIUM"}));
 }
 
 // One medication as the checker holds it: typed name and canonical name.
