@@ -26,7 +26,7 @@ const InteractionTable& InteractionTableAtoC() {
            {{Is("CIMETIDINE")}, "Neuropathy and CNS effects reported with captopril and cimetidine"},
            {{Is("AN NSAID")},
             MessageText::Join("NSAIDs ", kDown, " antihypertensive effect; risk of renal failure, ",
-                              kUp, "K+")},
+                              kUp, " K+")},
        }},
       {{Is("ACETAMINOPHEN")},
        {

@@ -114,18 +114,18 @@ void PrintText(const std::vector<NameString>& names, const std::vector<NameStrin
 
 void PrintJson(const std::vector<NameString>& names, const std::vector<NameString>& canonicals,
                std::ostream& out) {
-  nlohmann::json medications = nlohmann::json::array();
+  nlohmann::ordered_json medications = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < names.size(); ++i) {
     medications.push_back({{"name", names[i].str()}, {"canonical", canonicals[i].str()}});
   }
-  nlohmann::json interactions = nlohmann::json::array();
+  nlohmann::ordered_json interactions = nlohmann::ordered_json::array();
   for (int line = 1; line + 1 <= LineCount; line += 2) {
     std::string_view effect = InteractionLine(line + 1);
     if (effect.starts_with(kEffectIndent)) effect.remove_prefix(kEffectIndent.size());
     interactions.push_back(
         {{"header", Unicode(InteractionLine(line))}, {"effect", Unicode(effect)}});
   }
-  out << nlohmann::json{{"medications", medications}, {"interactions", interactions}}.dump(2)
+  out << nlohmann::ordered_json{{"medications", medications}, {"interactions", interactions}}.dump(2)
       << '\n';
 }
 

@@ -135,7 +135,7 @@ TEST(InteractionTables, KeyGroupWithTwoNamesThenContainsPartnersOfSecondTable) {
   EXPECT_EQ(lines[2], "AN NSAID (MOTRIN) and ACE INHIBITOR/THIAZIDE (ZESTERETIC):");
   EXPECT_EQ(lines[4], lines[2]);
   EXPECT_EQ(lines[1], Effect(std::string("NSAIDs ") + kArrowDown +
-                            " antihypertensive effect; risk of renal failure, " + kArrowUp + "K+"));
+                            " antihypertensive effect; risk of renal failure, " + kArrowUp + " K+"));
   EXPECT_EQ(lines[3], Effect(std::string(1, kArrowDown) +
                              " diuretic and antihypertensive effect; monitor BP"));
   EXPECT_EQ(lines[5], Effect("Risk of renal failure and hyperkalemia; monitor creatinine, K+"));
