@@ -1,6 +1,6 @@
 // The three reference keys' dispatchers: F1 help, F4 more information and
 // F5 bibliography. Each looks its context up and shows the one screen that
-// matches, or nothing at all.
+// matches, or nothing at all, and returns with the screen as it was.
 #pragma once
 
 #include <string_view>

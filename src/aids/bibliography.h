@@ -1,0 +1,34 @@
+// The bibliographies F5 shows: the literature behind each topic and
+// calculator, one window an entry. A reference starts at the entry's first
+// column and its continuation lines two columns further in, one reference
+// after another from row 3 with no empty row between them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "entry/reference_screen.h"
+
+namespace clinavex {
+
+struct Reference {
+  std::vector<std::string_view> lines;
+  int continuation_column = 0;  // 0: the entry's
+};
+
+struct Bibliography {
+  ContextKeys contexts;
+  WindowCorners window;
+  std::string_view title;  // may name the context with kContextMark
+  std::vector<Reference> references;
+  int first_column = 3;
+  int continuation_column = 5;
+};
+
+// At most one entry answers to a context.
+const std::vector<Bibliography>& Bibliographies();
+
+// The entry's lines as they stand in its window, in ReferenceColour.
+std::vector<ScreenLine> BibliographyLines(const Bibliography& entry);
+
+}  // namespace clinavex

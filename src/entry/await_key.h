@@ -1,0 +1,23 @@
+// The key wait of every result box, and the reference keys as every form
+// serves them: F1 help ("Info"), F4 more information (page 1) and F5
+// bibliography, each for the context string the form was given.
+#pragma once
+
+#include "console/bounded_string.h"
+#include "console/console.h"
+
+namespace clinavex {
+
+// True for F1, F4 and F5.
+bool IsReferenceKey(KeyCode key);
+
+// Shows the help, more-information or bibliography screen of `context` for
+// a reference key; nothing for any other key.
+void ServeReferenceKey(KeyCode key, const ContextString& context);
+
+// Waits until a key other than F1, F4 and F5 is pressed, serving those
+// three meanwhile. Esc stores "Escape" in `context`; the key itself is not
+// returned.
+void AwaitKey(ContextString& context);
+
+}  // namespace clinavex

@@ -1,0 +1,38 @@
+// The five field editors every form reads its answers through. Each draws
+// a highlighted field at (column, row) of the current window, shows the
+// text cursor while it waits for a key, serves F1, F4 and F5 for `context`
+// mid-edit, and leaves the colours as it found them and the cursor hidden.
+// Esc ends any of them at once with an empty answer (0 for a number) and
+// "Escape" in `context`; the caller tests for it after every field.
+// A refused key or value sounds a 200 Hz beep; a character typed into a
+// full field is dropped without a sound.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/bounded_string.h"
+
+namespace clinavex {
+
+// One cell: F or M (f and m are taken as capitals) ends the field at once;
+// Enter or F2 ends it with what is there (empty when nothing was typed).
+void EditSexField(int column, int row, std::string& answer, ContextString& context);
+// The same with Y and N.
+void EditYesNoField(int column, int row, std::string& answer, ContextString& context);
+
+// Capitals, blanks, "/" and "-" (small letters are taken as capitals), at
+// most `width` of them, edited in insert mode. Enter ends the field; F2
+// ends it too and leaves "Calc" in `context`.
+void EditTextField(int column, int row, int width, std::string& answer, ContextString& context);
+
+// Digits and at most one decimal point, at most `width` characters; shown
+// right-aligned when done. A value outside [low, high] is refused and the
+// field starts again empty. An empty entry (or a lone ".") is 0.
+void EditRealField(int column, int row, int width, double& value, double low, double high,
+                   ContextString& context);
+// Digits only, at most `width`; otherwise as the real field.
+void EditIntegerField(int column, int row, int width, std::int32_t& value, std::int32_t low,
+                      std::int32_t high, ContextString& context);
+
+}  // namespace clinavex

@@ -1,0 +1,60 @@
+// The more-information screens F4 shows: for a context (a topic name, a
+// form's context string) and the topic page on screen, the screen or the
+// two screens in a row that belong to the pair. A screen is a text window
+// in AccentColour with its lines, or a graphics chart drawn by a procedure
+// of its own. The rows are tested in order; the first that answers runs.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "entry/reference_screen.h"
+
+namespace clinavex {
+
+// The topic pages a row answers on: every page, or a set of pages 1 to 31.
+struct PageSet {
+  bool any = false;
+  std::uint32_t pages = 0;  // bit p set: page p
+
+  constexpr bool Holds(int page) const {
+    return any || (page >= 1 && page <= 31 && ((pages >> page) & 1u) != 0);
+  }
+};
+
+constexpr PageSet AnyPage() { return {true, 0}; }
+constexpr PageSet Pages(std::initializer_list<int> pages) {
+  PageSet set;
+  for (int page : pages) {
+    if (page >= 1 && page <= 31) set.pages |= 1u << page;
+  }
+  return set;
+}
+constexpr PageSet PageRange(int first, int last) {
+  PageSet set;
+  for (int page = first; page <= last; ++page) {
+    if (page >= 1 && page <= 31) set.pages |= 1u << page;
+  }
+  return set;
+}
+
+struct MoreInfoScreen {
+  // A graphics chart: draws, waits for a key and puts the text screen back
+  // itself. When set, the window, title and lines are not used.
+  void (*chart)() = nullptr;
+  WindowCorners window{};
+  std::string_view title;  // kContextMark: the context itself
+  std::vector<ScreenLine> lines;
+};
+
+struct MoreInfoRow {
+  ContextKeys contexts;
+  PageSet pages;
+  std::vector<const MoreInfoScreen*> screens;  // shown one after another
+};
+
+const std::vector<MoreInfoRow>& MoreInfoRows();
+
+}  // namespace clinavex
