@@ -1,13 +1,287 @@
+// `clinavex calc NAME KEY=VALUE... [--json]`: each calculator reads its
+// form's answers (see form_answers.h), follows the form's questions in their
+// order and conditions, and prints the result boxes' lines or a JSON object.
 #include "calc/calc_command.h"
 
+#include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
+
+#include "calc/apache_score.h"
+#include "calc/cardiac_risk.h"
+#include "calc/clearance_dosing.h"
+#include "calc/form_answers.h"
+#include "calc/formulas.h"
+#include "calc/result_boxes.h"
 
 namespace clinavex {
+namespace {
 
-int RunCalcCommand(const std::string&, const std::vector<std::string>&, bool, std::ostream&,
-                   std::ostream& err) {
-  err << "clinavex: the calculators are not in this build yet\n";
-  return 1;
+using Json = nlohmann::ordered_json;
+using enum FieldKind;
+
+struct CalcResult {
+  Json json;
+  std::vector<ResultBox> boxes;
+  std::string data_error;  // a risk table file that could not be used
+};
+
+// The fields of each form, with the widths and bounds of its field editors.
+constexpr FieldSpec kApacheFields[] = {
+    {"age", kInteger, 3, 0, 120},  {"temp", kReal, 5, 0, 50.0},   {"map", kInteger, 3, 0, 300},
+    {"hr", kInteger, 3, 0, 500},   {"rr", kInteger, 2, 0, 90},    {"abg", kYesNo},
+    {"fio2", kReal, 3, 0, 1.0},    {"pao2", kInteger, 3, 0, 800}, {"paco2", kInteger, 3, 0, 200},
+    {"ph", kReal, 4, 0, 9.0},      {"hco3", kReal, 4, 0, 70.0},   {"na", kInteger, 3, 0, 199},
+    {"k", kReal, 3, 0, 9.9},       {"creat", kReal, 3, 0, 19.9},  {"arf", kYesNo},
+    {"hct", kReal, 4, 0, 70.0},    {"wbc", kReal, 4, 0, 50.0},    {"eye", kInteger, 1, 0, 4},
+    {"verbal", kInteger, 1, 0, 5}, {"motor", kInteger, 1, 0, 6},  {"chronic", kYesNo},
+    {"postop", kYesNo},
+};
+constexpr FieldSpec kClearanceFields[] = {
+    {"age", kInteger, 3, 0, 120},
+    {"sex", kSex},
+    {"weight", kInteger, 4, 0, 199},
+    {"creatinine", kReal, 4, 0, 20.0},
+};
+constexpr FieldSpec kAnionGapFields[] = {
+    {"na", kInteger, 3, 60, 250},
+    {"hco3", kInteger, 2, 1, 99},
+    {"cl", kInteger, 3, 30, 190},
+};
+constexpr FieldSpec kFluidFields[] = {
+    {"weight", kInteger, 4, 0, 199},
+    {"deficit", kInteger, 3, 0, 30},
+    {"bolus", kInteger, 6, 0, 5000},
+};
+constexpr FieldSpec kCardiacRiskFields[] = {
+    {"age", kInteger, 3, 1, 120},   {"sex", kSex},    {"chol", kInteger, 3, 30, 900},
+    {"sbp", kInteger, 3, 50, 240},  {"smokes", kYesNo}, {"diabetic", kYesNo},
+};
+
+bool RunApache(FormAnswers& a, CalcResult& result) {
+  ApacheRecord r;
+  r.age = MarkIfZero(a.Integer("age"));
+  r.temperature = MarkIfZero(a.Real("temp"));
+  r.mean_arterial_pressure = MarkIfZero(a.Integer("map"));
+  r.heart_rate = MarkIfZero(a.Integer("hr"));
+  r.respiratory_rate = MarkIfZero(a.Integer("rr"));
+  const std::string blood_gas = a.Letter("abg");
+  if (blood_gas == "Y") {
+    r.fio2 = a.Real("fio2");
+    const std::int32_t pao2 = a.Integer("pao2");
+    if (AsksPaCO2(r.fio2)) {
+      r.paco2 = a.Integer("paco2");
+    } else {
+      a.NotAsked("paco2", "abg is Y and fio2 is above 0.49");
+    }
+    r.pao2 = StoredPaO2(r.fio2, r.paco2, pao2);
+    r.ph = MarkIfZero(a.Real("ph"));
+    a.NotAsked("hco3", "abg is not Y");
+  } else {
+    for (std::string_view key : {"fio2", "pao2", "paco2", "ph"}) a.NotAsked(key, "abg is Y");
+    r.bicarbonate = MarkIfZero(a.Real("hco3"));
+  }
+  r.sodium = MarkIfZero(a.Integer("na"));
+  r.potassium = MarkIfZero(a.Real("k"));
+  r.creatinine = MarkIfZero(a.Real("creat"));
+  std::string acute_renal_failure = "N";
+  if (AsksAcuteRenalFailure(r.creatinine)) {
+    acute_renal_failure = a.Letter("arf");
+  } else {
+    a.NotAsked("arf", "creat is given and above 1.4");
+  }
+  r.hematocrit = MarkIfZero(a.Real("hct"));
+  r.white_count = MarkIfZero(a.Real("wbc"));
+  const std::int32_t eye = a.Integer("eye");
+  const std::int32_t verbal = a.Integer("verbal");
+  r.glasgow = GlasgowComaScale(eye, verbal, a.Integer("motor"));
+  const std::string chronic = a.Letter("chronic");
+  std::string postoperative;
+  if (chronic == "Y") {
+    postoperative = a.Letter("postop");
+  } else {
+    a.NotAsked("postop", "chronic is Y");
+  }
+  r.chronic_health_points = ChronicHealthPoints(chronic, postoperative);
+  if (!a.ok()) return false;
+
+  const ApacheScore score = ScoreApacheII(r, blood_gas, acute_renal_failure);
+  Json points = Json::object();
+  for (const ApachePoints& p : score.points) points[std::string(ApacheVariableKey(p.variable))] = p.points;
+  result.json = {{"score", score.score}, {"points", points}};
+  result.boxes = {ApacheScoreBox(score)};
+  return true;
+}
+
+// The clearance form's four answers and the estimate; false when refused or
+// when an answer is missing (the form would start again).
+bool EstimateFromAnswers(FormAnswers& a, ClearanceEstimate& estimate, std::int32_t& weight) {
+  const std::int32_t age = MarkIfZero(a.Integer("age"));
+  const std::string sex = a.Letter("sex");
+  weight = a.Integer("weight");
+  const double creatinine = a.Real("creatinine");
+  if (!a.ok()) return false;
+  if (!ClearanceAnswered(age, sex, weight, creatinine)) {
+    std::vector<std::string_view> missing;
+    if (age == kAgeUnanswered) missing.push_back("age");
+    if (sex.empty()) missing.push_back("sex");
+    if (weight == 0) missing.push_back("weight");
+    if (creatinine == 0) missing.push_back("creatinine");
+    a.Unanswered(missing);
+    return false;
+  }
+  estimate = EstimateClearance(age, sex, weight, creatinine);
+  return true;
+}
+
+Json ClearanceJson(const ClearanceEstimate& estimate) {
+  return {{"clearance", estimate.clearance}, {"clearance_shown", estimate.shown}};
+}
+
+bool RunClearance(FormAnswers& a, CalcResult& result) {
+  ClearanceEstimate estimate;
+  std::int32_t weight = 0;
+  if (!EstimateFromAnswers(a, estimate, weight)) return false;
+  result.json = ClearanceJson(estimate);
+  result.boxes = {ClearanceBox(estimate)};
+  return true;
+}
+
+bool RunAminoglycosideDose(FormAnswers& a, CalcResult& result) {
+  ClearanceEstimate estimate;
+  std::int32_t weight = 0;
+  if (!EstimateFromAnswers(a, estimate, weight)) return false;
+  const AminoglycosideDose dose = SuggestAminoglycosideDose(weight, estimate.clearance);
+  result.json = ClearanceJson(estimate);
+  result.json["loading_dose"] = dose.loading_dose_shown;
+  result.json["interval"] = dose.interval;
+  result.json["maintenance_dose"] = dose.maintenance_dose_shown;
+  result.boxes = {ClearanceBox(estimate), DosingBox(dose)};
+  return true;
+}
+
+std::string_view DifferentialName(GapDifferential differential) {
+  switch (differential) {
+    case GapDifferential::kElevated: return "elevated";
+    case GapDifferential::kDecreased: return "decreased";
+    case GapDifferential::kNone: break;
+  }
+  return "none";
+}
+
+bool RunAnionGap(FormAnswers& a, CalcResult& result) {
+  const std::int32_t sodium = a.Integer("na");
+  const std::int32_t bicarbonate = a.Integer("hco3");
+  const std::int32_t chloride = a.Integer("cl");
+  if (!a.ok()) return false;
+  const AnionGap gap = ComputeAnionGap(sodium, bicarbonate, chloride);
+  result.json = {{"anion_gap", gap.gap}, {"differential", DifferentialName(gap.differential)}};
+  result.boxes = {AnionGapBox(gap)};
+  if (auto differential = GapDifferentialBox(gap)) result.boxes.push_back(*differential);
+  return true;
+}
+
+bool RunFluids(FormAnswers& a, CalcResult& result) {
+  const std::int32_t weight = a.Integer("weight");
+  const std::int32_t percent = a.Integer("deficit");
+  const std::int32_t bolus = a.Integer("bolus");
+  if (!a.ok()) return false;
+  const FluidPlan plan = ComputePediatricFluids(weight, percent, bolus);
+  result.json = {{"maintenance", plan.maintenance},
+                 {"deficit", plan.deficit},
+                 {"first_24h", plan.first_24h},
+                 {"second_24h", plan.second_24h}};
+  result.boxes = {FluidBox(plan, bolus)};
+  return true;
+}
+
+Json OrNull(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
+
+bool RunCardiacRisk(FormAnswers& a, CalcResult& result) {
+  RiskProfile profile;
+  profile.age = a.Integer("age");
+  profile.sex = a.Letter("sex");
+  profile.cholesterol = a.Integer("chol");
+  profile.systolic = a.Integer("sbp");
+  profile.smokes = a.Letter("smokes");
+  profile.diabetic = a.Letter("diabetic");
+  if (!a.ok()) return false;
+  if (!RiskProfileAnswered(profile)) {
+    std::vector<std::string_view> missing;
+    if (profile.sex.empty()) missing.push_back("sex");
+    if (profile.smokes.empty()) missing.push_back("smokes");
+    if (profile.diabetic.empty()) missing.push_back("diabetic");
+    a.Unanswered(missing);
+    return false;
+  }
+  CardiacRisks risks;
+  if (auto error = ComputeCardiacRisks(profile, risks)) {
+    result.data_error = error->Message();
+    return true;
+  }
+  result.json = {{"current", risks.current},
+                 {"without_smoking", OrNull(risks.without_smoking)},
+                 {"cholesterol_185", OrNull(risks.cholesterol_185)},
+                 {"both", OrNull(risks.both)}};
+  result.boxes = CardiacRiskBoxes(profile, risks);
+  return true;
+}
+
+struct Calculator {
+  std::string_view name;
+  std::span<const FieldSpec> fields;
+  bool (*run)(FormAnswers&, CalcResult&);
+};
+
+constexpr Calculator kCalculators[] = {
+    {"apache", kApacheFields, RunApache},
+    {"crcl", kClearanceFields, RunClearance},
+    {"gent", kClearanceFields, RunAminoglycosideDose},
+    {"anion-gap", kAnionGapFields, RunAnionGap},
+    {"peds-iv", kFluidFields, RunFluids},
+    {"cardiac-risk", kCardiacRiskFields, RunCardiacRisk},
+};
+
+// The boxes' lines, one a line, a blank line between two boxes; a title
+// that names what its box holds comes first.
+void PrintBoxes(const std::vector<ResultBox>& boxes, std::ostream& out) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (i > 0) out << '\n';
+    if (boxes[i].heading) out << boxes[i].title << '\n';
+    for (const std::string& line : BoxLines(boxes[i])) out << line << '\n';
+  }
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::string& name, const std::vector<std::string>& assignments, bool json,
+                   std::ostream& out, std::ostream& err) {
+  const Calculator* calculator = nullptr;
+  std::string names;
+  for (const Calculator& c : kCalculators) {
+    if (c.name == name) calculator = &c;
+    names += (names.empty() ? "" : ", ") + std::string(c.name);
+  }
+  if (calculator == nullptr) {
+    err << "clinavex: calc: no calculator \"" << name << "\" (try " << names << ")\n";
+    return 2;
+  }
+  FormAnswers answers(calculator->fields);
+  CalcResult result;
+  if (!answers.Take(assignments) || !calculator->run(answers, result)) {
+    err << "clinavex: calc " << name << ": " << answers.error() << '\n';
+    return 2;
+  }
+  if (!result.data_error.empty()) {
+    err << "clinavex: calc " << name << ": " << result.data_error << '\n';
+    return 1;
+  }
+  if (json) {
+    out << result.json.dump() << '\n';
+  } else {
+    PrintBoxes(result.boxes, out);
+  }
+  return 0;
 }
 
 }  // namespace clinavex

@@ -1,0 +1,84 @@
+// Cockcroft-Gault clearance, the maintenance fraction table and the
+// aminoglycoside dose.
+#include "calc/clearance_dosing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/decimal.h"
+
+namespace clinavex {
+namespace {
+
+struct FractionBand {
+  std::int32_t low;
+  std::int32_t high;
+  double fraction;
+};
+
+// Maintenance dose as a fraction of the loading dose by whole clearance
+// (ml/min), after the Hull-Sarubbi table: the fractions restart higher at 44
+// and at 13, where the interval lengthens from 8 to 12 and from 12 to 24 hours.
+constexpr FractionBand kMaintenanceFractions[] = {
+    {85, 999, 0.84}, {75, 84, 0.80}, {65, 74, 0.76}, {55, 64, 0.71}, {45, 54, 0.65},
+    {35, 44, 0.72},  {28, 34, 0.63}, {23, 27, 0.57}, {18, 22, 0.50}, {16, 17, 0.46},
+    {14, 15, 0.42},  {11, 13, 0.61}, {9, 10, 0.56},  {6, 8, 0.47},   {4, 5, 0.41},
+    {3, 3, 0.34},    {2, 2, 0.30},   {1, 1, 0.25},   {0, 0, 0.21},
+};
+
+}  // namespace
+
+std::int32_t ClearanceDivisor(std::string_view sex) {
+  return sex == "M" || sex == "m" ? 72 : 85;
+}
+
+bool ClearanceAnswered(std::int32_t age, std::string_view sex, std::int32_t weight,
+                       double creatinine) {
+  return age != kAgeUnanswered && age != 0 && !sex.empty() && weight != 0 && creatinine != 0;
+}
+
+ClearanceEstimate EstimateClearance(std::int32_t age, std::string_view sex, std::int32_t weight,
+                                    double creatinine) {
+  // (140 - age) x weight x 1000 / (divisor x creatinine in thousandths): two
+  // integers, both well within the exact range of a real, so one division
+  // gives the nearest real to the exact quotient and an integer division its
+  // exact whole part.
+  const std::int64_t numerator = std::int64_t{140 - age} * weight * 1000;
+  const std::int64_t denominator = std::int64_t{ClearanceDivisor(sex)} * Thousandths(creatinine);
+  ClearanceEstimate estimate;
+  if (denominator == 0) return estimate;  // no creatinine: the form never gets here
+  estimate.clearance = static_cast<double>(numerator) / static_cast<double>(denominator);
+  estimate.shown = static_cast<std::int32_t>(numerator / denominator);
+  return estimate;
+}
+
+std::optional<double> MaintenanceFraction(std::int32_t whole_clearance) {
+  for (const FractionBand& band : kMaintenanceFractions) {
+    if (whole_clearance >= band.low && whole_clearance <= band.high) return band.fraction;
+  }
+  return std::nullopt;
+}
+
+AminoglycosideDose SuggestAminoglycosideDose(std::int32_t weight, double clearance) {
+  AminoglycosideDose dose;
+  dose.loading_dose = weight * 1.7;
+  dose.loading_dose_shown = weight * 17 / 10;
+  if (clearance >= 45) {
+    dose.interval = 8;
+  } else if (clearance > 13) {
+    dose.interval = 12;
+  } else {
+    dose.interval = 24;
+  }
+  // Clamped first so that no real, however large, overflows the integer.
+  dose.whole_clearance = static_cast<std::int32_t>(std::trunc(std::clamp(clearance, -1e9, 1e9)));
+  dose.fraction = MaintenanceFraction(dose.whole_clearance);
+  if (dose.fraction) {
+    const std::int64_t hundredths = std::llround(*dose.fraction * 100);
+    dose.maintenance_dose = *dose.fraction * dose.loading_dose;
+    dose.maintenance_dose_shown = static_cast<std::int32_t>(hundredths * weight * 17 / 1000);
+  }
+  return dose;
+}
+
+}  // namespace clinavex

@@ -1,0 +1,37 @@
+// Anion gap and paediatric fluids (see formulas.h).
+#include "calc/formulas.h"
+
+namespace clinavex {
+
+AnionGap ComputeAnionGap(std::int32_t sodium, std::int32_t bicarbonate, std::int32_t chloride) {
+  AnionGap result;
+  result.gap = sodium - (bicarbonate + chloride);
+  if (result.gap > 12) {
+    result.differential = GapDifferential::kElevated;
+  } else if (result.gap < 5) {
+    result.differential = GapDifferential::kDecreased;
+  }
+  return result;
+}
+
+FluidPlan ComputePediatricFluids(std::int32_t weight, std::int32_t deficit_percent,
+                                 std::int32_t bolus) {
+  FluidPlan plan;
+  // 4 ml/kg/hr for the first 10 kg, 2 for the second 10, 1 beyond 20.
+  if (weight <= 10) {
+    plan.maintenance = weight * 4;
+  } else if (weight <= 20) {
+    plan.maintenance = (weight - 10) * 2 + 40;
+  } else {
+    plan.maintenance = (weight - 20) + 60;
+  }
+  // (percent / 100) x weight x 1000 ml, in integers.
+  plan.deficit = deficit_percent * weight * 10 - bolus;
+  // The whole part of deficit x 2 / 3 / 24 is that of deficit x 2 / 72;
+  // integer division truncates toward zero, as a negative deficit needs.
+  plan.first_24h = plan.deficit * 2 / 72 + plan.maintenance;
+  plan.second_24h = plan.deficit / 72 + plan.maintenance;
+  return plan;
+}
+
+}  // namespace clinavex

@@ -1,0 +1,34 @@
+// The anion gap with the differential that follows it, and paediatric
+// maintenance and deficit fluids (the 4-2-1 rule by weight; replacement given
+// two thirds in the first 24 hours and one third in the next 24).
+#pragma once
+
+#include <cstdint>
+
+namespace clinavex {
+
+enum class GapDifferential { kNone, kElevated, kDecreased };
+
+struct AnionGap {
+  std::int32_t gap = 0;  // mMol/L
+  GapDifferential differential = GapDifferential::kNone;
+};
+
+// Na - (HCO3 + Cl); above 12 the elevated-gap differential follows, below 5
+// the decreased-gap one (5 and 6, below the normal 7-12, show none).
+AnionGap ComputeAnionGap(std::int32_t sodium, std::int32_t bicarbonate, std::int32_t chloride);
+
+struct FluidPlan {
+  std::int32_t maintenance = 0;  // ml/hr
+  std::int32_t deficit = 0;      // ml, less the bolus already given (negative when it exceeds it)
+  std::int32_t first_24h = 0;    // ml/hr, maintenance and two thirds of the deficit
+  std::int32_t second_24h = 0;   // ml/hr, maintenance and one third of the deficit
+};
+
+// From the weight (kg), the estimated deficit (percent of the weight) and the
+// bolus already given (ml). Every figure is a whole part taken exactly: the
+// deficit is percent x weight x 10 ml, never 1799.999... for 15 % of 12 kg.
+FluidPlan ComputePediatricFluids(std::int32_t weight, std::int32_t deficit_percent,
+                                 std::int32_t bolus);
+
+}  // namespace clinavex
