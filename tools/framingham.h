@@ -11,14 +11,14 @@
 namespace clinavex::tools {
 
 struct CoronaryProfile {
-  double age = 0;                // years
+  double age = 0;  // years
   bool female = false;
-  double systolic = 0;           // mm Hg
+  double systolic = 0;  // mm Hg
   bool smoker = false;
   double total_cholesterol = 0;  // mg/dl
   double hdl_cholesterol = 0;    // mg/dl
   bool diabetic = false;
-  bool lvh = false;              // left ventricular hypertrophy on the ECG
+  bool lvh = false;  // left ventricular hypertrophy on the ECG
 };
 
 // The probability (0 to 1) of coronary heart disease within `years`.

@@ -27,7 +27,7 @@ constexpr double kLowest = -std::numeric_limits<double>::infinity();
 // Age: 0-44: 0, 45-54: 2, 55-64: 3, 65-74: 5, 75 and over: 6.
 constexpr Band kAgeBands[] = {{0, 0}, {45, 2}, {55, 3}, {65, 5}, {75, 6}};
 // <= 29.9: 4, 30-31.9: 3, 32-33.9: 2, 34-35.9: 1, 36-38.4: 0, 38.5-38.9: 1, 39-40.9: 3, >= 41: 4.
-constexpr Band kTemperatureBands[] = {{kLowest, 4}, {30, 3}, {32, 2},  {34, 1},
+constexpr Band kTemperatureBands[] = {{kLowest, 4}, {30, 3},   {32, 2}, {34, 1},
                                       {36, 0},      {38.5, 1}, {39, 3}, {41, 4}};
 // 0-49: 4, 50-69: 2, 70-109: 0, 110-129: 2, 130-159: 3, 160-300: 4.
 constexpr Band kMeanPressureBands[] = {{0, 4}, {50, 2}, {70, 0}, {110, 2}, {130, 3}, {160, 4}};

@@ -27,21 +27,21 @@ struct ApacheRecord {
   NameString name;
   std::int32_t unit_number = 0;
   std::int32_t age = 0;
-  double temperature = 0;             // degrees Celsius
+  double temperature = 0;  // degrees Celsius
   std::int32_t mean_arterial_pressure = 0;
   std::int32_t heart_rate = 0;
   std::int32_t respiratory_rate = 0;
   double fio2 = 0.21;
   std::int32_t paco2 = 0;
-  std::int32_t pao2 = 0;              // the A-a difference once that is computed
+  std::int32_t pao2 = 0;  // the A-a difference once that is computed
   double ph = 0;
   std::int32_t sodium = 0;
   double potassium = 0;
-  double creatinine = 0;              // mg/100 ml
+  double creatinine = 0;  // mg/100 ml
   double hematocrit = 0;
-  double white_count = 0;             // thousands per mm3
+  double white_count = 0;  // thousands per mm3
   std::int32_t glasgow = 0;
-  double bicarbonate = 0;             // venous
+  double bicarbonate = 0;  // venous
   std::int32_t chronic_health_points = 0;
 };
 
@@ -95,8 +95,8 @@ struct ApachePoints {
 };
 
 struct ApacheScore {
-  std::int32_t score = 0;              // 0 to 71
-  std::vector<ApachePoints> points;    // the variables taking part, in the order of adding
+  std::int32_t score = 0;            // 0 to 71
+  std::vector<ApachePoints> points;  // the variables taking part, in the order of adding
 };
 
 // The score from the record as stored and the two one-letter answers: blood

@@ -28,13 +28,27 @@ struct CalcResult {
 
 // The fields of each form, with the widths and bounds of its field editors.
 constexpr FieldSpec kApacheFields[] = {
-    {"age", kInteger, 3, 0, 120},  {"temp", kReal, 5, 0, 50.0},   {"map", kInteger, 3, 0, 300},
-    {"hr", kInteger, 3, 0, 500},   {"rr", kInteger, 2, 0, 90},    {"abg", kYesNo},
-    {"fio2", kReal, 3, 0, 1.0},    {"pao2", kInteger, 3, 0, 800}, {"paco2", kInteger, 3, 0, 200},
-    {"ph", kReal, 4, 0, 9.0},      {"hco3", kReal, 4, 0, 70.0},   {"na", kInteger, 3, 0, 199},
-    {"k", kReal, 3, 0, 9.9},       {"creat", kReal, 3, 0, 19.9},  {"arf", kYesNo},
-    {"hct", kReal, 4, 0, 70.0},    {"wbc", kReal, 4, 0, 50.0},    {"eye", kInteger, 1, 0, 4},
-    {"verbal", kInteger, 1, 0, 5}, {"motor", kInteger, 1, 0, 6},  {"chronic", kYesNo},
+    {"age", kInteger, 3, 0, 120},
+    {"temp", kReal, 5, 0, 50.0},
+    {"map", kInteger, 3, 0, 300},
+    {"hr", kInteger, 3, 0, 500},
+    {"rr", kInteger, 2, 0, 90},
+    {"abg", kYesNo},
+    {"fio2", kReal, 3, 0, 1.0},
+    {"pao2", kInteger, 3, 0, 800},
+    {"paco2", kInteger, 3, 0, 200},
+    {"ph", kReal, 4, 0, 9.0},
+    {"hco3", kReal, 4, 0, 70.0},
+    {"na", kInteger, 3, 0, 199},
+    {"k", kReal, 3, 0, 9.9},
+    {"creat", kReal, 3, 0, 19.9},
+    {"arf", kYesNo},
+    {"hct", kReal, 4, 0, 70.0},
+    {"wbc", kReal, 4, 0, 50.0},
+    {"eye", kInteger, 1, 0, 4},
+    {"verbal", kInteger, 1, 0, 5},
+    {"motor", kInteger, 1, 0, 6},
+    {"chronic", kYesNo},
     {"postop", kYesNo},
 };
 constexpr FieldSpec kClearanceFields[] = {
@@ -54,8 +68,8 @@ constexpr FieldSpec kFluidFields[] = {
     {"bolus", kInteger, 6, 0, 5000},
 };
 constexpr FieldSpec kCardiacRiskFields[] = {
-    {"age", kInteger, 3, 1, 120},   {"sex", kSex},    {"chol", kInteger, 3, 30, 900},
-    {"sbp", kInteger, 3, 50, 240},  {"smokes", kYesNo}, {"diabetic", kYesNo},
+    {"age", kInteger, 3, 1, 120},  {"sex", kSex},      {"chol", kInteger, 3, 30, 900},
+    {"sbp", kInteger, 3, 50, 240}, {"smokes", kYesNo}, {"diabetic", kYesNo},
 };
 
 bool RunApache(FormAnswers& a, CalcResult& result) {
@@ -107,7 +121,8 @@ bool RunApache(FormAnswers& a, CalcResult& result) {
 
   const ApacheScore score = ScoreApacheII(r, blood_gas, acute_renal_failure);
   Json points = Json::object();
-  for (const ApachePoints& p : score.points) points[std::string(ApacheVariableKey(p.variable))] = p.points;
+  for (const ApachePoints& p : score.points)
+    points[std::string(ApacheVariableKey(p.variable))] = p.points;
   result.json = {{"score", score.score}, {"points", points}};
   result.boxes = {ApacheScoreBox(score)};
   return true;

@@ -21,12 +21,12 @@
 namespace clinavex {
 
 struct RiskProfile {
-  std::string sex;       // "M" or "F"; empty = unanswered
-  std::int32_t age = 0;  // years
+  std::string sex;               // "M" or "F"; empty = unanswered
+  std::int32_t age = 0;          // years
   std::int32_t cholesterol = 0;  // total, mg/dl
   std::int32_t systolic = 0;     // mm Hg
-  std::string smokes;    // "Y", "N"; empty = unanswered
-  std::string diabetic;  // "Y", "N"; empty = unanswered
+  std::string smokes;            // "Y", "N"; empty = unanswered
+  std::string diabetic;          // "Y", "N"; empty = unanswered
 };
 
 // All six answers present (a letter empty or a number 0 starts the form again).

@@ -28,9 +28,7 @@ constexpr FractionBand kMaintenanceFractions[] = {
 
 }  // namespace
 
-std::int32_t ClearanceDivisor(std::string_view sex) {
-  return sex == "M" || sex == "m" ? 72 : 85;
-}
+std::int32_t ClearanceDivisor(std::string_view sex) { return sex == "M" || sex == "m" ? 72 : 85; }
 
 bool ClearanceAnswered(std::int32_t age, std::string_view sex, std::int32_t weight,
                        double creatinine) {

@@ -40,13 +40,13 @@ ClearanceEstimate EstimateClearance(std::int32_t age, std::string_view sex, std:
 std::optional<double> MaintenanceFraction(std::int32_t whole_clearance);
 
 struct AminoglycosideDose {
-  double loading_dose = 0;                 // mg, weight x 1.7
-  std::int32_t loading_dose_shown = 0;     // truncated toward zero
-  std::int32_t interval = 8;               // hours
-  std::int32_t whole_clearance = 0;        // the clearance truncated toward zero
-  std::optional<double> fraction;          // none when no band holds the whole clearance
-  double maintenance_dose = 0;             // mg, fraction x loading dose, 0 without a band
-  std::int32_t maintenance_dose_shown = 0; // truncated toward zero
+  double loading_dose = 0;                  // mg, weight x 1.7
+  std::int32_t loading_dose_shown = 0;      // truncated toward zero
+  std::int32_t interval = 8;                // hours
+  std::int32_t whole_clearance = 0;         // the clearance truncated toward zero
+  std::optional<double> fraction;           // none when no band holds the whole clearance
+  double maintenance_dose = 0;              // mg, fraction x loading dose, 0 without a band
+  std::int32_t maintenance_dose_shown = 0;  // truncated toward zero
 };
 
 // The loading dose, interval (8 hours from a clearance of 45, 24 hours up to

@@ -35,17 +35,18 @@ std::string_view LettersTaken(FieldKind kind) { return kind == FieldKind::kSex ?
 }  // namespace
 
 std::string DescribeField(const FieldSpec& field) {
-  const std::string range = "from " + FormatShortest(field.low) + " to " + FormatShortest(field.high);
+  const std::string range =
+      "from " + FormatShortest(field.low) + " to " + FormatShortest(field.high);
   const std::string width = std::to_string(field.width);
   switch (field.kind) {
     case FieldKind::kInteger:
-      return "a whole number " + range + ", up to " + width + (field.width == 1 ? " digit" : " digits");
+      return "a whole number " + range + ", up to " + width +
+             (field.width == 1 ? " digit" : " digits");
     case FieldKind::kReal:
-      return "a number " + range + ", up to " + width + " characters (digits and one decimal point)";
-    case FieldKind::kSex:
-      return "M or F";
-    case FieldKind::kYesNo:
-      return "Y or N";
+      return "a number " + range + ", up to " + width +
+             " characters (digits and one decimal point)";
+    case FieldKind::kSex: return "M or F";
+    case FieldKind::kYesNo: return "Y or N";
   }
   return "";
 }
@@ -60,7 +61,8 @@ bool FormAnswers::Take(const std::vector<std::string>& words) {
     const std::string key = word.substr(0, equals);
     if (Field(key).key != key) {
       std::string keys;
-      for (const FieldSpec& field : fields_) keys += (keys.empty() ? "" : " ") + std::string(field.key);
+      for (const FieldSpec& field : fields_)
+        keys += (keys.empty() ? "" : " ") + std::string(field.key);
       error_ = "no field \"" + key + "\" in this form (its fields: " + keys + ")";
       return false;
     }
@@ -126,7 +128,8 @@ std::string FormAnswers::Letter(std::string_view key) {
 void FormAnswers::NotAsked(std::string_view key, std::string_view asked_when) {
   const auto it = given_.find(key);
   if (!error_.empty() || it == given_.end()) return;
-  error_ = it->first + "=" + it->second + ": the form asks this only when " + std::string(asked_when);
+  error_ =
+      it->first + "=" + it->second + ": the form asks this only when " + std::string(asked_when);
 }
 
 void FormAnswers::Unanswered(const std::vector<std::string_view>& keys) {

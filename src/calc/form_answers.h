@@ -20,7 +20,7 @@ struct FieldSpec {
   std::string_view key;
   FieldKind kind;
   int width = 1;
-  double low = 0;   // number fields only
+  double low = 0;  // number fields only
   double high = 0;
 };
 

@@ -17,19 +17,22 @@ std::string Whole(std::int32_t value) { return std::to_string(value); }
 }  // namespace
 
 ResultBox ApacheScoreBox(const ApacheScore& score) {
-  return {10, 5, 58, 12, "APACHE II - 6",
+  return {{10, 5, 58, 12},
+          "APACHE II - 6",
           {{3, 3, false, "The APACHE II score is: "}, {27, 3, true, Whole(score.score)}}};
 }
 
 ResultBox ClearanceBox(const ClearanceEstimate& estimate) {
-  return {15, 4, 69, 12, "Cr clearance",
+  return {{15, 4, 69, 12},
+          "Cr clearance",
           {{3, 3, false, "  The estimated creatinine clearance is:"},
            {44, 3, true, Whole(estimate.shown) + " ml/min"},
            {3, 5, false, "(normal 90-130 ml/min)"}}};
 }
 
 ResultBox DosingBox(const AminoglycosideDose& dose) {
-  return {20, 5, 70, 19, "Gent/Tobra dose",
+  return {{20, 5, 70, 19},
+          "Gent/Tobra dose",
           {{3, 3, false, "Suggested loading dose: "},
            {3, 5, false, "Suggested dosing interval: "},
            {3, 7, false, "Suggested maintenance dose: "},
@@ -43,7 +46,8 @@ ResultBox DosingBox(const AminoglycosideDose& dose) {
 }
 
 ResultBox AnionGapBox(const AnionGap& gap) {
-  return {15, 6, 55, 13, "Anion gap",
+  return {{15, 6, 55, 13},
+          "Anion gap",
           {{3, 3, false, "  The anion gap is: "},
            {23, 3, true, Whole(gap.gap)},
            {3, 5, false, "(normal 7-12)"}}};
@@ -52,7 +56,8 @@ ResultBox AnionGapBox(const AnionGap& gap) {
 std::optional<ResultBox> GapDifferentialBox(const AnionGap& gap) {
   switch (gap.differential) {
     case GapDifferential::kElevated:
-      return ResultBox{15, 4, 75, 21, "Differential: elevated anion gap",
+      return ResultBox{{15, 4, 75, 21},
+                       "Differential: elevated anion gap",
                        {{3, 3, false, "  One can further subdivide patients with an"},
                         {3, 4, false, "elevated anion gap by the presence or absence"},
                         {3, 5, false, "of acidosis:"},
@@ -65,19 +70,20 @@ std::optional<ResultBox> GapDifferentialBox(const AnionGap& gap) {
                         {3, 14, false, "   or administration of citrate, lactate, penicillin"}},
                        true};
     case GapDifferential::kDecreased:
-      return ResultBox{10, 4, 72, 12, "Differential: decreased anion gap",
+      return ResultBox{{10, 4, 72, 12},
+                       "Differential: decreased anion gap",
                        {{3, 3, false, "   Dilution, hypoalbuminemia, severe hypernatremia,"},
                         {3, 4, false, "hyperviscosity, paraproteinemia, hypercalcemia,"},
                         {3, 5, false, "hypermagnesemia, lithium toxicity"}},
                        true};
-    case GapDifferential::kNone:
-      break;
+    case GapDifferential::kNone: break;
   }
   return std::nullopt;
 }
 
 ResultBox FluidBox(const FluidPlan& plan, std::int32_t bolus) {
-  return {15, 5, 72, 23, "Pediatric IV",
+  return {{15, 5, 72, 23},
+          "Pediatric IV",
           {{3, 3, false, "Suggested IV fluid: "},
            {3, 5, false, "Estimated deficit: "},
            {3, 7, false, "Bolus already given: "},
@@ -98,22 +104,25 @@ ResultBox FluidBox(const FluidPlan& plan, std::int32_t bolus) {
 std::vector<ResultBox> CardiacRiskBoxes(const RiskProfile& profile, const CardiacRisks& risks) {
   const std::string current = Percent(risks.current);
   std::vector<ResultBox> boxes;
-  boxes.push_back({7, 6, 61, 14, "Cardiac risk",
+  boxes.push_back({{7, 6, 61, 14},
+                   "Cardiac risk",
                    {{4, 3, true, "   Based on your current risk factors, you"},
                     {4, 4, true, "have a " + current + " percent chance of developing heart"},
                     {4, 5, true, "disease in the next six years."}}});
   if (profile.smokes == "Y") {
     if (risks.without_smoking) {
-      boxes.push_back(
-          {7, 6, 61, 14, "Cardiac risk",
-           {{4, 3, true, "  If you quit smoking, your risk is reduced"},
-            {4, 4, true,
-             "from " + current + " to only " + Percent(*risks.without_smoking) + " percent in the next"},
-            {4, 5, true, "six years."}}});
+      boxes.push_back({{7, 6, 61, 14},
+                       "Cardiac risk",
+                       {{4, 3, true, "  If you quit smoking, your risk is reduced"},
+                        {4, 4, true,
+                         "from " + current + " to only " + Percent(*risks.without_smoking) +
+                             " percent in the next"},
+                        {4, 5, true, "six years."}}});
     }
     if (risks.both) {
       boxes.push_back(
-          {7, 6, 61, 15, "Cardiac risk",
+          {{7, 6, 61, 15},
+           "Cardiac risk",
            {{4, 3, true, "  If you can both quit smoking and reduce your "},
             {4, 4, true, "cholesterol to 185, you can reduce your risk"},
             {4, 5, true,
@@ -122,7 +131,8 @@ std::vector<ResultBox> CardiacRiskBoxes(const RiskProfile& profile, const Cardia
     }
   } else if (risks.cholesterol_185) {
     boxes.push_back(
-        {7, 6, 61, 15, "Cardiac risk",
+        {{7, 6, 61, 15},
+         "Cardiac risk",
          {{4, 3, true, "  If you can reduce your cholesterol from"},
           {4, 4, true, Whole(profile.cholesterol) + " to 185, you can reduce your risk"},
           {4, 5, true, "of heart disease over the next six years from"},

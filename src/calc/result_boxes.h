@@ -22,8 +22,13 @@ struct BoxText {
   std::string text;
 };
 
+// Screen corners, as OpenWindow takes them.
+struct BoxCorners {
+  int left, top, right, bottom;
+};
+
 struct ResultBox {
-  int left, top, right, bottom;  // screen corners
+  BoxCorners corners;
   std::string title;
   std::vector<BoxText> texts;
   bool heading = false;  // the title names what the box holds (the differentials)

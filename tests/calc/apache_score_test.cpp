@@ -67,7 +67,8 @@ class ApacheBands : public ::testing::TestWithParam<BandCase> {};
 TEST_P(ApacheBands, ScoresTheBandHoldingTheValue) {
   const BandCase& c = GetParam();
   const bool blood_gas = c.variable == ApacheVariable::kPh;
-  const ApacheScore score = ScoreApacheII(WithValue(c.variable, c.value), blood_gas ? "Y" : "", "N");
+  const ApacheScore score =
+      ScoreApacheII(WithValue(c.variable, c.value), blood_gas ? "Y" : "", "N");
   EXPECT_EQ(PointsFor(score, c.variable), c.points);
   EXPECT_EQ(score.score, c.points);
 }
@@ -89,13 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{V::kTemperature, 50, 4},
         // Between two published bands: the band below the next bound.
         BandCase{V::kTemperature, 40.95, 3}, BandCase{V::kTemperature, 29.95, 4},
-        BandCase{V::kTemperature, 38.95, 1},
-        BandCase{V::kMeanArterialPressure, 49, 4}, BandCase{V::kMeanArterialPressure, 50, 2},
-        BandCase{V::kMeanArterialPressure, 69, 2}, BandCase{V::kMeanArterialPressure, 70, 0},
-        BandCase{V::kMeanArterialPressure, 109, 0}, BandCase{V::kMeanArterialPressure, 110, 2},
-        BandCase{V::kMeanArterialPressure, 129, 2}, BandCase{V::kMeanArterialPressure, 130, 3},
-        BandCase{V::kMeanArterialPressure, 159, 3}, BandCase{V::kMeanArterialPressure, 160, 4},
-        BandCase{V::kMeanArterialPressure, 300, 4},
+        BandCase{V::kTemperature, 38.95, 1}, BandCase{V::kMeanArterialPressure, 49, 4},
+        BandCase{V::kMeanArterialPressure, 50, 2}, BandCase{V::kMeanArterialPressure, 69, 2},
+        BandCase{V::kMeanArterialPressure, 70, 0}, BandCase{V::kMeanArterialPressure, 109, 0},
+        BandCase{V::kMeanArterialPressure, 110, 2}, BandCase{V::kMeanArterialPressure, 129, 2},
+        BandCase{V::kMeanArterialPressure, 130, 3}, BandCase{V::kMeanArterialPressure, 159, 3},
+        BandCase{V::kMeanArterialPressure, 160, 4}, BandCase{V::kMeanArterialPressure, 300, 4},
         BandCase{V::kHeartRate, 39, 4}, BandCase{V::kHeartRate, 40, 3},
         BandCase{V::kHeartRate, 54, 3}, BandCase{V::kHeartRate, 55, 2},
         BandCase{V::kHeartRate, 69, 2}, BandCase{V::kHeartRate, 70, 0},
@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Whole part of 427.8 - 50 = 377, minus 60.
         OxygenationCase{0.6, 40, 60, 317, 2},
-        OxygenationCase{0.6, 0, 0, kNotGivenInteger, 0},   // PaO2 not given
-        OxygenationCase{0.0, 0, 50, 50, 4},                // FiO2 left empty: PaO2 scored
+        OxygenationCase{0.6, 0, 0, kNotGivenInteger, 0},  // PaO2 not given
+        OxygenationCase{0.0, 0, 50, 50, 4},               // FiO2 left empty: PaO2 scored
         OxygenationCase{0.21, 0, 54, 54, 4}, OxygenationCase{0.21, 0, 55, 55, 3},
         OxygenationCase{0.21, 0, 60, 60, 3}, OxygenationCase{0.21, 0, 61, 61, 1},
         OxygenationCase{0.21, 0, 70, 70, 1}, OxygenationCase{0.21, 0, 71, 71, 0},
@@ -202,21 +202,21 @@ TEST(ApacheScore, EnterAloneEverywhereScoresZeroOnTheBicarbonatePath) {
 
 TEST(ApacheScore, AddsEveryVariableInOrder) {
   ApacheRecord r = NothingGiven();
-  r.age = 70;                       // 5
-  r.temperature = 39.5;             // 3
-  r.mean_arterial_pressure = 65;    // 2
-  r.heart_rate = 120;               // 2
-  r.respiratory_rate = 30;          // 1
-  r.ph = 7.30;                      // 2
+  r.age = 70;                     // 5
+  r.temperature = 39.5;           // 3
+  r.mean_arterial_pressure = 65;  // 2
+  r.heart_rate = 120;             // 2
+  r.respiratory_rate = 30;        // 1
+  r.ph = 7.30;                    // 2
   r.fio2 = 0.6;
   r.paco2 = 40;
-  r.pao2 = StoredPaO2(0.6, 40, 60);  // 317: 2
-  r.sodium = 150;                   // 1
-  r.potassium = 3.2;                // 1
-  r.creatinine = 2.0;               // 3, doubled: 6
-  r.hematocrit = 35;                // 0
-  r.white_count = 16;               // 1
-  r.glasgow = GlasgowComaScale(4, 4, 5);  // 13: 2
+  r.pao2 = StoredPaO2(0.6, 40, 60);                         // 317: 2
+  r.sodium = 150;                                           // 1
+  r.potassium = 3.2;                                        // 1
+  r.creatinine = 2.0;                                       // 3, doubled: 6
+  r.hematocrit = 35;                                        // 0
+  r.white_count = 16;                                       // 1
+  r.glasgow = GlasgowComaScale(4, 4, 5);                    // 13: 2
   r.chronic_health_points = ChronicHealthPoints("Y", "N");  // 5
   const ApacheScore score = ScoreApacheII(r, "Y", "Y");
   EXPECT_EQ(score.score, 33);

@@ -31,67 +31,69 @@ std::string Joined(const std::vector<std::string>& words) {
   return text;
 }
 
-struct TextCase {
+// A command, its KEY=VALUE words, and what it should print (the lines, the
+// JSON object, or the error line).
+struct CommandCase {
   std::string name;
   std::vector<std::string> words;
-  std::string out;
+  std::string expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TextCase& c) {
+std::ostream& operator<<(std::ostream& os, const CommandCase& c) {
   return os << c.name << Joined(c.words);
 }
 
-class CalcText : public ::testing::TestWithParam<TextCase> {};
+class CalcText : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CalcText, PrintsTheResultBoxesLines) {
   const Outcome run = Calc(GetParam().name, GetParam().words);
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, GetParam().out);
+  EXPECT_EQ(run.out, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, CalcText,
-    ::testing::Values(
-        TextCase{"crcl",
-                 {"age=40", "sex=f", "weight=70", "creatinine=1.0"},
-                 "  The estimated creatinine clearance is: 82 ml/min\n"
-                 "(normal 90-130 ml/min)\n"},
-        TextCase{"gent",
-                 {"age=120", "sex=M", "weight=199", "creatinine=20.0"},
-                 "  The estimated creatinine clearance is: 2 ml/min\n"
-                 "(normal 90-130 ml/min)\n"
-                 "\n"
-                 "Suggested loading dose: 338 mg\n"
-                 "Suggested dosing interval: 24 hrs\n"
-                 "Suggested maintenance dose: 101 mg\n"
-                 "  Check aminoglycoside levels after the 3rd\n"
-                 "dose, and as necessary.  Peak should be\n"
-                 "4 - 8 mcg/ml, and trough < 2 mcg/ml.  The\n"
-                 "creatinine should also be followed regularly.\n"},
-        TextCase{"apache", {}, "The APACHE II score is: 0\n"},
-        TextCase{"anion-gap", {"na=140", "hco3=24", "cl=104"},
-                 "  The anion gap is: 12\n(normal 7-12)\n"},
-        TextCase{"anion-gap",
-                 {"na=60", "hco3=99", "cl=190"},
-                 "  The anion gap is: -229\n"
-                 "(normal 7-12)\n"
-                 "\n"
-                 "Differential: decreased anion gap\n"
-                 "   Dilution, hypoalbuminemia, severe hypernatremia,\n"
-                 "hyperviscosity, paraproteinemia, hypercalcemia,\n"
-                 "hypermagnesemia, lithium toxicity\n"},
-        TextCase{"peds-iv",
-                 {"weight=12", "deficit=25", "bolus=200"},
-                 "Suggested IV fluid: D5.2NS +/- 10-40 meq KCL/liter\n"
-                 "Estimated deficit: 2800 ml\n"
-                 "Bolus already given: 200 ml\n"
-                 "Maintenance IV rate only: 44 ml/hr\n"
-                 "Total IV rate (maintenance + replacement):\n"
-                 "                            first 24 hrs : 121 ml/hr\n"
-                 "                            second 24 hrs: 82 ml/hr\n"
-                 "  Continuous reevaluation mandatory, including\n"
-                 "repeated electrolytes, in the first 48-72 hours.\n"}));
+    ::testing::Values(CommandCase{"crcl",
+                                  {"age=40", "sex=f", "weight=70", "creatinine=1.0"},
+                                  "  The estimated creatinine clearance is: 82 ml/min\n"
+                                  "(normal 90-130 ml/min)\n"},
+                      CommandCase{"gent",
+                                  {"age=120", "sex=M", "weight=199", "creatinine=20.0"},
+                                  "  The estimated creatinine clearance is: 2 ml/min\n"
+                                  "(normal 90-130 ml/min)\n"
+                                  "\n"
+                                  "Suggested loading dose: 338 mg\n"
+                                  "Suggested dosing interval: 24 hrs\n"
+                                  "Suggested maintenance dose: 101 mg\n"
+                                  "  Check aminoglycoside levels after the 3rd\n"
+                                  "dose, and as necessary.  Peak should be\n"
+                                  "4 - 8 mcg/ml, and trough < 2 mcg/ml.  The\n"
+                                  "creatinine should also be followed regularly.\n"},
+                      CommandCase{"apache", {}, "The APACHE II score is: 0\n"},
+                      CommandCase{"anion-gap",
+                                  {"na=140", "hco3=24", "cl=104"},
+                                  "  The anion gap is: 12\n(normal 7-12)\n"},
+                      CommandCase{"anion-gap",
+                                  {"na=60", "hco3=99", "cl=190"},
+                                  "  The anion gap is: -229\n"
+                                  "(normal 7-12)\n"
+                                  "\n"
+                                  "Differential: decreased anion gap\n"
+                                  "   Dilution, hypoalbuminemia, severe hypernatremia,\n"
+                                  "hyperviscosity, paraproteinemia, hypercalcemia,\n"
+                                  "hypermagnesemia, lithium toxicity\n"},
+                      CommandCase{"peds-iv",
+                                  {"weight=12", "deficit=25", "bolus=200"},
+                                  "Suggested IV fluid: D5.2NS +/- 10-40 meq KCL/liter\n"
+                                  "Estimated deficit: 2800 ml\n"
+                                  "Bolus already given: 200 ml\n"
+                                  "Maintenance IV rate only: 44 ml/hr\n"
+                                  "Total IV rate (maintenance + replacement):\n"
+                                  "                            first 24 hrs : 121 ml/hr\n"
+                                  "                            second 24 hrs: 82 ml/hr\n"
+                                  "  Continuous reevaluation mandatory, including\n"
+                                  "repeated electrolytes, in the first 48-72 hours.\n"}));
 
 TEST(CalcText, ElevatedGapShowsItsDifferential) {
   const Outcome run = Calc("anion-gap", {"na=140", "hco3=10", "cl=100"});
@@ -104,80 +106,68 @@ TEST(CalcText, ElevatedGapShowsItsDifferential) {
             std::string::npos);
 }
 
-struct JsonCase {
-  std::string name;
-  std::vector<std::string> words;
-  std::string json;  // what the output parses as
-};
-
-std::ostream& operator<<(std::ostream& os, const JsonCase& c) {
-  return os << c.name << Joined(c.words);
-}
-
-class CalcJson : public ::testing::TestWithParam<JsonCase> {};
+class CalcJson : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CalcJson, Figures) {
   const Outcome run = Calc(GetParam().name, GetParam().words, true);
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(GetParam().json)) << run.out;
+  EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(GetParam().expected)) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, CalcJson,
     ::testing::Values(
-        JsonCase{"apache", {},
-                 R"({"score":0,"points":{"age":0,"temperature":0,"map":0,"heart_rate":0,
+        CommandCase{"apache",
+                    {},
+                    R"({"score":0,"points":{"age":0,"temperature":0,"map":0,"heart_rate":0,
                      "respiratory_rate":0,"bicarbonate":0,"sodium":0,"potassium":0,
                      "creatinine":0,"hematocrit":0,"white_count":0,"glasgow":0,
                      "chronic_health":0}})"},
-        JsonCase{"apache",
-                 {"age=45", "abg=y", "fio2=0.6", "pao2=60", "paco2=40", "ph=7.4", "creat=1.5",
-                  "arf=Y", "temp=40.95", "eye=4", "verbal=5", "motor=6", "chronic=Y"},
-                 R"({"score":16,"points":{"age":2,"temperature":3,"map":0,"heart_rate":0,
+        CommandCase{"apache",
+                    {"age=45", "abg=y", "fio2=0.6", "pao2=60", "paco2=40", "ph=7.4", "creat=1.5",
+                     "arf=Y", "temp=40.95", "eye=4", "verbal=5", "motor=6", "chronic=Y"},
+                    R"({"score":16,"points":{"age":2,"temperature":3,"map":0,"heart_rate":0,
                      "respiratory_rate":0,"ph":0,"oxygenation":2,"sodium":0,"potassium":0,
                      "creatinine":4,"hematocrit":0,"white_count":0,"glasgow":0,
                      "chronic_health":5}})"},
         // FiO2 left empty with a blood gas: PaO2 is scored.
-        JsonCase{"apache", {"abg=Y", "pao2=50", "eye=1", "verbal=1", "motor=1"},
-                 R"({"score":16,"points":{"age":0,"temperature":0,"map":0,"heart_rate":0,
+        CommandCase{"apache",
+                    {"abg=Y", "pao2=50", "eye=1", "verbal=1", "motor=1"},
+                    R"({"score":16,"points":{"age":0,"temperature":0,"map":0,"heart_rate":0,
                      "respiratory_rate":0,"ph":0,"oxygenation":4,"sodium":0,"potassium":0,
                      "creatinine":0,"hematocrit":0,"white_count":0,"glasgow":12,
                      "chronic_health":0}})"},
-        JsonCase{"crcl", {"age=40", "sex=F", "weight=70", "creatinine=1"},
-                 R"({"clearance":82.35294117647059,"clearance_shown":82})"},
+        CommandCase{"crcl",
+                    {"age=40", "sex=F", "weight=70", "creatinine=1"},
+                    R"({"clearance":82.35294117647059,"clearance_shown":82})"},
         // Exactly 45 ml/min: 8 hours and 0.65 of the loading dose.
-        JsonCase{"gent", {"age=14", "sex=M", "weight=54", "creatinine=2.1"},
-                 R"({"clearance":45.0,"clearance_shown":45,"loading_dose":91,"interval":8,
+        CommandCase{"gent",
+                    {"age=14", "sex=M", "weight=54", "creatinine=2.1"},
+                    R"({"clearance":45.0,"clearance_shown":45,"loading_dose":91,"interval":8,
                      "maintenance_dose":59})"},
-        JsonCase{"gent", {"age=20", "sex=M", "weight=199", "creatinine=.3"},
-                 R"({"clearance":1105.5555555555557,"clearance_shown":1105,"loading_dose":338,
+        CommandCase{"gent",
+                    {"age=20", "sex=M", "weight=199", "creatinine=.3"},
+                    R"({"clearance":1105.5555555555557,"clearance_shown":1105,"loading_dose":338,
                      "interval":8,"maintenance_dose":0})"},
-        JsonCase{"anion-gap", {"na=140", "hco3=10", "cl=100"},
-                 R"({"anion_gap":30,"differential":"elevated"})"},
-        JsonCase{"anion-gap", {"na=140", "hco3=30", "cl=105"},
-                 R"({"anion_gap":5,"differential":"none"})"},
-        JsonCase{"peds-iv", {"weight=12", "deficit=15"},
-                 R"({"maintenance":44,"deficit":1800,"first_24h":94,"second_24h":69})"},
-        JsonCase{"peds-iv", {},
-                 R"({"maintenance":0,"deficit":0,"first_24h":0,"second_24h":0})"}));
+        CommandCase{"anion-gap",
+                    {"na=140", "hco3=10", "cl=100"},
+                    R"({"anion_gap":30,"differential":"elevated"})"},
+        CommandCase{"anion-gap",
+                    {"na=140", "hco3=30", "cl=105"},
+                    R"({"anion_gap":5,"differential":"none"})"},
+        CommandCase{"peds-iv",
+                    {"weight=12", "deficit=15"},
+                    R"({"maintenance":44,"deficit":1800,"first_24h":94,"second_24h":69})"},
+        CommandCase{
+            "peds-iv", {}, R"({"maintenance":0,"deficit":0,"first_24h":0,"second_24h":0})"}));
 
-struct ErrorCase {
-  std::string name;
-  std::vector<std::string> words;
-  std::string err;
-};
-
-std::ostream& operator<<(std::ostream& os, const ErrorCase& c) {
-  return os << c.name << Joined(c.words);
-}
-
-class CalcRefuses : public ::testing::TestWithParam<ErrorCase> {};
+class CalcRefuses : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CalcRefuses, OneLineAndExitCode2) {
   const Outcome run = Calc(GetParam().name, GetParam().words);
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, GetParam().err + "\n");
+  EXPECT_EQ(run.err, GetParam().expected + "\n");
 }
 
 const std::vector<std::string> kClearance = {"age=40", "sex=F", "weight=70"};
@@ -194,94 +184,121 @@ constexpr const char* kCreatinineField =
 INSTANTIATE_TEST_SUITE_P(
     Values, CalcRefuses,
     ::testing::Values(
-        ErrorCase{"bmi", {}, "clinavex: calc: no calculator \"bmi\" (try apache, crcl, gent, "
-                             "anion-gap, peds-iv, cardiac-risk)"},
-        ErrorCase{"crcl", Clearance("1.2.3"),
-                  std::string("clinavex: calc crcl: creatinine=1.2.3") + kCreatinineField},
-        ErrorCase{"crcl", Clearance("20.01"),
-                  std::string("clinavex: calc crcl: creatinine=20.01") + kCreatinineField},
-        ErrorCase{"crcl", Clearance("20.1"),
-                  std::string("clinavex: calc crcl: creatinine=20.1") + kCreatinineField},
-        ErrorCase{"crcl", Clearance("-1"),
-                  std::string("clinavex: calc crcl: creatinine=-1") + kCreatinineField},
-        ErrorCase{"crcl", Clearance("1e1"),
-                  std::string("clinavex: calc crcl: creatinine=1e1") + kCreatinineField},
-        ErrorCase{"crcl", {"age=4O", "sex=F", "weight=70", "creatinine=1"},
-                  "clinavex: calc crcl: age=4O: the field takes a whole number from 0 to 120, "
-                  "up to 3 digits"},
-        ErrorCase{"crcl", {"age=40.", "sex=F", "weight=70", "creatinine=1"},
-                  "clinavex: calc crcl: age=40.: the field takes a whole number from 0 to 120, "
-                  "up to 3 digits"},
-        ErrorCase{"crcl", {"age=0121", "sex=F", "weight=70", "creatinine=1"},
-                  "clinavex: calc crcl: age=0121: the field takes a whole number from 0 to 120, "
-                  "up to 3 digits"},
-        ErrorCase{"crcl", {"age=40", "sex=male", "weight=70", "creatinine=1"},
-                  "clinavex: calc crcl: sex=male: the field takes M or F"},
-        ErrorCase{"crcl", {"age=40", "sex=X", "weight=70", "creatinine=1"},
-                  "clinavex: calc crcl: sex=X: the field takes M or F"},
-        ErrorCase{"crcl", kClearance,
-                  "clinavex: calc crcl: all questions must be answered; no answer for creatinine"},
-        ErrorCase{"gent", {"age=0", "weight=70", "creatinine=1", "sex="},
-                  "clinavex: calc gent: all questions must be answered; no answer for age, sex"},
-        ErrorCase{"crcl", {"age=40", "foo=1"},
-                  "clinavex: calc crcl: no field \"foo\" in this form (its fields: age sex "
-                  "weight creatinine)"},
-        ErrorCase{"crcl", {"age"}, "clinavex: calc crcl: \"age\" is not KEY=VALUE"},
-        ErrorCase{"crcl", {"=40"}, "clinavex: calc crcl: \"=40\" is not KEY=VALUE"},
-        ErrorCase{"crcl", {"age=40", "age=41"}, "clinavex: calc crcl: age is given twice"},
-        ErrorCase{"anion-gap", {"hco3=24", "cl=104"},
-                  "clinavex: calc anion-gap: na is missing: the field takes a whole number "
-                  "from 60 to 250, up to 3 digits"},
-        ErrorCase{"anion-gap", {"na=140", "hco3=100", "cl=104"},
-                  "clinavex: calc anion-gap: hco3=100: the field takes a whole number from 1 "
-                  "to 99, up to 2 digits"},
-        ErrorCase{"anion-gap", {"na=140", "hco3=", "cl=104"},
-                  "clinavex: calc anion-gap: hco3=: the field takes a whole number from 1 "
-                  "to 99, up to 2 digits"},
-        ErrorCase{"peds-iv", {"deficit=31"},
-                  "clinavex: calc peds-iv: deficit=31: the field takes a whole number from 0 "
-                  "to 30, up to 3 digits"},
-        ErrorCase{"cardiac-risk", {"sex=M", "chol=250", "sbp=140", "smokes=N", "diabetic=N"},
-                  "clinavex: calc cardiac-risk: age is missing: the field takes a whole number "
-                  "from 1 to 120, up to 3 digits"},
-        ErrorCase{"cardiac-risk", {"age=50", "chol=250", "sbp=140", "diabetic=N"},
-                  "clinavex: calc cardiac-risk: all questions must be answered; no answer for "
-                  "sex, smokes"},
-        ErrorCase{"cardiac-risk", {"age=50", "sex=M", "chol=29", "sbp=140"},
-                  "clinavex: calc cardiac-risk: chol=29: the field takes a whole number from 30 "
-                  "to 900, up to 3 digits"}));
+        CommandCase{"bmi",
+                    {},
+                    "clinavex: calc: no calculator \"bmi\" (try apache, crcl, gent, "
+                    "anion-gap, peds-iv, cardiac-risk)"},
+        CommandCase{"crcl", Clearance("1.2.3"),
+                    std::string("clinavex: calc crcl: creatinine=1.2.3") + kCreatinineField},
+        CommandCase{"crcl", Clearance("20.01"),
+                    std::string("clinavex: calc crcl: creatinine=20.01") + kCreatinineField},
+        CommandCase{"crcl", Clearance("20.1"),
+                    std::string("clinavex: calc crcl: creatinine=20.1") + kCreatinineField},
+        CommandCase{"crcl", Clearance("-1"),
+                    std::string("clinavex: calc crcl: creatinine=-1") + kCreatinineField},
+        CommandCase{"crcl", Clearance("1e1"),
+                    std::string("clinavex: calc crcl: creatinine=1e1") + kCreatinineField},
+        CommandCase{"crcl",
+                    {"age=4O", "sex=F", "weight=70", "creatinine=1"},
+                    "clinavex: calc crcl: age=4O: the field takes a whole number from 0 to 120, "
+                    "up to 3 digits"},
+        CommandCase{"crcl",
+                    {"age=40.", "sex=F", "weight=70", "creatinine=1"},
+                    "clinavex: calc crcl: age=40.: the field takes a whole number from 0 to 120, "
+                    "up to 3 digits"},
+        CommandCase{"crcl",
+                    {"age=0121", "sex=F", "weight=70", "creatinine=1"},
+                    "clinavex: calc crcl: age=0121: the field takes a whole number from 0 to 120, "
+                    "up to 3 digits"},
+        CommandCase{"crcl",
+                    {"age=40", "sex=male", "weight=70", "creatinine=1"},
+                    "clinavex: calc crcl: sex=male: the field takes M or F"},
+        CommandCase{"crcl",
+                    {"age=40", "sex=X", "weight=70", "creatinine=1"},
+                    "clinavex: calc crcl: sex=X: the field takes M or F"},
+        CommandCase{
+            "crcl", kClearance,
+            "clinavex: calc crcl: all questions must be answered; no answer for creatinine"},
+        CommandCase{"gent",
+                    {"age=0", "weight=70", "creatinine=1", "sex="},
+                    "clinavex: calc gent: all questions must be answered; no answer for age, sex"},
+        CommandCase{"crcl",
+                    {"age=40", "foo=1"},
+                    "clinavex: calc crcl: no field \"foo\" in this form (its fields: age sex "
+                    "weight creatinine)"},
+        CommandCase{"crcl", {"age"}, "clinavex: calc crcl: \"age\" is not KEY=VALUE"},
+        CommandCase{"crcl", {"=40"}, "clinavex: calc crcl: \"=40\" is not KEY=VALUE"},
+        CommandCase{"crcl", {"age=40", "age=41"}, "clinavex: calc crcl: age is given twice"},
+        CommandCase{"anion-gap",
+                    {"hco3=24", "cl=104"},
+                    "clinavex: calc anion-gap: na is missing: the field takes a whole number "
+                    "from 60 to 250, up to 3 digits"},
+        CommandCase{"anion-gap",
+                    {"na=140", "hco3=100", "cl=104"},
+                    "clinavex: calc anion-gap: hco3=100: the field takes a whole number from 1 "
+                    "to 99, up to 2 digits"},
+        CommandCase{"anion-gap",
+                    {"na=140", "hco3=", "cl=104"},
+                    "clinavex: calc anion-gap: hco3=: the field takes a whole number from 1 "
+                    "to 99, up to 2 digits"},
+        CommandCase{"peds-iv",
+                    {"deficit=31"},
+                    "clinavex: calc peds-iv: deficit=31: the field takes a whole number from 0 "
+                    "to 30, up to 3 digits"},
+        CommandCase{"cardiac-risk",
+                    {"sex=M", "chol=250", "sbp=140", "smokes=N", "diabetic=N"},
+                    "clinavex: calc cardiac-risk: age is missing: the field takes a whole number "
+                    "from 1 to 120, up to 3 digits"},
+        CommandCase{"cardiac-risk",
+                    {"age=50", "chol=250", "sbp=140", "diabetic=N"},
+                    "clinavex: calc cardiac-risk: all questions must be answered; no answer for "
+                    "sex, smokes"},
+        CommandCase{"cardiac-risk",
+                    {"age=50", "sex=M", "chol=29", "sbp=140"},
+                    "clinavex: calc cardiac-risk: chol=29: the field takes a whole number from 30 "
+                    "to 900, up to 3 digits"}));
 
 // The APACHE form asks some questions only on conditions; a value given for
 // a question it would not ask is refused.
 INSTANTIATE_TEST_SUITE_P(
     ApacheQuestions, CalcRefuses,
     ::testing::Values(
-        ErrorCase{"apache", {"paco2=40"},
-                  "clinavex: calc apache: paco2=40: the form asks this only when abg is Y"},
-        ErrorCase{"apache", {"abg=N", "ph=7.4"},
-                  "clinavex: calc apache: ph=7.4: the form asks this only when abg is Y"},
-        ErrorCase{"apache", {"abg=Y", "fio2=0.4", "paco2=40"},
-                  "clinavex: calc apache: paco2=40: the form asks this only when abg is Y and "
-                  "fio2 is above 0.49"},
-        ErrorCase{"apache", {"abg=Y", "hco3=24"},
-                  "clinavex: calc apache: hco3=24: the form asks this only when abg is not Y"},
-        ErrorCase{"apache", {"creat=1.4", "arf=Y"},
-                  "clinavex: calc apache: arf=Y: the form asks this only when creat is given "
-                  "and above 1.4"},
-        ErrorCase{"apache", {"arf=N"},
-                  "clinavex: calc apache: arf=N: the form asks this only when creat is given "
-                  "and above 1.4"},
-        ErrorCase{"apache", {"postop=Y"},
-                  "clinavex: calc apache: postop=Y: the form asks this only when chronic is Y"},
-        ErrorCase{"apache", {"abg=Y", "fio2=1.05"},
-                  "clinavex: calc apache: fio2=1.05: the field takes a number from 0 to 1, up "
-                  "to 3 characters (digits and one decimal point)"},
-        ErrorCase{"apache", {"creat=10.5"},
-                  "clinavex: calc apache: creat=10.5: the field takes a number from 0 to 19.9, "
-                  "up to 3 characters (digits and one decimal point)"},
-        ErrorCase{"apache", {"eye=5"},
-                  "clinavex: calc apache: eye=5: the field takes a whole number from 0 to 4, up "
-                  "to 1 digit"}));
+        CommandCase{"apache",
+                    {"paco2=40"},
+                    "clinavex: calc apache: paco2=40: the form asks this only when abg is Y"},
+        CommandCase{"apache",
+                    {"abg=N", "ph=7.4"},
+                    "clinavex: calc apache: ph=7.4: the form asks this only when abg is Y"},
+        CommandCase{"apache",
+                    {"abg=Y", "fio2=0.4", "paco2=40"},
+                    "clinavex: calc apache: paco2=40: the form asks this only when abg is Y and "
+                    "fio2 is above 0.49"},
+        CommandCase{"apache",
+                    {"abg=Y", "hco3=24"},
+                    "clinavex: calc apache: hco3=24: the form asks this only when abg is not Y"},
+        CommandCase{"apache",
+                    {"creat=1.4", "arf=Y"},
+                    "clinavex: calc apache: arf=Y: the form asks this only when creat is given "
+                    "and above 1.4"},
+        CommandCase{"apache",
+                    {"arf=N"},
+                    "clinavex: calc apache: arf=N: the form asks this only when creat is given "
+                    "and above 1.4"},
+        CommandCase{"apache",
+                    {"postop=Y"},
+                    "clinavex: calc apache: postop=Y: the form asks this only when chronic is Y"},
+        CommandCase{"apache",
+                    {"abg=Y", "fio2=1.05"},
+                    "clinavex: calc apache: fio2=1.05: the field takes a number from 0 to 1, up "
+                    "to 3 characters (digits and one decimal point)"},
+        CommandCase{"apache",
+                    {"creat=10.5"},
+                    "clinavex: calc apache: creat=10.5: the field takes a number from 0 to 19.9, "
+                    "up to 3 characters (digits and one decimal point)"},
+        CommandCase{"apache",
+                    {"eye=5"},
+                    "clinavex: calc apache: eye=5: the field takes a whole number from 0 to 4, up "
+                    "to 1 digit"}));
 
 TEST(CalcCommand, NumberFieldsTakeWhatTheyWouldAsTyped) {
   // A trailing or leading decimal point, leading zeros and a lone point.
@@ -312,14 +329,14 @@ class CalcCardiacRisk : public ::testing::Test {
 };
 
 TEST_F(CalcCardiacRisk, FiguresFromTheTables) {
-  const Outcome run = Calc("cardiac-risk",
-                       {"age=50", "sex=m", "chol=180", "sbp=150", "smokes=y", "diabetic=n"}, true);
+  const Outcome run = Calc(
+      "cardiac-risk", {"age=50", "sex=m", "chol=180", "sbp=150", "smokes=y", "diabetic=n"}, true);
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out),
             nlohmann::json::parse(
                 R"({"current":1.75,"without_smoking":1.75,"cholesterol_185":null,"both":null})"));
-  const Outcome text = Calc("cardiac-risk",
-                        {"age=50", "sex=F", "chol=250", "sbp=120", "smokes=N", "diabetic=Y"});
+  const Outcome text =
+      Calc("cardiac-risk", {"age=50", "sex=F", "chol=250", "sbp=120", "smokes=N", "diabetic=Y"});
   EXPECT_EQ(text.out,
             "   Based on your current risk factors, you\n"
             "have a 1.3 percent chance of developing heart\n"
@@ -332,11 +349,12 @@ TEST_F(CalcCardiacRisk, FiguresFromTheTables) {
 }
 
 TEST_F(CalcCardiacRisk, AnUnreadableTableIsAnErrorNamingTheFile) {
-  const Outcome run = Calc("cardiac-risk",
-                       {"age=50", "sex=F", "chol=250", "sbp=140", "smokes=N", "diabetic=N"});
+  const Outcome run =
+      Calc("cardiac-risk", {"age=50", "sex=F", "chol=250", "sbp=140", "smokes=N", "diabetic=N"});
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "clinavex: calc cardiac-risk: ./FemaNoDM.Dat: item 3 (\"x\") is not a number\n");
+  EXPECT_EQ(run.err,
+            "clinavex: calc cardiac-risk: ./FemaNoDM.Dat: item 3 (\"x\") is not a number\n");
 }
 
 }  // namespace

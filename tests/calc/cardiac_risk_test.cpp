@@ -44,22 +44,21 @@ TEST_P(Bands, NearestCentre) {
   EXPECT_EQ(c.which == 'a' ? b.age : c.which == 'c' ? b.cholesterol : b.systolic, c.band);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, Bands,
-    ::testing::Values(BandCase{"M", 20, 'a', 1}, BandCase{"M", 35, 'a', 1},
-                      BandCase{"M", 36, 'a', 1}, BandCase{"M", 37, 'a', 1},
-                      BandCase{"M", 38, 'a', 2}, BandCase{"M", 42, 'a', 2},
-                      BandCase{"M", 62, 'a', 6}, BandCase{"M", 63, 'a', 7},
-                      BandCase{"M", 90, 'a', 7}, BandCase{"F", 30, 'a', 1},
-                      BandCase{"F", 46, 'a', 1}, BandCase{"F", 47, 'a', 1},
-                      BandCase{"F", 48, 'a', 2}, BandCase{"F", 62, 'a', 4},
-                      BandCase{"F", 63, 'a', 5}, BandCase{"F", 80, 'a', 5},
-                      BandCase{"M", 185, 'c', 1}, BandCase{"M", 197, 'c', 1},
-                      BandCase{"M", 198, 'c', 2}, BandCase{"M", 334, 'c', 7},
-                      BandCase{"M", 900, 'c', 7}, BandCase{"M", 105, 's', 1},
-                      BandCase{"M", 112, 's', 1}, BandCase{"M", 113, 's', 2},
-                      BandCase{"M", 187, 's', 6}, BandCase{"M", 188, 's', 7},
-                      BandCase{"M", 240, 's', 7}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, Bands,
+                         ::testing::Values(BandCase{"M", 20, 'a', 1}, BandCase{"M", 35, 'a', 1},
+                                           BandCase{"M", 36, 'a', 1}, BandCase{"M", 37, 'a', 1},
+                                           BandCase{"M", 38, 'a', 2}, BandCase{"M", 42, 'a', 2},
+                                           BandCase{"M", 62, 'a', 6}, BandCase{"M", 63, 'a', 7},
+                                           BandCase{"M", 90, 'a', 7}, BandCase{"F", 30, 'a', 1},
+                                           BandCase{"F", 46, 'a', 1}, BandCase{"F", 47, 'a', 1},
+                                           BandCase{"F", 48, 'a', 2}, BandCase{"F", 62, 'a', 4},
+                                           BandCase{"F", 63, 'a', 5}, BandCase{"F", 80, 'a', 5},
+                                           BandCase{"M", 185, 'c', 1}, BandCase{"M", 197, 'c', 1},
+                                           BandCase{"M", 198, 'c', 2}, BandCase{"M", 334, 'c', 7},
+                                           BandCase{"M", 900, 'c', 7}, BandCase{"M", 105, 's', 1},
+                                           BandCase{"M", 112, 's', 1}, BandCase{"M", 113, 's', 2},
+                                           BandCase{"M", 187, 's', 6}, BandCase{"M", 188, 's', 7},
+                                           BandCase{"M", 240, 's', 7}));
 
 TEST(CardiacRisk, FilesAndSmokingIndex) {
   EXPECT_EQ(RiskTableFileName(Profile("M", 50, 250, 140, "N", "Y")), "MaleDM.Dat");
@@ -233,37 +232,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {14.45, 4.45, 14.15, 4.15},
                   {"   Based on your current risk factors, you",
                    "have a 14.5 percent chance of developing heart",
-                   "disease in the next six years.",
-                   "  If you quit smoking, your risk is reduced",
+                   "disease in the next six years.", "  If you quit smoking, your risk is reduced",
                    "from 14.5 to only 4.5 percent in the next", "six years.",
                    "  If you can both quit smoking and reduce your",
                    "cholesterol to 185, you can reduce your risk",
-                   "of heart disease from 14.5 to only 4.2 percent",
-                   "over the next six years."}},
+                   "of heart disease from 14.5 to only 4.2 percent", "over the next six years."}},
         // Smoker at 180: current and quit smoking only.
         RisksCase{Profile("M", 50, 180, 150, "Y", "Y"),
                   {14.14, 4.14, std::nullopt, std::nullopt},
                   {"   Based on your current risk factors, you",
                    "have a 14.1 percent chance of developing heart",
-                   "disease in the next six years.",
-                   "  If you quit smoking, your risk is reduced",
+                   "disease in the next six years.", "  If you quit smoking, your risk is reduced",
                    "from 14.1 to only 4.1 percent in the next", "six years."}},
         // Non-smoker at 201: the cholesterol box.
-        RisksCase{Profile("F", 55, 201, 105, "N", "Y"),
-                  {3.21, std::nullopt, 3.11, std::nullopt},
-                  {"   Based on your current risk factors, you",
-                   "have a 3.2 percent chance of developing heart",
-                   "disease in the next six years.",
-                   "  If you can reduce your cholesterol from",
-                   "201 to 185, you can reduce your risk",
-                   "of heart disease over the next six years from",
-                   "3.2 percent to only 3.1 percent."}},
+        RisksCase{
+            Profile("F", 55, 201, 105, "N", "Y"),
+            {3.21, std::nullopt, 3.11, std::nullopt},
+            {"   Based on your current risk factors, you",
+             "have a 3.2 percent chance of developing heart", "disease in the next six years.",
+             "  If you can reduce your cholesterol from", "201 to 185, you can reduce your risk",
+             "of heart disease over the next six years from", "3.2 percent to only 3.1 percent."}},
         // Exactly 200: no cholesterol box.
-        RisksCase{Profile("F", 55, 200, 105, "N", "N"),
-                  {53.21, std::nullopt, std::nullopt, std::nullopt},
-                  {"   Based on your current risk factors, you",
-                   "have a 53.2 percent chance of developing heart",
-                   "disease in the next six years."}}));
+        RisksCase{
+            Profile("F", 55, 200, 105, "N", "N"),
+            {53.21, std::nullopt, std::nullopt, std::nullopt},
+            {"   Based on your current risk factors, you",
+             "have a 53.2 percent chance of developing heart", "disease in the next six years."}}));
 
 }  // namespace
 }  // namespace clinavex

@@ -40,35 +40,34 @@ TEST_P(Clearance, EstimateAndDoseAsTheBoxesShowThem) {
   EXPECT_EQ(dose.maintenance_dose_shown, c.maintenance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, Clearance,
-    ::testing::Values(
-        // 20 x 199 / 1440 = 2.76; 338.3 mg, 0.30 x 338.3 = 101.49.
-        ClearanceCase{120, "M", 199, 20.0, 3980.0 / 1440, 2, 338, 24, 101},
-        ClearanceCase{120, "m", 199, 20.0, 3980.0 / 1440, 2, 338, 24, 101},
-        // 100 x 70 / 85 = 82.35; 119.0 mg, 0.80 x 119.0 = 95.2.
-        ClearanceCase{40, "F", 70, 1.0, 7000.0 / 85, 82, 119, 8, 95},
-        ClearanceCase{40, "f", 70, 1.0, 7000.0 / 85, 82, 119, 8, 95},
-        // Below 1 ml/min: shown as 0, fraction 0.21.
-        ClearanceCase{120, "F", 1, 20.0, 20.0 / 1700, 0, 1, 24, 0},
-        // 1000 ml/min and more match no band: no maintenance dose.
-        ClearanceCase{20, "M", 199, 0.3, 23880.0 / 21.6, 1105, 338, 8, 0}));
+INSTANTIATE_TEST_SUITE_P(Examples, Clearance,
+                         ::testing::Values(
+                             // 20 x 199 / 1440 = 2.76; 338.3 mg, 0.30 x 338.3 = 101.49.
+                             ClearanceCase{120, "M", 199, 20.0, 3980.0 / 1440, 2, 338, 24, 101},
+                             ClearanceCase{120, "m", 199, 20.0, 3980.0 / 1440, 2, 338, 24, 101},
+                             // 100 x 70 / 85 = 82.35; 119.0 mg, 0.80 x 119.0 = 95.2.
+                             ClearanceCase{40, "F", 70, 1.0, 7000.0 / 85, 82, 119, 8, 95},
+                             ClearanceCase{40, "f", 70, 1.0, 7000.0 / 85, 82, 119, 8, 95},
+                             // Below 1 ml/min: shown as 0, fraction 0.21.
+                             ClearanceCase{120, "F", 1, 20.0, 20.0 / 1700, 0, 1, 24, 0},
+                             // 1000 ml/min and more match no band: no maintenance dose.
+                             ClearanceCase{20, "M", 199, 0.3, 23880.0 / 21.6, 1105, 338, 8, 0}));
 
 // Whole clearances that (140 - age) x weight / (divisor x creatinine) in
 // binary reals gives as 44.999..., 12.999..., 84.999..., 999.999... or
 // 0.999...: the interval and the fraction depend on the exact figure.
 INSTANTIATE_TEST_SUITE_P(
     ExactWholeNumbers, Clearance,
-    ::testing::Values(
-        ClearanceCase{14, "M", 54, 2.1, 45, 45, 91, 8, 59},       // 0.65, not 12 hrs and 0.72
-        ClearanceCase{5, "F", 153, 5.4, 45, 45, 260, 8, 169},     // 0.65 x 260.1
-        ClearanceCase{4, "F", 143, 17.6, 13, 13, 243, 24, 148},   // 0.61 x 243.1
-        ClearanceCase{21, "F", 91, 9.8, 13, 13, 154, 24, 94},     // 0.61 x 154.7
-        ClearanceCase{4, "M", 117, 2.6, 85, 85, 198, 8, 167},     // 0.84 x 198.9
-        ClearanceCase{2, "M", 120, 0.23, 1000, 1000, 204, 8, 0},  // no band, not 0.84
-        ClearanceCase{4, "F", 11, 17.6, 1, 1, 18, 24, 4},         // 0.25 x 18.7, not 0.21
-        ClearanceCase{1, "M", 108, 13.9, 15, 15, 183, 12, 77},    // 0.42 x 183.6
-        ClearanceCase{2, "M", 78, 1.3, 115, 115, 132, 8, 111}));  // 0.84 x 132.6
+    ::testing::Values(ClearanceCase{14, "M", 54, 2.1, 45, 45, 91, 8,
+                                    59},  // 0.65, not 12 hrs and 0.72
+                      ClearanceCase{5, "F", 153, 5.4, 45, 45, 260, 8, 169},     // 0.65 x 260.1
+                      ClearanceCase{4, "F", 143, 17.6, 13, 13, 243, 24, 148},   // 0.61 x 243.1
+                      ClearanceCase{21, "F", 91, 9.8, 13, 13, 154, 24, 94},     // 0.61 x 154.7
+                      ClearanceCase{4, "M", 117, 2.6, 85, 85, 198, 8, 167},     // 0.84 x 198.9
+                      ClearanceCase{2, "M", 120, 0.23, 1000, 1000, 204, 8, 0},  // no band, not 0.84
+                      ClearanceCase{4, "F", 11, 17.6, 1, 1, 18, 24, 4},  // 0.25 x 18.7, not 0.21
+                      ClearanceCase{1, "M", 108, 13.9, 15, 15, 183, 12, 77},    // 0.42 x 183.6
+                      ClearanceCase{2, "M", 78, 1.3, 115, 115, 132, 8, 111}));  // 0.84 x 132.6
 
 struct DoseCase {
   std::int32_t weight;

@@ -29,14 +29,12 @@ TEST_P(Gap, GapAndDifferential) {
 }
 
 using D = GapDifferential;
-INSTANTIATE_TEST_SUITE_P(Cases, Gap,
-                         ::testing::Values(GapCase{140, 24, 104, 12, D::kNone},
-                                           GapCase{140, 24, 103, 13, D::kElevated},
-                                           GapCase{140, 10, 100, 30, D::kElevated},
-                                           GapCase{60, 99, 190, -229, D::kDecreased},
-                                           GapCase{140, 30, 105, 5, D::kNone},
-                                           GapCase{140, 30, 104, 6, D::kNone},
-                                           GapCase{140, 30, 106, 4, D::kDecreased}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Gap,
+    ::testing::Values(GapCase{140, 24, 104, 12, D::kNone}, GapCase{140, 24, 103, 13, D::kElevated},
+                      GapCase{140, 10, 100, 30, D::kElevated},
+                      GapCase{60, 99, 190, -229, D::kDecreased}, GapCase{140, 30, 105, 5, D::kNone},
+                      GapCase{140, 30, 104, 6, D::kNone}, GapCase{140, 30, 106, 4, D::kDecreased}));
 
 struct FluidCase {
   std::int32_t weight, percent, bolus;
@@ -61,9 +59,9 @@ TEST_P(Fluids, Rates) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fluids,
     ::testing::Values(
-        FluidCase{12, 25, 200, {44, 2800, 121, 82}},
-        FluidCase{10, 0, 0, {40, 0, 40, 40}}, FluidCase{20, 0, 0, {60, 0, 60, 60}},
-        FluidCase{21, 0, 0, {61, 0, 61, 61}}, FluidCase{199, 0, 0, {239, 0, 239, 239}},
+        FluidCase{12, 25, 200, {44, 2800, 121, 82}}, FluidCase{10, 0, 0, {40, 0, 40, 40}},
+        FluidCase{20, 0, 0, {60, 0, 60, 60}}, FluidCase{21, 0, 0, {61, 0, 61, 61}},
+        FluidCase{199, 0, 0, {239, 0, 239, 239}},
         // Weight left empty: no maintenance, the deficit is minus the bolus.
         FluidCase{0, 10, 300, {0, -300, -8, -4}},
         // A bolus above the deficit: rates below maintenance, cut toward zero.

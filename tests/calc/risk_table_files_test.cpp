@@ -30,7 +30,8 @@ TEST(RiskTableFiles, AreWhatTheGeneratorWrites) {
       std::string("\"") + CLINAVEX_RISK_TABLE_GENERATOR + "\" \"" + dir.path().string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const auto& file : tools::kRiskTableFiles) {
-    const std::filesystem::path shipped = std::filesystem::path(CLINAVEX_DATA_SOURCE_DIR) / file.name;
+    const std::filesystem::path shipped =
+        std::filesystem::path(CLINAVEX_DATA_SOURCE_DIR) / file.name;
     ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
     EXPECT_EQ(Contents(dir.path() / file.name), Contents(shipped)) << file.name;
   }
