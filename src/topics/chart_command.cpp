@@ -1,12 +1,87 @@
+// `clinavex chart acid-base|acetaminophen [--png FILE]`: a nomogram shown
+// in the terminal as F4 shows it, or written as a 640 x 480 PNG, for
+// terminals without pixel graphics, for printing and for documents.
 #include "topics/chart_command.h"
 
+#include <unistd.h>
+
 #include <ostream>
+#include <string_view>
+
+#include "console/console.h"
+#include "platform/graphics/graphics_drivers.h"
+#include "platform/graphics/image_encoders.h"
+#include "platform/graphics/indexed_image.h"
+#include "platform/ncurses_terminal.h"
+#include "platform/signals.h"
+#include "topics/graphics_start_up.h"
+#include "topics/nomograms.h"
 
 namespace clinavex {
+namespace {
 
-int RunChartCommand(const std::string&, const std::string&, bool, std::ostream&, std::ostream& err) {
-  err << "clinavex: the nomograms are not in this build yet\n";
-  return 1;
+struct Chart {
+  std::string_view name;
+  void (*draw)(platform::GraphicsScreen&);
+  void (*show)();
+};
+
+constexpr Chart kCharts[] = {
+    {"acid-base", DrawAcidBaseNomogram, ShowAcidBaseNomogram},
+    {"acetaminophen", DrawAcetaminophenNomogram, ShowAcetaminophenNomogram},
+};
+
+int WritePng(const Chart& chart, const std::string& path, std::ostream& err) {
+  platform::GraphicsScreen screen;
+  chart.draw(screen);
+  std::string error;
+  if (!platform::WritePngFile(path, platform::ShownImage(screen), error)) {
+    err << "clinavex: cannot write the PNG file \"" << path << "\": " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+// The chart on the terminal, exactly as F4 shows it over a blank screen.
+int ShowInTerminal(const Chart& chart, bool mono, std::ostream& err) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    err << "clinavex: showing a chart needs a terminal; write it with --png FILE\n";
+    return 1;
+  }
+  platform::NcursesTerminal terminal(mono);
+  platform::InstallTerminal(&terminal);
+  int code = 0;
+  bool error_window = false;  // the chart could not be shown
+  try {
+    InstallGraphicsDrivers();
+    ConsoleInit();
+    CursorOff();
+    chart.show();
+    error_window = platform::DetectGraphicsAdapter() == platform::GraphicsAdapter::kNone ||
+                   platform::LastGraphicsResult() != platform::kGraphicsOk;
+  } catch (const platform::ProgramEnd& end) {
+    code = end.code;
+  }
+  terminal.Stop();
+  platform::InstallTerminal(nullptr);
+  if (const int s = platform::PendingTermination()) platform::DieBySignal(s);
+  if (error_window) {
+    err << "clinavex: this terminal shows neither sixel nor kitty graphics; write the chart with --png FILE\n";
+    code = 1;
+  }
+  return code;
+}
+
+}  // namespace
+
+int RunChartCommand(const std::string& chart, const std::string& png_path, bool mono,
+                    std::ostream&, std::ostream& err) {
+  for (const Chart& c : kCharts) {
+    if (c.name != chart) continue;
+    return png_path.empty() ? ShowInTerminal(c, mono, err) : WritePng(c, png_path, err);
+  }
+  err << "clinavex: unknown chart \"" << chart << "\" (acid-base or acetaminophen)\n";
+  return 2;
 }
 
 }  // namespace clinavex

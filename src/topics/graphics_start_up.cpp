@@ -1,0 +1,26 @@
+// Installing the graphics drivers at start-up.
+#include "topics/graphics_start_up.h"
+
+#include <iostream>
+
+#include "platform/graphics/graphics_drivers.h"
+#include "platform/graphics/terminal_probe.h"
+#include "platform/terminal.h"
+
+namespace clinavex {
+
+void InstallGraphicsDrivers() {
+  if (platform::InstallGraphicsDriver(platform::SixelDriver()) < 0) AbortGraphics("EGA/VGA");
+  if (platform::InstallGraphicsDriver(platform::KittyDriver()) < 0) AbortGraphics("IBM8514");
+  platform::RememberTerminalGraphics(
+      platform::ProbeTerminalGraphics(platform::CurrentTerminal().Descriptor()));
+}
+
+void AbortGraphics(std::string_view name) {
+  // The console has not started yet: the line goes to the error output,
+  // which is the terminal.
+  std::cerr << name << ": " << platform::GraphicsErrorMessage(platform::LastGraphicsResult()) << '\n';
+  platform::EndProgram(1);
+}
+
+}  // namespace clinavex
