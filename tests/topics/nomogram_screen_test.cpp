@@ -1,0 +1,142 @@
+// The charts' frame on the text screen, driven through the headless
+// terminal: the picture goes to the terminal before the key is read, the
+// key ends it, the text screen comes back exactly and the cursor stays
+// hidden; without an accepted adapter the "Error" window shows instead and
+// the page under it is untouched.
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "console/window_stack.h"
+#include "platform/graphics/graphics_drivers.h"
+#include "support/screen_harness.h"
+#include "topics/nomograms.h"
+
+namespace clinavex {
+namespace {
+
+using testing::AttrAt;
+using testing::RowText;
+using testing::ScreenDump;
+using testing::Snapshot;
+namespace keys = testing::keys;
+
+enum class Terminal { kSixel, kKitty, kNeither };
+
+class NomogramScreenTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    platform::ResetGraphicsDrivers();
+    platform::InstallGraphicsDriver(platform::SixelDriver());
+    platform::InstallGraphicsDriver(platform::KittyDriver());
+    // A page under the chart: a window with text, the cursor on.
+    SetColour(PageColour);
+    ClearWindow();
+    OpenWindow(10, 3, 70, 20, PopupColour, Framed, "Acid-base", "Esc-quit");
+    WriteAt(3, 3, "Metabolic Acidosis");
+    CursorOn();
+    page_ = Snapshot();
+  }
+  void TearDown() override {
+    platform::CloseGraphics();
+    platform::ResetGraphicsDrivers();
+    ScreenTest::TearDown();
+  }
+  void Offer(Terminal kind) {
+    platform::TerminalGraphics g;
+    g.answered = true;
+    g.sixel = kind == Terminal::kSixel;
+    g.kitty = kind == Terminal::kKitty;
+    platform::RememberTerminalGraphics(g);
+  }
+  std::string page_;
+};
+
+struct ChartCase {
+  std::string_view name;
+  void (*show)();
+  Terminal terminal;
+  std::string_view picture;  // what the picture starts with
+  std::string_view removal;  // what ends the terminal output
+};
+
+std::ostream& operator<<(std::ostream& os, const ChartCase& c) { return os << c.name; }
+
+TEST_F(NomogramScreenTest, ChartShowsUntilAKeyThenTheTextScreenIsBack) {
+  const ChartCase cases[] = {
+      {"acid-base, sixel", ShowAcidBaseNomogram, Terminal::kSixel, "\x1b[0m\x1b[H\x1b[2J\x1bP", "\x1b\\"},
+      {"acid-base, kitty", ShowAcidBaseNomogram, Terminal::kKitty, "\x1b[0m\x1b[H\x1b[2J\x1b_Ga=T,f=100",
+       "\x1b_Ga=d,d=I,i=640,q=2\x1b\\"},
+      {"acetaminophen, sixel", ShowAcetaminophenNomogram, Terminal::kSixel, "\x1b[0m\x1b[H\x1b[2J\x1bP", "\x1b\\"},
+      {"acetaminophen, kitty", ShowAcetaminophenNomogram, Terminal::kKitty,
+       "\x1b[0m\x1b[H\x1b[2J\x1b_Ga=T,f=100", "\x1b_Ga=d,d=I,i=640,q=2\x1b\\"},
+  };
+  for (const ChartCase& c : cases) {
+    Offer(c.terminal);
+    const std::size_t sent_before = terminal().raw_output().size();
+    const int invalidations = terminal().invalidations();
+    // No key yet: the chart waits, its picture already sent.
+    EXPECT_TRUE(Run(c.show).script_exhausted) << c;
+    const std::string sent = terminal().raw_output().substr(sent_before);
+    EXPECT_TRUE(sent.starts_with(c.picture)) << c;
+    EXPECT_TRUE(platform::GraphicsActive()) << c;
+    EXPECT_FALSE(terminal().last_cursor().visible) << c << ": the cursor would show on the chart";
+    platform::CloseGraphics();
+    // With a key (an extended one: both bytes are read).
+    CursorOn();
+    Press({keys::F4, keys::Char('x')});
+    EXPECT_FALSE(Run(c.show).script_exhausted) << c;
+    EXPECT_EQ(terminal().KeysLeft(), 1u) << c;
+    terminal().ClearScript();
+    EXPECT_TRUE(terminal().raw_output().ends_with(c.removal)) << c;
+    EXPECT_EQ(terminal().invalidations(), invalidations + 2) << c << ": the text screen is repainted";
+    EXPECT_FALSE(platform::GraphicsActive()) << c;
+    EXPECT_EQ(Snapshot(), page_) << c << "\n" << ScreenDump();
+    EXPECT_FALSE(CursorVisible()) << c;
+    EXPECT_EQ(WindowDepth(), 1) << c;
+    CursorOn();
+  }
+}
+
+TEST_F(NomogramScreenTest, WithoutGraphicsTheErrorWindowShowsOverThePage) {
+  for (void (*show)() : {ShowAcidBaseNomogram, ShowAcetaminophenNomogram}) {
+    Offer(Terminal::kNeither);
+    EXPECT_TRUE(Run(show).script_exhausted);
+    EXPECT_NE(RowText(5, 20, 36).find("Error"), std::string::npos) << ScreenDump();
+    EXPECT_EQ(RowText(7, 22, 27), "  A VGA or IBM8514 graphics") << ScreenDump();
+    EXPECT_EQ(RowText(8, 22, 24), "card is not installed...");
+    EXPECT_EQ(AttrAt(24, 7), testing::ColourAttr(AccentColour));
+    EXPECT_EQ(AttrAt(22, 8), testing::ColourAttr(AccentColour));
+    EXPECT_NE(RowText(11, 20, 36).find("Press any key to continue..."), std::string::npos);
+    EXPECT_TRUE(terminal().raw_output().empty()) << "no picture is sent";
+    CloseWindow();
+    // The key closes the window; the page is as it was.
+    Press({keys::Esc});
+    EXPECT_FALSE(Run(show).script_exhausted);
+    EXPECT_EQ(Snapshot(), page_) << ScreenDump();
+    EXPECT_EQ(WindowDepth(), 1);
+  }
+}
+
+// A terminal that offers an adapter whose driver failed to start is a
+// failure to start graphics as well: the "Error" window, with the code.
+TEST_F(NomogramScreenTest, StartGraphicsResults) {
+  std::int16_t result = 99;
+  Offer(Terminal::kNeither);
+  StartGraphics(result);
+  EXPECT_EQ(result, -2);
+  Offer(Terminal::kSixel);
+  StartGraphics(result);
+  EXPECT_EQ(result, 0);
+  platform::CloseGraphics();
+  platform::ResetGraphicsDrivers();
+  Offer(Terminal::kKitty);
+  StartGraphics(result);
+  EXPECT_EQ(result, platform::kGraphicsNoDriver);
+  Press({keys::Enter});
+  EXPECT_FALSE(Run(ShowAcidBaseNomogram).script_exhausted);
+  EXPECT_EQ(Snapshot(), page_);
+}
+
+}  // namespace
+}  // namespace clinavex
