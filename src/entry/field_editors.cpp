@@ -181,9 +181,13 @@ void EditNumberField(int column, int row, int width, Number& value, Number low, 
       } else if (key == '.' && decimal_point) {
         // One decimal point an entry; the entry itself says whether it
         // holds one, so a deleted point can be typed again.
-        if (field.entry().find('.') != std::string::npos) Beep(kRefusedTone);
-        else field.Insert('.');
+        if (field.entry().find('.') != std::string::npos) {
+          Beep(kRefusedTone);
+        } else {
+          field.Insert('.');
+        }
       } else if (field.Move(key) || ServedInEditor(key, context)) {
+        // the cursor moved, or a reference window came and went
       } else if (key == kKeyEsc) {
         field.Clear();
         context = kEscapeContext;
@@ -225,6 +229,7 @@ void EditTextField(int column, int row, int width, std::string& answer, ContextS
     if (IsCapital(key) || IsSmallLetter(key) || key == ' ' || key == '/' || key == '-') {
       field.Insert(Capital(key));
     } else if (field.Move(key) || ServedInEditor(key, context)) {
+      // the cursor moved, or a reference window came and went
     } else if (key == kKeyEsc) {
       field.Clear();
       context = kEscapeContext;

@@ -15,8 +15,8 @@ namespace {
 
 // The context as a help screen writes it.
 std::string_view Shown(std::string_view context, ContextShown shown) {
-  if (shown == ContextShown::kWithoutDots) return context.substr(0, context.size() - std::min<std::size_t>(3, context.size()));
-  return context;
+  if (shown == ContextShown::kWhole) return context;
+  return context.substr(0, context.size() - std::min<std::size_t>(3, context.size()));
 }
 
 }  // namespace
@@ -33,16 +33,23 @@ void ShowHelp(std::string_view kind_text, std::string_view context_text) {
                  Shown(context, found->shown));
 }
 
-void ShowMoreInfo(std::string_view context_text, int page) {
+void ShowMoreInfo(std::string_view context, int page) {
+  ShowMoreInfoFrom(MoreInfoRows(), context, page);
+}
+
+void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context_text,
+                      int page) {
   const BoundedString<255> context = context_text;
-  const auto& rows = MoreInfoRows();
   const auto found = std::find_if(rows.begin(), rows.end(), [&](const MoreInfoRow& row) {
     return row.pages.Holds(page) && row.contexts.Answers(context);
   });
   if (found == rows.end()) return;
   for (const MoreInfoScreen* screen : found->screens) {
-    if (screen->chart != nullptr) screen->chart();
-    else ShowTextScreen(screen->window, AccentColour, screen->title, screen->lines, context);
+    if (screen->chart != nullptr) {
+      screen->chart();
+    } else {
+      ShowTextScreen(screen->window, AccentColour, screen->title, screen->lines, context);
+    }
   }
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace clinavex {
+
+struct MoreInfoRow;
 
 // kind: "Keys" (menus), "Key2" (list chooser) or "Info" (forms); cut to 4.
 // context: cut to 35.
@@ -14,5 +17,9 @@ void ShowHelp(std::string_view kind, std::string_view context);
 void ShowMoreInfo(std::string_view context, int page);
 // context: cut to 35.
 void ShowBibliography(std::string_view context);
+
+// ShowMoreInfo over the rows given; ShowMoreInfo itself walks the program's
+// table (topics/more_info_screens.h).
+void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page);
 
 }  // namespace clinavex
