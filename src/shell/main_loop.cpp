@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "shell/menu_table.h"
 #include "shell/shell_screens.h"
+#include "topics/graphics_start_up.h"
 
 namespace clinavex {
 
@@ -193,6 +194,7 @@ void DrawMenuBar() {
 }
 
 void RunClinavex() {
+  InstallGraphicsDrivers();
   platform::SeedRandomFromClock();
   g_menu = 1;
   g_item = 1;
