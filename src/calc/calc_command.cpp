@@ -278,7 +278,7 @@ int RunCalcCommand(const std::string& name, const std::vector<std::string>& assi
     names += (names.empty() ? "" : ", ") + std::string(c.name);
   }
   if (calculator == nullptr) {
-    err << "clinavex: calc: no calculator \"" << name << "\" (try " << names << ")\n";
+    err << "clinavex: calc: no calculator \"" << Printable(name) << "\" (try " << names << ")\n";
     return 2;
   }
   FormAnswers answers(calculator->fields);

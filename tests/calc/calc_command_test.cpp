@@ -227,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "clinavex: calc crcl: no field \"foo\" in this form (its fields: age sex "
                     "weight creatinine)"},
         CommandCase{"crcl", {"age"}, "clinavex: calc crcl: \"age\" is not KEY=VALUE"},
+        // Control characters are not sent back to the terminal.
+        CommandCase{
+            "crcl", {"sex=\x1b[2J"}, "clinavex: calc crcl: sex=?[2J: the field takes M or F"},
         CommandCase{"crcl", {"=40"}, "clinavex: calc crcl: \"=40\" is not KEY=VALUE"},
         CommandCase{"crcl", {"age=40", "age=41"}, "clinavex: calc crcl: age is given twice"},
         CommandCase{"anion-gap",
@@ -319,13 +322,13 @@ class CalcCardiacRisk : public ::testing::Test {
  protected:
   CalcCardiacRisk() {
     const auto cell = [](int i) { return 1 + (i % 7) * 0.25; };  // 1.00 ... 2.50 by systolic
-    dir_.Write("MaleDM.Dat", testing::NumbersText(686, cell));
-    dir_.Write("MaleNoDM.Dat", testing::NumbersText(686, cell));
-    dir_.Write("FemaDM.Dat", testing::NumbersText(490, cell));
+    dir_.Write("MaleDM.Dat", fixtures::NumbersText(686, cell));
+    dir_.Write("MaleNoDM.Dat", fixtures::NumbersText(686, cell));
+    dir_.Write("FemaDM.Dat", fixtures::NumbersText(490, cell));
     dir_.Write("FemaNoDM.Dat", "12 13 x");
   }
-  testing::TempDirectory dir_;
-  testing::CurrentDirectory in_{dir_.path()};
+  fixtures::TempDirectory dir_;
+  fixtures::CurrentDirectory in_{dir_.path()};
 };
 
 TEST_F(CalcCardiacRisk, FiguresFromTheTables) {

@@ -12,9 +12,9 @@
 namespace clinavex {
 namespace {
 
-using testing::CurrentDirectory;
-using testing::NumbersText;
-using testing::TempDirectory;
+using fixtures::CurrentDirectory;
+using fixtures::NumbersText;
+using fixtures::TempDirectory;
 
 RiskProfile Profile(std::string sex, std::int32_t age, std::int32_t cholesterol,
                     std::int32_t systolic, std::string smokes, std::string diabetic = "N") {

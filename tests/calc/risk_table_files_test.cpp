@@ -25,7 +25,7 @@ std::string Contents(const std::filesystem::path& path) {
 }
 
 TEST(RiskTableFiles, AreWhatTheGeneratorWrites) {
-  testing::TempDirectory dir;
+  fixtures::TempDirectory dir;
   const std::string command =
       std::string("\"") + CLINAVEX_RISK_TABLE_GENERATOR + "\" \"" + dir.path().string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

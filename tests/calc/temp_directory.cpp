@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace clinavex::testing {
+namespace clinavex::fixtures {
 
 TempDirectory::TempDirectory() {
   static std::atomic<int> counter{0};
@@ -46,4 +46,4 @@ std::string NumbersText(int count, double (*value)(int), std::string_view traile
   return text;
 }
 
-}  // namespace clinavex::testing
+}  // namespace clinavex::fixtures

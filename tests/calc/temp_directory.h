@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace clinavex::testing {
+namespace clinavex::fixtures {
 
 class TempDirectory {
  public:
@@ -38,4 +38,4 @@ class CurrentDirectory {
 // line, followed by `trailer`.
 std::string NumbersText(int count, double (*value)(int), std::string_view trailer = "");
 
-}  // namespace clinavex::testing
+}  // namespace clinavex::fixtures
