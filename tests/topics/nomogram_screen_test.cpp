@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/window_stack.h"
+#include "entry/reference_keys.h"
 #include "platform/graphics/graphics_drivers.h"
 #include "support/screen_harness.h"
 #include "topics/nomograms.h"
@@ -136,6 +137,31 @@ TEST_F(NomogramScreenTest, StartGraphicsResults) {
   Press({keys::Enter});
   EXPECT_FALSE(Run(ShowAcidBaseNomogram).script_exhausted);
   EXPECT_EQ(Snapshot(), page_);
+}
+
+// F4 in the two topics reaches the charts from any page; the context is
+// compared exactly.
+TEST_F(NomogramScreenTest, MoreInformationShowsTheChartsOfTheirTopics) {
+  struct Case {
+    std::string_view context;
+    int page;
+    bool chart;
+  };
+  const Case cases[] = {
+      {"Acid-base", 1, true}, {"Acid-base", 6, true}, {"Tylenol OD", 2, true},
+      {"acid-base", 1, false}, {"Tylenol OD ", 1, false}, {"Acid-base page", 1, false},
+  };
+  Offer(Terminal::kSixel);
+  for (const Case& c : cases) {
+    const std::size_t sent_before = terminal().raw_output().size();
+    Press({keys::Enter});
+    Run([&c] { ShowMoreInfo(c.context, c.page); });
+    const bool shown = terminal().raw_output().size() > sent_before;
+    EXPECT_EQ(shown, c.chart) << '"' << c.context << "\" page " << c.page;
+    EXPECT_EQ(terminal().KeysLeft(), c.chart ? 0u : 1u) << c.context;
+    terminal().ClearScript();
+    EXPECT_EQ(Snapshot(), page_) << c.context;
+  }
 }
 
 }  // namespace
