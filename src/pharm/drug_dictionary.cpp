@@ -37,6 +37,8 @@ bool Condition::Holds(std::string_view name, std::string_view found_so_far) cons
     case Test::kAny:
       return std::any_of(parts_.begin(), parts_.end(),
                          [&](const Condition& c) { return c.Holds(name, found_so_far); });
+    case Test::kNot:
+      return !parts_.front().Holds(name, found_so_far);
   }
   return false;
 }
@@ -76,6 +78,9 @@ Condition operator&&(Condition a, Condition b) {
 }
 Condition operator||(Condition a, Condition b) {
   return Join(Condition::Test::kAny, std::move(a), std::move(b));
+}
+Condition operator!(Condition a) {
+  return {Condition::Test::kNot, std::vector<Condition>{std::move(a)}};
 }
 
 void MatchDrugRules(const std::vector<DrugRule>& rules, std::string_view name,

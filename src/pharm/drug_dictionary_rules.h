@@ -7,7 +7,9 @@
 //   StartsWith(...)   the name begins with the text
 //   FoundSoFar(...)   an earlier rule of this call gave this canonical name
 // `a && b` and `a || b` join them, with C++'s usual precedence, so a rule
-// reads like the sentence that describes it.
+// reads like the sentence that describes it. `!a` keeps a containment test
+// from catching names of other drugs that happen to contain its text
+// (NITROFURANTOIN is not a nitrate, COD LIVER OIL not a tyramine food).
 #pragma once
 
 #include <initializer_list>
@@ -20,7 +22,7 @@ namespace clinavex {
 
 class Condition {
  public:
-  enum class Test { kIs, kContains, kStartsWith, kFoundSoFar, kAll, kAny };
+  enum class Test { kIs, kContains, kStartsWith, kFoundSoFar, kAll, kAny, kNot };
 
   Condition(Test test, std::vector<std::string_view> texts);
   Condition(Test test, std::vector<Condition> parts);
@@ -36,7 +38,7 @@ class Condition {
  private:
   Test test_;
   std::vector<std::string_view> texts_;  // the leaf tests
-  std::vector<Condition> parts_;         // kAll and kAny
+  std::vector<Condition> parts_;         // kAll, kAny and kNot
 };
 
 Condition Is(std::string_view text);
@@ -47,6 +49,7 @@ Condition StartsWith(std::string_view text);
 Condition FoundSoFar(std::string_view canonical);
 Condition operator&&(Condition a, Condition b);
 Condition operator||(Condition a, Condition b);
+Condition operator!(Condition a);
 
 // An "else" rule is tested only when the rule just before it did not hold.
 enum class Tested { kAlways, kElse };

@@ -14,7 +14,8 @@ namespace clinavex {
 const std::vector<DrugRule>& DrugRulesAtoL() {
   static const std::vector<DrugRule> rules = {
       {"AN ACE INHIBITOR",
-       Is({"ZESTRIL", "PRINIVIL", "LISINOPRIL", "CAPOTEN", "CAPTOPRIL", "VASOTEC", "ENALOPRIL"})},
+       Is({"ZESTRIL", "PRINIVIL", "LISINOPRIL", "CAPOTEN", "CAPTOPRIL", "VASOTEC", "ENALOPRIL",
+           "ENALAPRIL"})},  // the drug's own spelling beside the list's misspelling
       {"AN ACE INHIBITOR",
        Contains("ACE") && Contains("INHIBITOR"), kElse},
       {"ACE INHIBITOR/THIAZIDE",

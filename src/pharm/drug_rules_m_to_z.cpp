@@ -49,7 +49,7 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       {"MEXILITINE",
        Is({"MEXILETINE", "MEXILITINE", "MEXITIL"})},
       {"MICONAZOLE",
-       Is({"MICONAZOLE", "MONISTAT", "MICATIN", "ORAVIG"})},
+       Is({"MICONAZOLE", "MICONAZOLE NITRATE", "MONISTAT", "MICATIN", "ORAVIG"})},
       {"MIDAZOLAM",
        Is({"MIDAZOLAM", "VERSED", "NAYZILAM", "SEIZALAM"})},
       {"MINOXIDIL",
@@ -76,9 +76,16 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
            "FLAXEDIL", "PANCURONIUM", "PAVULON", "VECURONIUM", "NORCURON", "ATRACURIUM",
            "TRACRIUM", "CISATRACURIUM", "NIMBEX", "ROCURONIUM", "ZEMURON", "MIVACURIUM",
            "MIVACRON", "DOXACURIUM", "NUROMAX", "PIPECURONIUM", "ARDUAN"})},
+      // NITRATE, TRANSDERM and NITRO also begin or spell other drugs: the
+      // antibiotic nitrofurantoin, the azole and silver nitrates, the
+      // scopolamine patch. Those are not nitrates and get no nitrate warnings.
       {"A NITRATE",
-       Is({"ISORDIL", "ISOBID", "ISO-BID", "ISOCHRON", "ISOTRATE", "NIPRIDE"}) ||
-           Contains({"NITRATE", "TRANSDERM"}) || StartsWith("NITRO")},
+       (Is({"ISORDIL", "ISOBID", "ISO-BID", "ISOCHRON", "ISOTRATE", "NIPRIDE"}) ||
+           Contains({"NITRATE", "TRANSDERM"}) || StartsWith("NITRO")) &&
+           !(Contains({"NITROFUR", "SCOP"}) ||
+             Is({"MICONAZOLE NITRATE", "ECONAZOLE NITRATE", "SULCONAZOLE NITRATE",
+                 "BUTOCONAZOLE NITRATE", "OXICONAZOLE NITRATE", "SILVER NITRATE",
+                 "POTASSIUM NITRATE"}))},
       {"NITROUS OXIDE",
        Is({"NITROUS OXIDE", "NITROUS"})},
       {"AN NSAID",
@@ -249,7 +256,10 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
            Contains("INDERIDE") ||
            Is({"RENESE", "NAQUA", "EXNA", "SALURON", "DIUCARDIN", "AQUATENSEN"}) ||
            Contains("THIAZIDE") ||
-           Is({"METAHYDRIN", "QUINETHAZONE"})},
+           Is({"METAHYDRIN", "QUINETHAZONE"}) ||
+           // Without the R these combine no reserpine: quinethazone alone,
+           // methyclothiazide with cryptenamine.
+           Is({"HYDROMOX", "DIUTENSIN"})},
       {"THYROID",
        Is({"THYROID", "DESICCATED THYROID", "ARMOUR THYROID", "NP THYROID", "NATURE-THROID",
            "WESTHROID", "THYRAR", "THYROGLOBULIN", "PROLOID"})},
@@ -277,9 +287,11 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
            "SULFAMETHOXAZOLE/TMP", "SULFAMETHOXAZOLE-TMP", "TMP/SMX", "TMP-SMX", "SMX/TMP",
            "SMX-TMP", "COTRIMOXAZOLE", "CO-TRIMOXAZOLE", "BACTRIM", "BACTRIM DS", "SEPTRA",
            "SEPTRA DS", "SULFATRIM", "COTRIM"})},
+      // Oils and soft drinks that merely share a word with a tyramine food.
       {"A TYRAMINE CONTAINING FOOD",
        Contains({"TYRAMINE", "CHEESE", "WINE", "LIVER", "FISH", "SAUSAGE", "BEER", "AVOCADO",
-                 "CAFFEINE"})},
+                 "CAFFEINE"}) &&
+           !Contains({"LIVER OIL", "FISH OIL", "ROOT BEER", "GINGER BEER", "BIRCH BEER"})},
       {"VALPROIC ACID",
        Is({"VALPROIC ACID", "VALPROATE", "VALPROATE SODIUM", "SODIUM VALPROATE", "DIVALPROEX",
            "DIVALPROEX SODIUM", "DEPAKENE", "DEPAKOTE", "DEPAKOTE ER", "DEPAKOTE SPRINKLE",

@@ -124,7 +124,9 @@ const InteractionTable& InteractionTableAtoC() {
            {{Contains("THIAZIDE"), Is("FUROSEMIDE"), Is("BUMETANIDE")},
             "Monitor sodium and potassium; hyponatremia possible"},
        }},
-      {{Is("AMINOSALICYCLIC ACID")},
+      // PAS typed as such is recognised under the other spelling of its
+      // canonical name; both spellings are the same drug.
+      {{Is("AMINOSALICYCLIC ACID"), Is("AMINOSALICYLIC ACID")},
        {
            {{Is("PROBENECID")},
             MessageText::Join("Probenecid ", kDown, " PAS excretion; ", kUp, " PAS levels and toxicity")},

@@ -211,11 +211,13 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("A BENZODIAZEPINE"), Is("HALOPERIDOL"), Is("A PHENOTHIAZINE"), Is("PHENYTOIN"),
              Is("METHIONINE")},
             kLevodopaDown},
+           // Carbidopa does not protect against this one: a non-selective MAO
+           // inhibitor is contraindicated with levodopa in either form.
+           {{Is("AN MAO INHIBITOR")}, "Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"},
        }},
       {{Is("LEVODOPA")},
        {
            {{Is("PYRIDOXINE")}, "Pyridoxine reverses levodopa effect; carbidopa prevents this"},
-           {{Is("AN MAO INHIBITOR")}, "Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"},
        }},
       {{Is("LITHIUM")},
        {

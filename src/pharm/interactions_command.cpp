@@ -79,19 +79,8 @@ bool Recognise(const std::string& name, NameString& canonical) {
   return found;
 }
 
-// The lines as Unicode. Byte 225 stands for beta in the messages
-// ("beta-blocker"); the code page's usual mapping of it, U+00DF (sharp s),
-// would misspell the drug class, so it is printed as U+03B2 (Greek beta).
-std::string Unicode(std::string_view bytes) {
-  std::string text;
-  for (std::size_t start = 0; start <= bytes.size();) {
-    const std::size_t beta = std::min(bytes.find(kBeta, start), bytes.size());
-    text += platform::Cp437ToUtf8(bytes.substr(start, beta - start));
-    if (beta < bytes.size()) text += platform::EncodeUtf8(U'\u03B2');
-    start = beta + 1;
-  }
-  return text;
-}
+// The lines as Unicode (byte 225 prints as beta, 24 and 25 as arrows).
+std::string Unicode(std::string_view bytes) { return platform::Cp437ToUtf8(bytes); }
 
 constexpr std::string_view kEffectIndent = "   ";
 

@@ -6,7 +6,8 @@
 namespace clinavex::platform {
 namespace {
 
-// Index: the PC byte. 0 and 255 (the fill character) are blanks on screen.
+// Index: the PC byte. 0 and 255 (the fill character) are blanks on screen;
+// 225 is shown as Greek beta, the only use the program makes of it.
 constexpr std::array<char32_t, 256> kGlyphs = {
     U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -30,7 +31,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'\u255A', U'\u2554', U'\u2569', U'\u2566', U'\u2560', U'\u2550', U'\u256C', U'\u2567',
     U'\u2568', U'\u2564', U'\u2565', U'\u2559', U'\u2558', U'\u2552', U'\u2553', U'\u256B',
     U'\u256A', U'\u2518', U'\u250C', U'\u2588', U'\u2584', U'\u258C', U'\u2590', U'\u2580',
-    U'\u03B1', U'\u00DF', U'\u0393', U'\u03C0', U'\u03A3', U'\u03C3', U'\u00B5', U'\u03C4',
+    U'\u03B1', U'\u03B2', U'\u0393', U'\u03C0', U'\u03A3', U'\u03C3', U'\u00B5', U'\u03C4',
     U'\u03A6', U'\u0398', U'\u03A9', U'\u03B4', U'\u221E', U'\u03C6', U'\u03B5', U'\u2229',
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U' ',
@@ -46,8 +47,9 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
   for (int byte = 128; byte < 255; ++byte) {
     if (kGlyphs[byte] == code_point) return static_cast<std::uint8_t>(byte);
   }
-  // U+00DF and U+03B2 both read as the PC's beta (225).
-  if (code_point == U'\u03B2') return std::uint8_t{225};
+  // The PC's 225 serves as both sharp s and beta; this program writes it
+  // for beta ("beta-blocker"), so it shows as beta and both type as 225.
+  if (code_point == U'\u00DF') return std::uint8_t{225};
   return std::nullopt;
 }
 

@@ -87,6 +87,20 @@ TEST(DrugDictionary, NamesAsTheCheckerAsksAboutThem) {
       {"HYDROPRES", "RESERPINE", "else rule"},
       {"SMOKING", "TOBACCO", "containment"},
       {"CHEDDAR CHEESE", "A TYRAMINE CONTAINING FOOD", "containment"},
+      // Containment and prefix tests do not capture other drugs that share
+      // the text: a wrong class would list interactions of another drug.
+      {"NITROFURANTOIN", "", "an antibiotic, not a nitrate"},
+      {"TRANSDERM SCOP", "", "a scopolamine patch, not a nitrate"},
+      {"TRANSDERM NITRO", "A NITRATE", "the nitrate patch still is"},
+      {"ISOSORBIDE DINITRATE", "A NITRATE", "containment kept"},
+      {"MICONAZOLE NITRATE", "MICONAZOLE", "an azole salt"},
+      {"SILVER NITRATE", "", "a caustic, not a nitrate"},
+      {"COD LIVER OIL", "", "no tyramine"},
+      {"ROOT BEER", "", "no tyramine"},
+      {"CHICKEN LIVER", "A TYRAMINE CONTAINING FOOD", "liver kept"},
+      {"HYDROMOX", "A THIAZIDE", "quinethazone alone"},
+      {"HYDROMOX R", "RESERPINE", "with reserpine"},
+      {"ENALAPRIL", "AN ACE INHIBITOR", "the drug's spelling beside the list's ENALOPRIL"},
       // Canonical names that no rule takes as an alias.
       {"A CORTICOSTEROID", "", "canonical name"},
       {"A SALICYLATE", "", "canonical name"},
@@ -159,7 +173,9 @@ TEST(DrugDictionary, RuleLists) {
   EXPECT_EQ(names.size(), 169u);
 }
 
+// The whole-name aliases of a condition; names a rule excludes are none.
 void CollectIs(const Condition& c, std::vector<std::string_view>& out) {
+  if (c.test() == Condition::Test::kNot) return;
   if (c.test() == Condition::Test::kIs) out.insert(out.end(), c.texts().begin(), c.texts().end());
   for (const Condition& part : c.parts()) CollectIs(part, out);
 }

@@ -90,7 +90,10 @@ TEST(InteractionTables, InteractingPairsOfCanonicalNames) {
       if (a == b) self_pairs.push_back(*a);
     }
   }
-  EXPECT_EQ(pairs, 612u);
+  // 612 pairs as the tables were first drawn up, and three more: PAS under
+  // either spelling of its name with probenecid and with rifampin, and an
+  // MAO inhibitor with levodopa/carbidopa.
+  EXPECT_EQ(pairs, 615u);
   EXPECT_EQ(self_pairs, (std::vector<std::string>{"A NARCOTIC", "AMILORIDE/THIAZIDE", "AN NSAID",
                                                   "CYCLOSPORINE", "POTASSIUM"}));
 }
@@ -139,6 +142,22 @@ TEST(InteractionTables, KeyGroupWithTwoNamesThenContainsPartnersOfSecondTable) {
   EXPECT_EQ(lines[3], Effect(std::string(1, kArrowDown) +
                              " diuretic and antihypertensive effect; monitor BP"));
   EXPECT_EQ(lines[5], Effect("Risk of renal failure and hyperkalemia; monitor creatinine, K+"));
+}
+
+TEST(InteractionTables, PasAndSinemetGetTheirInteractions) {
+  // PAS is recognised as AMINOSALICYLIC ACID, the other names of the drug
+  // as AMINOSALICYCLIC ACID: both reach the same entries.
+  for (const char* canonical : {"AMINOSALICYLIC ACID", "AMINOSALICYCLIC ACID"}) {
+    const auto lines = LinesFor({{"PAS", canonical}, {"RIFADIN", "RIFAMPIN"}});
+    ASSERT_EQ(lines.size(), 2u) << canonical;
+    EXPECT_NE(lines[1].find("rifampin absorption"), std::string::npos) << canonical;
+  }
+  // An MAO inhibitor with levodopa, with or without carbidopa: one warning.
+  for (const char* canonical : {"LEVODOPA", "LEVODOPA/CARBIDOPA"}) {
+    const auto lines = LinesFor({{"SINEMET", canonical}, {"NARDIL", "AN MAO INHIBITOR"}});
+    ASSERT_EQ(lines.size(), 2u) << canonical;
+    EXPECT_EQ(lines[1], Effect("Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"));
+  }
 }
 
 TEST(InteractionTables, TypedNameTestsOnBothDrugs) {

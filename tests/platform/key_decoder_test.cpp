@@ -148,7 +148,7 @@ TEST(Cp437, EveryByteHasAGlyphAndPrintableOnesRoundTrip) {
       EXPECT_EQ(UnicodeToCp437(glyph), static_cast<std::uint8_t>(b)) << b;
     }
   }
-  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB\xBA\x18\x19\x1A\x1B\xE1\xFF"), "╔═╗║↑↓→←ß ");
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB\xBA\x18\x19\x1A\x1B\xE1\xFF"), "╔═╗║↑↓→←β ");
   EXPECT_EQ(Cp437ToUtf8(std::string(1, '\0')), " ");
 }
 
