@@ -28,8 +28,10 @@ void ShowChart(void (*draw)(platform::GraphicsScreen&)) {
     return;
   }
   draw(platform::ActiveGraphicsScreen());
-  // The text cursor would show through the picture while the key is read.
+  // The text screen goes out first, hidden cursor included, so that no
+  // repaint still pending lands on the picture while the key is read.
   CursorOff();
+  PresentScreen();
   platform::ShowGraphics();
   WaitAnyKey();
   platform::CloseGraphics();

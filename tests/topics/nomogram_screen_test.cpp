@@ -65,12 +65,12 @@ std::ostream& operator<<(std::ostream& os, const ChartCase& c) { return os << c.
 
 TEST_F(NomogramScreenTest, ChartShowsUntilAKeyThenTheTextScreenIsBack) {
   const ChartCase cases[] = {
-      {"acid-base, sixel", ShowAcidBaseNomogram, Terminal::kSixel, "\x1b[0m\x1b[H\x1b[2J\x1bP", "\x1b\\"},
-      {"acid-base, kitty", ShowAcidBaseNomogram, Terminal::kKitty, "\x1b[0m\x1b[H\x1b[2J\x1b_Ga=T,f=100",
+      {"acid-base, sixel", ShowAcidBaseNomogram, Terminal::kSixel, "\x1b[0;106m\x1b[H\x1b[2J\x1b[0m\x1bP", "\x1b\\"},
+      {"acid-base, kitty", ShowAcidBaseNomogram, Terminal::kKitty, "\x1b[0;106m\x1b[H\x1b[2J\x1b[0m\x1b_Ga=T,f=100",
        "\x1b_Ga=d,d=I,i=640,q=2\x1b\\"},
-      {"acetaminophen, sixel", ShowAcetaminophenNomogram, Terminal::kSixel, "\x1b[0m\x1b[H\x1b[2J\x1bP", "\x1b\\"},
+      {"acetaminophen, sixel", ShowAcetaminophenNomogram, Terminal::kSixel, "\x1b[0;106m\x1b[H\x1b[2J\x1b[0m\x1bP", "\x1b\\"},
       {"acetaminophen, kitty", ShowAcetaminophenNomogram, Terminal::kKitty,
-       "\x1b[0m\x1b[H\x1b[2J\x1b_Ga=T,f=100", "\x1b_Ga=d,d=I,i=640,q=2\x1b\\"},
+       "\x1b[0;106m\x1b[H\x1b[2J\x1b[0m\x1b_Ga=T,f=100", "\x1b_Ga=d,d=I,i=640,q=2\x1b\\"},
   };
   for (const ChartCase& c : cases) {
     Offer(c.terminal);

@@ -11,9 +11,16 @@
 namespace clinavex::platform {
 namespace {
 
-// Before the picture: plain attributes, cursor home, screen cleared, so
-// that nothing of the text screen shows beside or below it.
-constexpr std::string_view kClearForPicture = "\x1b[0m\x1b[H\x1b[2J";
+// Before the picture: the screen cleared in the chart's background colour,
+// so that nothing of the text screen shows beside or below it, and the
+// attributes back to plain, as the console's output leaves them.
+std::string ClearForPicture(const GraphicsScreen& screen) {
+  // PC colour numbers 0 to 7 as ANSI colours; 8 to 15 are their bright kin.
+  static constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const int background = screen.background();
+  const int sgr = kPcToAnsi[background & 7] + (background >= 8 ? 100 : 40);
+  return "\x1b[0;" + std::to_string(sgr) + "m\x1b[H\x1b[2J\x1b[0m";
+}
 // The kitty image's id, for deleting it again.
 constexpr unsigned kKittyImageId = 640;
 // Assumed when the terminal reports no pixel sizes: the VGA text cell.
@@ -35,7 +42,7 @@ std::string ShowSixel(const GraphicsScreen& screen, CellSize cell, const Termina
   }
   const IndexedImage picture = Resampled(Letterboxed(screen, width, height), width, height,
                                          static_cast<std::uint8_t>(screen.background()));
-  return std::string(kClearForPicture) + EncodeSixel(picture);
+  return ClearForPicture(screen) + EncodeSixel(picture);
 }
 
 // The IBM 8514 driver on a kitty terminal: the PNG of the screen,
@@ -44,7 +51,7 @@ std::string ShowSixel(const GraphicsScreen& screen, CellSize cell, const Termina
 std::string ShowKitty(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics&) {
   const IndexedImage picture =
       Letterboxed(screen, kScreenColumns * cell.width, kScreenRows * cell.height);
-  return std::string(kClearForPicture) +
+  return ClearForPicture(screen) +
          KittyShowSequence(EncodePng(picture), kKittyImageId, kScreenColumns, kScreenRows);
 }
 
