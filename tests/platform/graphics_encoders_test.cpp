@@ -165,7 +165,7 @@ TEST(GraphicsEncodersTest, ShrinkingKeepsThinLinesAndEnlargingRepeatsPixels) {
 TEST(GraphicsEncodersTest, SixelDriverCoversTwentyFourRowsOfCells) {
   const GraphicsScreen g = Sample();
   const std::string out = SixelDriver().show(g, CellSize{10, 20}, TerminalGraphics{});
-  ASSERT_EQ(out.substr(0, 21), "\x1b[0;106m\x1b[H\x1b[2J\x1b[0m");
+  ASSERT_TRUE(out.starts_with("\x1b[0;106m\x1b[H\x1b[2J\x1b[0m"));
   const RgbImage image = DecodeSixel(out);
   ASSERT_EQ(image.width, 800);
   ASSERT_EQ(image.height, 480);
@@ -184,7 +184,7 @@ TEST(GraphicsEncodersTest, SixelDriverCoversTwentyFourRowsOfCells) {
 TEST(GraphicsEncodersTest, KittyDriverSendsThePngForEightyByTwentyFiveCells) {
   const GraphicsScreen g = Sample();
   const std::string out = KittyDriver().show(g, CellSize{10, 20}, TerminalGraphics{});
-  ASSERT_EQ(out.substr(0, 21), "\x1b[0;106m\x1b[H\x1b[2J\x1b[0m");
+  ASSERT_TRUE(out.starts_with("\x1b[0;106m\x1b[H\x1b[2J\x1b[0m"));
   EXPECT_NE(out.find("c=80,r=25"), std::string::npos);
   // The picture has the proportions of 800 x 500 pixels: 768 x 480.
   std::string data;
