@@ -30,6 +30,9 @@ namespace keys = testing::keys;
 
 constexpr std::uint8_t kHighlight = 0x07, kPage = 0x1E;
 constexpr int kColumn = 10, kRow = 5;  // where every field under test stands
+// A form context with a help screen and references but no more-information
+// screen.
+constexpr std::string_view kForm = "Gent/Tobra dose";
 
 // A script of keys: plain characters and named keys.
 using Script = std::vector<BiosKey>;
@@ -82,7 +85,7 @@ class Editors : public testing::ScreenTest {
   // The field's cells as raw PC bytes.
   std::string Field(int width) { return RowBytes(kRow, kColumn, width); }
 
-  ContextString context_ = "Cr clearance";
+  ContextString context_ = kForm;
 };
 
 // --- the one-letter fields
@@ -93,7 +96,7 @@ struct LetterCase {
   Script script;
   std::string answer;
   int beeps;
-  std::string context = "Cr clearance";
+  std::string context = std::string(kForm);
 };
 void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.name << ": " << Show(c.script); }
 
@@ -148,7 +151,7 @@ struct TextCase {
   Script script;
   std::string answer;
   int beeps;
-  std::string context = "Cr clearance";
+  std::string context = std::string(kForm);
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << ": " << Show(c.script); }
 
@@ -224,7 +227,7 @@ struct NumberCase {
   double value;
   std::string shown;  // the field's cells when done
   int beeps;
-  std::string context = "Cr clearance";
+  std::string context = std::string(kForm);
 };
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name << ": " << Show(c.script); }
 
@@ -333,7 +336,7 @@ TEST_P(ReferenceKeysMidEdit, OpenCloseAndLeaveEntryAndCursorAsTheyWere) {
   const platform::CursorState cursor = terminal().last_cursor();
   ASSERT_TRUE(cursor.visible);
 
-  // F1 and F5 open a window (the clearance form has help and references);
+  // F1 and F5 open a window (the dosing form has help and references);
   // while it is open the cursor is hidden.
   for (BiosKey key : {keys::F1, keys::F5}) {
     RunScript(editor.typed + key, run);
@@ -350,7 +353,7 @@ TEST_P(ReferenceKeysMidEdit, OpenCloseAndLeaveEntryAndCursorAsTheyWere) {
     EXPECT_TRUE(terminal().last_cursor().visible);
     EXPECT_EQ(terminal().last_cursor().column, cursor.column) << Show(visit);
     EXPECT_EQ(terminal().last_cursor().row, cursor.row);
-    EXPECT_EQ(context_.str(), "Cr clearance") << "Esc in a reference window is not the form's";
+    EXPECT_EQ(context_.str(), kForm) << "Esc in a reference window is not the form's";
     EXPECT_EQ(Beeps(), 0);
   }
 }
@@ -373,10 +376,10 @@ TEST_F(Editors, ContextWithoutScreensLeavesTheFieldAlone) {
 
 TEST_F(Editors, AwaitKeyReturnsOnAnyOtherKeyAndMarksEsc) {
   EXPECT_TRUE(RunScript(Keys("x"), [&] { AwaitKey(context_); }));
-  EXPECT_EQ(context_.str(), "Cr clearance");
+  EXPECT_EQ(context_.str(), kForm);
   EXPECT_TRUE(RunScript({keys::Enter}, [&] { AwaitKey(context_); }));
   EXPECT_TRUE(RunScript({keys::F2}, [&] { AwaitKey(context_); }));
-  EXPECT_EQ(context_.str(), "Cr clearance");
+  EXPECT_EQ(context_.str(), kForm);
 
   EXPECT_TRUE(RunScript({keys::Esc}, [&] { AwaitKey(context_); }));
   EXPECT_EQ(context_.str(), "Escape");
@@ -390,7 +393,7 @@ TEST_F(Editors, AwaitKeyServesReferenceKeysAndGoesOnWaiting) {
   // F1 then Esc closes the help only; F4 shows nothing here; then a key.
   EXPECT_TRUE(RunScript({keys::F1, keys::Esc, keys::F4, keys::F5, keys::F5, keys::Char('x')},
                         [&] { AwaitKey(context_); }));
-  EXPECT_EQ(context_.str(), "Cr clearance");
+  EXPECT_EQ(context_.str(), kForm);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(terminal().KeysLeft(), 0u);
   EXPECT_FALSE(CursorVisible()) << "AwaitKey never shows the cursor";

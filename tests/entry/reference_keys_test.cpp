@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"a key with trailing blanks", [] { ShowBibliography("Anemia "); }},
         Call{"a context past 35 characters", [] { ShowBibliography(kLongAnemia); }},
         Call{"the interaction checker's own context", [] { ShowBibliography("Interactions"); }},
-        Call{"more information is still an empty table",
-             [] { ShowMoreInfo("Cr clearance", 1); }}));
+        Call{"Anemia has no first-page screen", [] { ShowMoreInfo("Anemia", 1); }},
+        Call{"a menu item has no more information", [] { ShowMoreInfo("Gent/Tobra dose", 1); }}));
 
 TEST_F(Dispatchers, KindIsCutToFourAndContextToThirtyFive) {
   EXPECT_TRUE(Waits([] { ShowHelp("Keyset", "File"); })) << "\"Keyset\" is cut to \"Keys\"";
