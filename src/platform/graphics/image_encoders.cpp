@@ -37,6 +37,9 @@ std::string EncodeSixel(const IndexedImage& image) {
   sixel_output_t* raw_output = nullptr;
   if (SIXEL_FAILED(sixel_output_new(&raw_output, AppendSixel, &out, nullptr))) return {};
   std::unique_ptr<sixel_output_t, SixelOutputDeleter> output(raw_output);
+  // The hatched regions make long runs of short bands: the size policy
+  // keeps the stream small for slow links at little cost in time.
+  sixel_output_set_encode_policy(output.get(), SIXEL_ENCODEPOLICY_SIZE);
   sixel_dither_t* raw_dither = nullptr;
   if (SIXEL_FAILED(sixel_dither_new(&raw_dither, kColourCount, nullptr))) return {};
   std::unique_ptr<sixel_dither_t, SixelDitherDeleter> dither(raw_dither);
