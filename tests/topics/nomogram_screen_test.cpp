@@ -9,6 +9,7 @@
 #include "console/window_stack.h"
 #include "entry/reference_keys.h"
 #include "platform/graphics/graphics_drivers.h"
+#include "topics/graphics_start_up.h"
 #include "support/screen_harness.h"
 #include "topics/nomograms.h"
 
@@ -137,6 +138,28 @@ TEST_F(NomogramScreenTest, StartGraphicsResults) {
   Press({keys::Enter});
   EXPECT_FALSE(Run(ShowAcidBaseNomogram).script_exhausted);
   EXPECT_EQ(Snapshot(), page_);
+}
+
+// Start-up: both drivers installed; without a terminal nothing is asked and
+// no adapter is found. A driver that cannot be installed ends the program
+// with its name and the library's message.
+TEST_F(NomogramScreenTest, StartUpInstallsTheDriversAndAbortNamesTheFailingOne) {
+  platform::ResetGraphicsDrivers();
+  InstallGraphicsDrivers();
+  EXPECT_FALSE(platform::RememberedTerminalGraphics().answered);
+  EXPECT_EQ(platform::DetectGraphicsAdapter(), platform::GraphicsAdapter::kNone);
+  EXPECT_EQ(platform::InitGraphics(terminal(), platform::GraphicsAdapter::kVga, platform::kVgaHighMode), 0);
+  platform::CloseGraphics();
+  EXPECT_EQ(platform::InitGraphics(terminal(), platform::GraphicsAdapter::kIbm8514, platform::kIbm8514HighMode), 0);
+  platform::CloseGraphics();
+
+  platform::GraphicsDriver failing = platform::KittyDriver();
+  failing.ready = [] { return false; };
+  platform::InstallGraphicsDriver(failing);
+  ::testing::internal::CaptureStderr();
+  const testing::RunResult run = Run([] { AbortGraphics("IBM8514"); });
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "IBM8514: not enough memory for the graphics driver\n");
+  EXPECT_EQ(run.exit_code, 1);
 }
 
 // F4 in the two topics reaches the charts from any page; the context is
