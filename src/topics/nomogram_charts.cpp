@@ -42,6 +42,15 @@ void WriteLabels(GraphicsScreen& g, const std::vector<Label>& labels) {
   for (const Label& label : labels) g.TextAt(label.x, label.y, label.text);
 }
 
+// What both charts start with: light cyan paper, and in magenta a double
+// frame, the second line one pixel inside the first.
+void DoubleFrame(GraphicsScreen& g, int left, int top, int right, int bottom) {
+  g.SetBackgroundColour(platform::kLightCyan);
+  g.SetColour(platform::kMagenta);
+  g.Rectangle(left, top, right, bottom);
+  g.Rectangle(left + 1, top + 1, right - 1, bottom - 1);
+}
+
 // --- acid-base nomogram
 
 struct PhMark {
@@ -105,10 +114,7 @@ const std::vector<Label> kAcidBaseLabels = {
 }  // namespace
 
 void DrawAcidBaseNomogram(GraphicsScreen& g) {
-  g.SetBackgroundColour(platform::kLightCyan);
-  g.SetColour(platform::kMagenta);
-  g.Rectangle(80, 40, 580, 390);
-  g.Rectangle(81, 41, 579, 389);
+  DoubleFrame(g, 80, 40, 580, 390);
   for (int i = 0; i <= 100; ++i) {
     g.Line(80 + 5 * i, 35, 80 + 5 * i, 40);
     g.Line(80 + 5 * i, 390, 80 + 5 * i, 395);
@@ -175,10 +181,7 @@ const std::vector<Label> kAcetaminophenNotes = {
 }  // namespace
 
 void DrawAcetaminophenNomogram(GraphicsScreen& g) {
-  g.SetBackgroundColour(platform::kLightCyan);
-  g.SetColour(platform::kMagenta);
-  g.Rectangle(110, 80, 470, 355);
-  g.Rectangle(111, 81, 469, 354);
+  DoubleFrame(g, 110, 80, 470, 355);
   // t hours after ingestion at x = 110 + 15t; longer ticks every 4 hours.
   for (int i = 0; i <= 24; ++i) g.Line(110 + 15 * i, 355, 110 + 15 * i, 360);
   for (int i = 0; i <= 6; ++i) g.Line(110 + 60 * i, 360, 110 + 60 * i, 365);
