@@ -174,6 +174,14 @@ bool PtySession::WaitForText(std::string_view text, std::chrono::milliseconds ti
   return WaitFor([&] { return Contains(text); }, timeout);
 }
 
+bool PtySession::PassStartScreens() {
+  if (!WaitForText("Clinavex Demo")) return false;
+  Send("x");
+  if (!WaitForText("Disclaimer")) return false;
+  Send("x");
+  return WaitForText("Enter-open menu/run");
+}
+
 CellLook PtySession::Cell(int column, int row) const {
   VTermScreenCell cell{};
   CellLook look;

@@ -62,6 +62,9 @@ class PtySession {
   bool WaitFor(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // Waits for the title window, then the disclaimer, pressing a key for
+  // each, until the menu bar is up; false when a screen did not come.
+  bool PassStartScreens();
   // Reads until no output has come for `quiet`.
   void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
 

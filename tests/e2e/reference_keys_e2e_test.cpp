@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kBlack = 0, kRed = 1, kBlue = 4, kGrey = 7;
 
-void PastTheStartScreens(PtySession& session) {
-  ASSERT_TRUE(session.WaitForText("Clinavex Demo")) << session.Screen();
-  session.Send("x");
-  ASSERT_TRUE(session.WaitForText("Disclaimer")) << session.Screen();
-  session.Send("x");
-  ASSERT_TRUE(session.WaitForText("Enter-open menu/run")) << session.Screen();
-}
-
 std::string Times(int n, std::string_view key) {
   std::string out;
   for (int i = 0; i < n; ++i) out += key;
@@ -28,7 +20,7 @@ std::string Times(int n, std::string_view key) {
 
 TEST(ReferenceKeys, F1OnTheTopicsTitleShowsItsMenuHelp) {
   PtySession session({});
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   session.Send(std::string(keys::Right));
   const std::string bar = session.Screen();
   session.Send(std::string(keys::F1));
@@ -49,7 +41,7 @@ TEST(ReferenceKeys, F1OnTheTopicsTitleShowsItsMenuHelp) {
 
 TEST(ReferenceKeys, F1OnSurgeryShowsTheGroupHelpWithoutItsDots) {
   PtySession session({});
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   session.Send(std::string(keys::Right) + std::string(keys::Down) + Times(4, keys::Down));
   ASSERT_TRUE(session.WaitForText("Surgery...")) << session.Screen();
   session.Send(std::string(keys::F1));
@@ -64,7 +56,7 @@ TEST(ReferenceKeys, F1OnSurgeryShowsTheGroupHelpWithoutItsDots) {
 
 TEST(ReferenceKeys, F5OnDrugInteractionsShowsItsBibliography) {
   PtySession session({});
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   session.Send(Times(4, keys::Right) + std::string(keys::Down) + Times(3, keys::Down));
   ASSERT_TRUE(session.WaitForText("Gent/Tobra dose")) << session.Screen();
   session.Send(std::string(keys::F5));
@@ -81,7 +73,7 @@ TEST(ReferenceKeys, F5OnDrugInteractionsShowsItsBibliography) {
 
 TEST(ReferenceKeys, F1OnHelpIndexShowsNothing) {
   PtySession session({});
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   session.Send(std::string(keys::Down) + std::string(keys::Down));
   ASSERT_TRUE(session.WaitForText("Help index...")) << session.Screen();
   const std::string before = session.Screen();

@@ -20,14 +20,6 @@ PtySession::Options Program(std::vector<std::string> args = {}) {
   return options;
 }
 
-void PastTheStartScreens(PtySession& session) {
-  ASSERT_TRUE(session.WaitForText("Clinavex Demo")) << session.Screen();
-  session.Send("x");
-  ASSERT_TRUE(session.WaitForText("Disclaimer")) << session.Screen();
-  session.Send("x");
-  ASSERT_TRUE(session.WaitForText("Enter-open menu/run")) << session.Screen();
-}
-
 TEST(Terminal, TitleDisclaimerAndMenuBarInTheirColours) {
   PtySession session(Program());
   ASSERT_TRUE(session.WaitForText("A Primary Care Information Tool")) << session.Screen();
@@ -66,7 +58,7 @@ TEST(Terminal, TitleDisclaimerAndMenuBarInTheirColours) {
 
 TEST(Terminal, ArrowsTabAndShiftTabWalkTheMenus) {
   PtySession session(Program());
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   session.Send(std::string(keys::Down));
   ASSERT_TRUE(session.WaitForText("Topic editor...")) << session.Screen();
   EXPECT_EQ(session.Cell(4, 3).bg, kBlack) << "first item highlighted";
@@ -90,7 +82,7 @@ TEST(Terminal, ArrowsTabAndShiftTabWalkTheMenus) {
 
 TEST(Terminal, EscEscYQuitsAndRestoresTheTerminal) {
   PtySession session(Program());
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   session.Send(std::string(keys::Down));
   session.SendEsc();
   session.SendEsc();
@@ -106,7 +98,7 @@ TEST(Terminal, EscEscYQuitsAndRestoresTheTerminal) {
 
 TEST(Terminal, ControlKeysArriveAsKeys) {
   PtySession session(Program());
-  PastTheStartScreens(session);
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
   // Ctrl-C is PgUp and Ctrl-Z PgDn (ignored on the menu bar), Ctrl-S is
   // Left, Ctrl-Q is F4: none may stop, suspend or freeze the program.
   session.Send("\x03\x1a\x11\x13");
@@ -128,7 +120,7 @@ TEST(Terminal, MonochromeByOptionOrNoColor) {
     PtySession::Options options = Program(c.args);
     options.env = c.env;
     PtySession session(options);
-    PastTheStartScreens(session);
+    ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
     const CellLook bar = session.Cell(12, 1);   // black on light grey
     const CellLook file = session.Cell(5, 1);   // highlighted: white on black
     const CellLook page = session.Cell(70, 20); // page colour: white on black
