@@ -11,9 +11,7 @@
 
 #include "calc/calc_command.h"
 #include "pharm/interactions_command.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/signals.h"
-#include "platform/terminal.h"
+#include "platform/terminal_session.h"
 #include "shell/main_loop.h"
 #include "topics/chart_command.h"
 
@@ -25,18 +23,7 @@ int RunInteractive(bool mono, std::ostream& err) {
     err << "clinavex: the interactive program needs a terminal (see clinavex --help)\n";
     return 1;
   }
-  platform::NcursesTerminal terminal(mono);
-  platform::InstallTerminal(&terminal);
-  int code = 0;
-  try {
-    RunClinavex();
-  } catch (const platform::ProgramEnd& end) {
-    code = end.code;
-  }
-  terminal.Stop();
-  platform::InstallTerminal(nullptr);
-  if (const int s = platform::PendingTermination()) platform::DieBySignal(s);
-  return code;
+  return platform::RunOnTerminal(mono, [] { RunClinavex(); });
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/image_encoders.h"
 #include "platform/graphics/indexed_image.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/signals.h"
+#include "platform/terminal_session.h"
 #include "topics/graphics_start_up.h"
 #include "topics/nomograms.h"
 
@@ -48,23 +47,15 @@ int ShowInTerminal(const Chart& chart, bool mono, std::ostream& err) {
     err << "clinavex: showing a chart needs a terminal; write it with --png FILE\n";
     return 1;
   }
-  platform::NcursesTerminal terminal(mono);
-  platform::InstallTerminal(&terminal);
-  int code = 0;
   bool error_window = false;  // the chart could not be shown
-  try {
+  int code = platform::RunOnTerminal(mono, [&] {
     InstallGraphicsDrivers();
     ConsoleInit();
     CursorOff();
     chart.show();
     error_window = platform::DetectGraphicsAdapter() == platform::GraphicsAdapter::kNone ||
                    platform::LastGraphicsResult() != platform::kGraphicsOk;
-  } catch (const platform::ProgramEnd& end) {
-    code = end.code;
-  }
-  terminal.Stop();
-  platform::InstallTerminal(nullptr);
-  if (const int s = platform::PendingTermination()) platform::DieBySignal(s);
+  });
   if (error_window) {
     err << "clinavex: this terminal shows neither sixel nor kitty graphics; write the chart with --png FILE\n";
     code = 1;

@@ -1,0 +1,24 @@
+#include "platform/terminal_session.h"
+
+#include "platform/ncurses_terminal.h"
+#include "platform/signals.h"
+#include "platform/terminal.h"
+
+namespace clinavex::platform {
+
+int RunOnTerminal(bool mono, const std::function<void()>& body) {
+  NcursesTerminal terminal(mono);
+  InstallTerminal(&terminal);
+  int code = 0;
+  try {
+    body();
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+  }
+  terminal.Stop();
+  InstallTerminal(nullptr);
+  if (const int s = PendingTermination()) DieBySignal(s);
+  return code;
+}
+
+}  // namespace clinavex::platform
