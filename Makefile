@@ -45,8 +45,12 @@ bench: test-deps $(BENCH)/CMakeCache.txt
 	@$(BENCH)/bench/clinavex_bench
 	@CLINAVEX_BINARY=$(CURDIR)/$(BENCH)/clinavex $(BENCH)/bench/clinavex_terminal_bench
 
-install: build
-	@cmake --install $(RELEASE) --prefix $(PREFIX)
+# The data directory is compiled in, so the prefix is set again each time.
+install: deps
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) --target clinavex
+	@cmake --install $(RELEASE)
 
 clean:
 	rm -rf build
