@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "calc/decimal.h"
+#include "console/text_case.h"
 
 namespace clinavex {
 namespace {
@@ -127,7 +128,7 @@ std::string FormAnswers::Letter(std::string_view key) {
   const FieldSpec& field = Field(key);
   const std::string typed = Typed(key);
   if (typed.empty()) return typed;
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0])));
+  const char letter = UpperCase(typed)[0];
   if (typed.size() != 1 || LettersTaken(field.kind).find(letter) == std::string_view::npos) {
     Refuse(field);
     return "";

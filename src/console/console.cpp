@@ -213,12 +213,4 @@ void CursorOff() { g_console.cursor_visible = false; }
 void CursorOn() { g_console.cursor_visible = true; }
 bool CursorVisible() { return g_console.cursor_visible; }
 
-std::string UpperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 }  // namespace clinavex

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/colours.h"
+#include "console/text_case.h"
 #include "platform/terminal.h"
 
 namespace clinavex {
@@ -103,7 +104,5 @@ bool CursorVisible();
 // the beep do this themselves).
 void PresentScreen();
 
-// A copy of `s` with a to z turned into A to Z; every other byte unchanged.
-std::string UpperCase(std::string_view s);
 
 }  // namespace clinavex

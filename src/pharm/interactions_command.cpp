@@ -14,6 +14,7 @@
 
 #include "console/bounded_string.h"
 #include "console/cp437_glyphs.h"
+#include "console/text_case.h"
 #include "pharm/drug_dictionary.h"
 #include "pharm/interaction_list.h"
 #include "pharm/interaction_tables.h"
@@ -50,8 +51,7 @@ bool FieldAccepts(char c) { return (c >= 'A' && c <= 'Z') || c == ' ' || c == '-
 // letters, blanks, "-" and "/" only; at most 22 characters. Writes a
 // one-line error and returns false otherwise.
 bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
-  name.clear();
-  for (const char c : value) name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  name = UpperCase(value);
   if (name.empty()) {
     err << "clinavex: an empty medication name (give one to five names)\n";
     return false;

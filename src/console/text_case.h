@@ -1,0 +1,20 @@
+// Upper case as the program has always done it: only a to z change, every
+// other byte (digits, punctuation, PC bytes above 127) stays as it is.
+// Header-only, so the libraries without a console use the same rule.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace clinavex {
+
+// A copy of `s` with a to z turned into A to Z; every other byte unchanged.
+inline std::string UpperCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+}  // namespace clinavex
