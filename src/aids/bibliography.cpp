@@ -3,21 +3,35 @@
 // its continuation column.
 #include "aids/bibliography.h"
 
+#include <algorithm>
+
+#include "console/text_screens.h"
+
 namespace clinavex {
 
-std::vector<ScreenLine> BibliographyLines(const Bibliography& entry) {
-  std::vector<ScreenLine> lines;
+TextScreen BibliographyScreen(const Bibliography& entry) {
+  TextScreen screen{entry.window, ReferenceColour, std::string(entry.title), {}};
   int row = 3;
   for (const Reference& reference : entry.references) {
     const int continuation = reference.continuation_column != 0 ? reference.continuation_column
                                                                 : entry.continuation_column;
     bool first = true;
     for (std::string_view text : reference.lines) {
-      lines.push_back({first ? entry.first_column : continuation, row++, ReferenceColour, text});
+      screen.lines.push_back(
+          {first ? entry.first_column : continuation, row++, ReferenceColour, std::string(text)});
       first = false;
     }
   }
-  return lines;
+  return screen;
+}
+
+void ShowBibliographyScreen(std::string_view context) {
+  const auto& entries = Bibliographies();
+  const auto found = std::find_if(entries.begin(), entries.end(), [&](const Bibliography& entry) {
+    return entry.contexts.Answers(context);
+  });
+  if (found == entries.end()) return;
+  ShowTextScreen(WithContext(BibliographyScreen(*found), context));
 }
 
 }  // namespace clinavex

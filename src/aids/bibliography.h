@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/reference_screen.h"
+#include "base/text_screen.h"
 
 namespace clinavex {
 
@@ -28,7 +28,11 @@ struct Bibliography {
 // At most one entry answers to a context.
 const std::vector<Bibliography>& Bibliographies();
 
-// The entry's lines as they stand in its window, in ReferenceColour.
-std::vector<ScreenLine> BibliographyLines(const Bibliography& entry);
+// The entry's window, in ReferenceColour, with its lines as they stand there.
+TextScreen BibliographyScreen(const Bibliography& entry);
+
+// The F5 table's look-up: shows the entry that answers to `context`, or
+// nothing.
+void ShowBibliographyScreen(std::string_view context);
 
 }  // namespace clinavex

@@ -3,10 +3,12 @@
 // the rows between say what Enter and Esc do where the user is.
 #include "aids/help_screens.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
+#include "console/text_screens.h"
 
 namespace clinavex {
 namespace {
@@ -28,12 +30,14 @@ constexpr std::string_view kCloseCurrentMenu = "   <Esc>  - close the current me
 std::vector<ScreenLine> KeyScreen(std::initializer_list<ScreenLine> middle, int f1_row) {
   std::vector<ScreenLine> lines{kKeyboardUse, {3, 4, NormalColour, kUpDownText}};
   lines.insert(lines.end(), middle);
-  lines.push_back({3, f1_row, NormalColour, kF1Text});
+  lines.push_back({3, f1_row, NormalColour, std::string(kF1Text)});
   return lines;
 }
 
 // A prose line at column 3 in the normal colour.
-ScreenLine Prose(int row, std::string_view text) { return {3, row, NormalColour, text}; }
+ScreenLine Prose(int row, std::string_view text) {
+  return {3, row, NormalColour, std::string(text)};
+}
 
 const std::vector<HelpScreen> kHelpScreens = {
     {"Keys", {{"Antibiotics..."}}, {20, 5, 72, 17}, AccentColour, "Help", ContextShown::kWhole,
@@ -118,5 +122,23 @@ const std::vector<HelpScreen> kHelpScreens = {
 }  // namespace
 
 const std::vector<HelpScreen>& HelpScreens() { return kHelpScreens; }
+
+TextScreen HelpScreen::For(std::string_view context) const {
+  // A topic group's screen names the group without its last three
+  // characters ("...").
+  const std::string_view named =
+      shown == ContextShown::kWhole
+          ? context
+          : context.substr(0, context.size() - std::min<std::size_t>(3, context.size()));
+  return WithContext(TextScreen{window, colour, std::string(title), lines}, named);
+}
+
+void ShowHelpScreen(std::string_view kind, std::string_view context) {
+  const auto found = std::find_if(kHelpScreens.begin(), kHelpScreens.end(),
+                                  [&](const HelpScreen& screen) {
+                                    return kind == screen.kind && screen.contexts.Answers(context);
+                                  });
+  if (found != kHelpScreens.end()) ShowTextScreen(found->For(context));
+}
 
 }  // namespace clinavex

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/reference_screen.h"
+#include "base/text_screen.h"
 
 namespace clinavex {
 
@@ -24,9 +24,16 @@ struct HelpScreen {
   std::string_view title;
   ContextShown shown;
   std::vector<ScreenLine> lines;
+
+  // The screen as shown for `context`.
+  TextScreen For(std::string_view context) const;
 };
 
 // Compared in this order; the first screen that answers is shown.
 const std::vector<HelpScreen>& HelpScreens();
+
+// The F1 table's look-up: shows the first screen whose kind is `kind` and
+// whose contexts answer to `context`, or nothing.
+void ShowHelpScreen(std::string_view kind, std::string_view context);
 
 }  // namespace clinavex

@@ -262,7 +262,7 @@ constexpr Calculator kCalculators[] = {
 void PrintBoxes(const std::vector<ResultBox>& boxes, std::ostream& out) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (i > 0) out << '\n';
-    if (boxes[i].heading) out << boxes[i].title << '\n';
+    if (boxes[i].heading) out << boxes[i].screen.title << '\n';
     for (const std::string& line : BoxLines(boxes[i])) out << line << '\n';
   }
 }

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "calc/decimal.h"
-#include "console/text_case.h"
+#include "base/text_case.h"
 
 namespace clinavex {
 namespace {

@@ -1,6 +1,6 @@
 // What each calculator's result boxes show, as data: the window's corners and
 // title and every text with its place (column and row inside the window) and
-// ink (normal or accent). The forms draw these; the command line prints them
+// colour (normal or accent). The forms draw these; the command line prints them
 // as lines. Every result box has the footer "Press any key to continue...".
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_screen.h"
 #include "calc/apache_score.h"
 #include "calc/cardiac_risk.h"
 #include "calc/clearance_dosing.h"
@@ -15,22 +16,8 @@
 
 namespace clinavex {
 
-struct BoxText {
-  int column;
-  int row;
-  bool accent;  // AccentColour, else NormalColour
-  std::string text;
-};
-
-// Screen corners, as OpenWindow takes them.
-struct BoxCorners {
-  int left, top, right, bottom;
-};
-
 struct ResultBox {
-  BoxCorners corners;
-  std::string title;
-  std::vector<BoxText> texts;
+  TextScreen screen;
   bool heading = false;  // the title names what the box holds (the differentials)
 };
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/colours.h"
-#include "console/text_case.h"
+#include "base/text_case.h"
 #include "platform/terminal.h"
 
 namespace clinavex {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/bounded_string.h"
+#include "base/bounded_string.h"
 #include "console/console.h"
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 
 namespace clinavex {
 namespace {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_screen.h"
 #include "console/colours.h"
 
 namespace clinavex {
@@ -40,6 +41,5 @@ const WindowRecord* WindowStackTop();
 void ResetWindowStack();
 
 // The standard footer of every window that waits for a key.
-inline constexpr std::string_view kPressAnyKey = "Press any key to continue...";
 
 }  // namespace clinavex

@@ -3,7 +3,7 @@
 // bibliography, each for the context string the form was given.
 #pragma once
 
-#include "console/bounded_string.h"
+#include "base/bounded_string.h"
 #include "console/console.h"
 
 namespace clinavex {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "console/bounded_string.h"
+#include "base/bounded_string.h"
 
 namespace clinavex {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "console/console.h"
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 #include "entry/await_key.h"
 #include "entry/context.h"
 

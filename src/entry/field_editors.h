@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/bounded_string.h"
+#include "base/bounded_string.h"
 
 namespace clinavex {
 

@@ -1,14 +1,24 @@
-// The three reference keys' dispatchers: F1 help, F4 more information and
-// F5 bibliography. Each looks its context up and shows the one screen that
-// matches, or nothing at all, and returns with the screen as it was.
+// The three reference keys: F1 help, F4 more information and F5
+// bibliography. Each cuts its arguments as the keys always have and hands
+// them to the table behind it, which shows the one screen that matches, or
+// nothing at all, and returns with the screen as it was.
+//
+// The tables live in the feature folders above this one (help screens and
+// bibliographies in aids/, more information in topics/), so the program
+// installs them here at start-up; until then the keys show nothing.
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 namespace clinavex {
 
-struct MoreInfoRow;
+struct ReferenceDesk {
+  void (*help)(std::string_view kind, std::string_view context) = nullptr;
+  void (*more_info)(std::string_view context, int page) = nullptr;
+  void (*bibliography)(std::string_view context) = nullptr;
+};
+
+void InstallReferenceDesk(const ReferenceDesk& desk);
 
 // kind: "Keys" (menus), "Key2" (list chooser) or "Info" (forms); cut to 4.
 // context: cut to 35.
@@ -17,9 +27,5 @@ void ShowHelp(std::string_view kind, std::string_view context);
 void ShowMoreInfo(std::string_view context, int page);
 // context: cut to 35.
 void ShowBibliography(std::string_view context);
-
-// ShowMoreInfo over the rows given; ShowMoreInfo itself walks the program's
-// table (topics/more_info_screens.h).
-void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page);
 
 }  // namespace clinavex

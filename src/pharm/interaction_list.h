@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/bounded_string.h"
+#include "base/bounded_string.h"
 
 namespace clinavex {
 

@@ -4,7 +4,7 @@
 // arrows mean increased and decreased; the beta byte spells beta-blocker.
 #pragma once
 
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 #include "pharm/interaction_tables.h"
 
 namespace clinavex::interaction_messages {

@@ -3,7 +3,7 @@
 // in a fixed order, which is the order their interactions are listed in.
 // Partner alternatives are canonical names (Is), parts of canonical names
 // (Contains) or, for a few entries, the name as the user typed it.
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 #include "pharm/interaction_messages.h"
 #include "pharm/interaction_tables.h"
 

@@ -1,6 +1,6 @@
 // The second interaction table: key drugs from the digitalis glycosides to
 // zidovudine, 61 key groups, in the same form and order rules as the first.
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 #include "pharm/interaction_messages.h"
 #include "pharm/interaction_tables.h"
 

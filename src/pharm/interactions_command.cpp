@@ -12,9 +12,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "console/bounded_string.h"
-#include "console/cp437_glyphs.h"
-#include "console/text_case.h"
+#include "base/bounded_string.h"
+#include "base/cp437_glyphs.h"
+#include "base/text_case.h"
 #include "pharm/drug_dictionary.h"
 #include "pharm/interaction_list.h"
 #include "pharm/interaction_tables.h"

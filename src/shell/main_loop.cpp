@@ -5,12 +5,13 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
 #include "platform/random.h"
 #include "shell/menu_table.h"
+#include "shell/reference_desk.h"
 #include "shell/shell_screens.h"
 #include "topics/graphics_start_up.h"
 
@@ -195,6 +196,7 @@ void DrawMenuBar() {
 
 void RunClinavex() {
   InstallGraphicsDrivers();
+  InstallReferenceTables();
   platform::SeedRandomFromClock();
   g_menu = 1;
   g_item = 1;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
+#include "console/text_screens.h"
 #include "console/window_stack.h"
 
 namespace clinavex {
@@ -135,16 +136,17 @@ void ConfirmQuit() {
 }
 
 void ShowFeatureBox(std::string_view item) {
-  OpenWindow(16, 7, 65, 14, PopupColour, Framed, "None", kPressAnyKey);
+  TextScreen screen{{16, 7, 65, 14}, PopupColour, "None", {}};
   for (const FeatureBox& box : kFeatureBoxes) {
     if (item != box.items[0] && (box.items[1].empty() || item != box.items[1])) continue;
     for (const FeatureLine& line : box.lines) {
-      if (!line.text.empty()) WriteAt(box.column, line.row, line.text);
+      if (!line.text.empty()) {
+        screen.lines.push_back({box.column, line.row, PopupColour, std::string(line.text)});
+      }
     }
     break;
   }
-  WaitAnyKey();
-  CloseWindow();
+  ShowTextScreen(screen);
 }
 
 }  // namespace clinavex

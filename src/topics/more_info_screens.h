@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/reference_screen.h"
+#include "base/text_screen.h"
 
 namespace clinavex {
 
@@ -42,11 +42,10 @@ constexpr PageSet PageRange(int first, int last) {
 
 struct MoreInfoScreen {
   // A graphics chart: draws, waits for a key and puts the text screen back
-  // itself. When set, the window, title and lines are not used.
+  // itself. When set, the text screen is not used.
   void (*chart)() = nullptr;
-  WindowCorners window{};
-  std::string_view title;  // kContextMark: the context itself
-  std::vector<ScreenLine> lines;
+  // A text screen, in AccentColour; a title of kContextMark is the context.
+  TextScreen screen{};
 };
 
 struct MoreInfoRow {
@@ -56,5 +55,11 @@ struct MoreInfoRow {
 };
 
 const std::vector<MoreInfoRow>& MoreInfoRows();
+
+// The F4 table's look-up: shows the screens of the first row that answers
+// to (context, page), one after another, or nothing.
+void ShowMoreInfoScreens(std::string_view context, int page);
+// The same over the rows given.
+void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page);
 
 }  // namespace clinavex

@@ -48,10 +48,10 @@ TEST_P(EntryShape, ReferencesLinesAndFit) {
   const Bibliography* entry = EntryFor(s.context);
   ASSERT_NE(entry, nullptr) << s.context;
   EXPECT_EQ(static_cast<int>(entry->references.size()), s.references);
-  const std::vector<ScreenLine> lines = BibliographyLines(*entry);
+  const std::vector<ScreenLine> lines = BibliographyScreen(*entry).lines;
   EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
-  const int width = entry->window.x2 - entry->window.x1 + 1;
-  const int height = entry->window.y2 - entry->window.y1 + 1;
+  const int width = entry->window.right - entry->window.left + 1;
+  const int height = entry->window.bottom - entry->window.top + 1;
   for (const ScreenLine& line : lines) {
     // Inside the frame (its right side is column width - 1), above the footer.
     EXPECT_LE(line.column + static_cast<int>(line.text.size()) - 1, width - 2) << line.text;

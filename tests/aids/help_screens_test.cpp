@@ -107,8 +107,8 @@ TEST(HelpTable, EveryLineFitsItsWindow) {
                                            screen.contexts.exact.end());
     const std::string apache = "APACHE II - 3 (long)";  // a 20-character context
     if (!screen.contexts.containing.empty()) contexts.push_back(apache);
-    const int width = screen.window.x2 - screen.window.x1 + 1;
-    const int height = screen.window.y2 - screen.window.y1 + 1;
+    const int width = screen.window.right - screen.window.left + 1;
+    const int height = screen.window.bottom - screen.window.top + 1;
     for (std::string_view context : contexts) {
       std::string_view shown = context;
       if (screen.shown == ContextShown::kWithoutDots) shown.remove_suffix(3);

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/window_stack.h"
+#include "shell/reference_desk.h"
 #include "support/screen_harness.h"
 #include "topics/more_info_screens.h"
 
@@ -123,9 +124,11 @@ TEST_F(Dispatchers, AnyKeyClosesAReferenceWindowAndRestoresTheScreen) {
 int g_chart_calls = 0;
 void CountingChart() { ++g_chart_calls; }
 
-const MoreInfoScreen kFirst{nullptr, {10, 4, 40, 12}, "First screen", {{3, 3, NormalColour, "one"}}};
-const MoreInfoScreen kNamed{nullptr, {10, 4, 40, 12}, "{context}", {{3, 3, AccentColour, "two"}}};
-const MoreInfoScreen kChart{CountingChart, {}, "", {}};
+const MoreInfoScreen kFirst{
+    nullptr, {{10, 4, 40, 12}, AccentColour, "First screen", {{3, 3, NormalColour, "one"}}}};
+const MoreInfoScreen kNamed{
+    nullptr, {{10, 4, 40, 12}, AccentColour, "{context}", {{3, 3, AccentColour, "two"}}}};
+const MoreInfoScreen kChart{CountingChart, {}};
 
 const std::vector<MoreInfoRow> kRows = {
     {{{"Pages"}}, PageRange(2, 3), {&kFirst, &kNamed}},
@@ -163,14 +166,30 @@ TEST_F(Dispatchers, MoreInfoFindsThePageAndShowsScreensInTurn) {
   EXPECT_EQ(g_chart_calls, 3) << "a chart answers on every page";
 }
 
-TEST_F(Dispatchers, MoreInfoCutsItsContextTo255) {
-  const std::string context = "Chart" + std::string(250, ' ');
-  g_chart_calls = 0;
-  ShowMoreInfoFrom(kRows, context + "x", 1);
-  EXPECT_EQ(g_chart_calls, 0) << "255 characters kept: the blanks make it another context";
-  const std::vector<MoreInfoRow> rows = {{{{context}}, AnyPage(), {&kChart}}};
-  ShowMoreInfoFrom(rows, context + "beyond the cut", 1);
-  EXPECT_EQ(g_chart_calls, 1);
+// The contexts the keys hand to the tables behind them.
+std::string g_help_kind, g_help_context, g_more_context, g_biblio_context;
+int g_more_page = 0;
+
+TEST_F(Dispatchers, TheKeysCutTheirArgumentsBeforeTheTables) {
+  InstallReferenceDesk({[](std::string_view kind, std::string_view context) {
+                          g_help_kind = kind;
+                          g_help_context = context;
+                        },
+                        [](std::string_view context, int page) {
+                          g_more_context = context;
+                          g_more_page = page;
+                        },
+                        [](std::string_view context) { g_biblio_context = context; }});
+  const std::string long_text(300, 'x');
+  ShowHelp("Infos", long_text);
+  ShowMoreInfo(long_text, 7);
+  ShowBibliography(long_text);
+  InstallReferenceTables();
+  EXPECT_EQ(g_help_kind, "Info");
+  EXPECT_EQ(g_help_context.size(), 35u);
+  EXPECT_EQ(g_more_context.size(), 255u);
+  EXPECT_EQ(g_more_page, 7);
+  EXPECT_EQ(g_biblio_context.size(), 35u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437_glyphs.h"
+#include "base/cp437_glyphs.h"
 #include "pharm/drug_dictionary_rules.h"
 #include "pharm/interaction_list.h"
 #include "pharm/interaction_tables.h"

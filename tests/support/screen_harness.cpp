@@ -2,11 +2,13 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal.h"
+#include "shell/reference_desk.h"
 
 namespace clinavex::testing {
 
 void ScreenTest::SetUp() {
   platform::InstallTerminal(&terminal_);
+  InstallReferenceTables();
   ConsoleInit();
 }
 
