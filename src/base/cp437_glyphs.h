@@ -21,5 +21,19 @@ inline constexpr char kDoubleTopLeft = '\xC9';
 inline constexpr char kDoubleTopRight = '\xBB';
 inline constexpr char kDoubleBottomLeft = '\xC8';
 inline constexpr char kDoubleBottomRight = '\xBC';
+inline constexpr char kSingleTopLeft = '\xDA';      // ┌
+inline constexpr char kSingleTopRight = '\xBF';     // ┐
+inline constexpr char kSingleBottomLeft = '\xC0';   // └
+inline constexpr char kSingleBottomRight = '\xD9';  // ┘
+inline constexpr char kSingleTeeUp = '\xC1';        // ┴
+inline constexpr char kSingleTeeDown = '\xC2';      // ┬
+inline constexpr char kSingleTeeLeft = '\xB4';      // ┤
+inline constexpr char kSingleTeeRight = '\xC3';     // ├
+inline constexpr char kSingleCross = '\xC5';        // ┼
+inline constexpr char kDegree = '\xF8';             // °
+inline constexpr char kMicro = '\xE6';              // µ
+inline constexpr char kPlusMinus = '\xF1';          // ±
+inline constexpr char kGreaterEqual = '\xF2';       // ≥
+inline constexpr char kLessEqual = '\xF3';          // ≤
 
 }  // namespace clinavex

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "base/cp437_glyphs.h"
@@ -11,9 +12,11 @@
 #include "entry/reference_keys.h"
 #include "platform/random.h"
 #include "shell/menu_table.h"
-#include "shell/reference_desk.h"
+#include "shell/feature_seams.h"
 #include "shell/shell_screens.h"
 #include "topics/graphics_start_up.h"
+#include "topics/list_chooser.h"
+#include "topics/topic_lists.h"
 
 namespace clinavex {
 
@@ -30,6 +33,21 @@ void FeatureBoxAction(std::string_view item) { ShowFeatureBox(item); }
 void AboutAction(std::string_view) { ShowAbout(); }
 void QuitAction(std::string_view) { ConfirmQuit(); }
 
+// A topic group: its list goes into the shared working list first.
+void TopicGroupAction(std::string_view item) {
+  const BuiltInList* list = FindList(item);
+  if (list == nullptr) return;
+  WorkingTopicList = list->entries;
+  WorkingTopicCount = list->count;
+  ChooseTopic(item, WorkingTopicCount, WorkingTopicList);
+}
+
+// "Antibiotics..." and "Patient educ...": their lists are passed directly.
+void ListAction(std::string_view item) {
+  const BuiltInList* list = FindList(item);
+  if (list != nullptr) ChooseTopic(item, list->count, list->entries);
+}
+
 // What Enter on a pull-down item runs. Items without an entry here do
 // nothing (their features come later in this edition's development).
 struct Binding {
@@ -38,7 +56,7 @@ struct Binding {
   Action action;
 };
 
-constexpr std::array<Binding, 17> kBindings = {{
+const std::vector<Binding> kBindings = {
     {"File", "About Clinavex", AboutAction},
     {"File", "Help index...", FeatureBoxAction},
     {"File", "Setup", FeatureBoxAction},
@@ -56,7 +74,14 @@ constexpr std::array<Binding, 17> kBindings = {{
     {"Pharm", "Translator", FeatureBoxAction},
     {"Pharm", "Drug dosing...", FeatureBoxAction},
     {"Print", "Off-work", FeatureBoxAction},
-}};
+    {"Topics", "Differentials...", TopicGroupAction},
+    {"Topics", "Gynecology...", TopicGroupAction},
+    {"Topics", "Medicine...", TopicGroupAction},
+    {"Topics", "Pediatrics...", TopicGroupAction},
+    {"Topics", "Surgery...", TopicGroupAction},
+    {"Pharm", "Antibiotics...", ListAction},
+    {"Print", "Patient educ...", ListAction},
+};
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }
 std::string_view Item(int menu, int entry) { return MenuEntry(menu, entry); }
@@ -196,7 +221,7 @@ void DrawMenuBar() {
 
 void RunClinavex() {
   InstallGraphicsDrivers();
-  InstallReferenceTables();
+  InstallFeatureSeams();
   platform::SeedRandomFromClock();
   g_menu = 1;
   g_item = 1;

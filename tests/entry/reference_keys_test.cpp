@@ -11,7 +11,7 @@
 
 #include "console/console.h"
 #include "console/window_stack.h"
-#include "shell/reference_desk.h"
+#include "shell/feature_seams.h"
 #include "support/screen_harness.h"
 #include "topics/more_info_screens.h"
 
@@ -184,7 +184,7 @@ TEST_F(Dispatchers, TheKeysCutTheirArgumentsBeforeTheTables) {
   ShowHelp("Infos", long_text);
   ShowMoreInfo(long_text, 7);
   ShowBibliography(long_text);
-  InstallReferenceTables();
+  InstallFeatureSeams();
   EXPECT_EQ(g_help_kind, "Info");
   EXPECT_EQ(g_help_context.size(), 35u);
   EXPECT_EQ(g_more_context.size(), 255u);

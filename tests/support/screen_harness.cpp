@@ -2,13 +2,13 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal.h"
-#include "shell/reference_desk.h"
+#include "shell/feature_seams.h"
 
 namespace clinavex::testing {
 
 void ScreenTest::SetUp() {
   platform::InstallTerminal(&terminal_);
-  InstallReferenceTables();
+  InstallFeatureSeams();
   ConsoleInit();
 }
 

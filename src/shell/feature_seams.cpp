@@ -1,14 +1,16 @@
-#include "shell/reference_desk.h"
+#include "shell/feature_seams.h"
 
 #include "aids/bibliography.h"
 #include "aids/help_screens.h"
 #include "entry/reference_keys.h"
+#include "topics/list_chooser.h"
 #include "topics/more_info_screens.h"
 
 namespace clinavex {
 
-void InstallReferenceTables() {
+void InstallFeatureSeams() {
   InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen});
+  InstallListFeatures({});
 }
 
 }  // namespace clinavex

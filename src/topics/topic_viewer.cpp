@@ -1,0 +1,102 @@
+// The topic viewer. Every page change closes the page window and opens a
+// new one, so nothing drawn on one page survives onto the next.
+#include "topics/topic_viewer.h"
+
+#include <string>
+
+#include "base/bounded_string.h"
+#include "base/cp437_glyphs.h"
+#include "console/console.h"
+#include "console/window_stack.h"
+#include "entry/reference_keys.h"
+#include "topics/topic_pages.h"
+
+namespace clinavex {
+namespace {
+
+struct FooterPiece {
+  ColourPair colour;
+  std::string text;
+};
+
+const std::string kBar(1, kDoubleVertical);
+
+void WriteHeader(std::string_view topic, int page) {
+  SetColour(PageColour);
+  WriteAt(53, 1, std::string(topic) + "   Page #" + std::to_string(page));
+}
+
+// The keyboard help box of F1; the page underneath comes back from the
+// window stack.
+void ShowKeyboardHelp(std::string_view topic) {
+  const std::string name(topic);
+  OpenWindow(20, 5, 76, 18, AccentColour, Framed, "Help", kPressAnyKey);
+  WriteAt(3, 3, "Keyboard use within a topic");
+  SetColour(NormalColour);
+  WriteAt(3, 4, "  <PgUp>/    - move forward or backward through");
+  WriteAt(3, 5, "    <PgDn>     " + name + " one page at a time");
+  WriteAt(3, 6, "   <Alt-C>   - pop-up calculator");
+  WriteAt(3, 7, "    <F1>     - this help message");
+  WriteAt(3, 8, "    <F4>     - more information about what is on ");
+  WriteAt(3, 9, "               the current page of this Topic");
+  WriteAt(3, 10, "    <F5>     - bibliography for " + name);
+  WriteAt(3, 11, "   <Esc>     - exit " + name);
+  WaitAnyKey();
+  CloseWindow();
+}
+
+}  // namespace
+
+void DrawTopicFooter() {
+  const std::string& bar = kBar;
+  const FooterPiece pieces[] = {
+      {AccentColour, "  PgUp/PgDn"}, {NormalColour, "-scroll " + bar}, {AccentColour, " F1"},
+      {NormalColour, "-help " + bar}, {AccentColour, " F4"}, {NormalColour, "-more info " + bar},
+      {AccentColour, " F5"},          {NormalColour, "-biblio "},       {PageColour, "  "},
+      {AccentColour, " Esc"},         {NormalColour, "-quit "},
+  };
+  GotoXY(1, 24);
+  for (const FooterPiece& piece : pieces) {
+    SetColour(piece.colour);
+    WriteText(piece.text);
+  }
+  SetColour(PageColour);
+}
+
+void OpenTopicPage(std::string_view group, std::string_view topic, int page) {
+  OpenWindow(1, 2, 80, 25, PageColour, Unframed, "None", "None");
+  DrawTopicFooter();
+  DrawTopicPage(group, topic, page);
+  WriteHeader(topic, page);
+}
+
+void ShowTopic(std::string_view group_text, std::string_view topic_text) {
+  const ContextString group = group_text;
+  const NameString topic = topic_text;
+  int page = 1;
+  OpenTopicPage(group, topic, page);
+  for (;;) {
+    WriteHeader(topic, page);
+    switch (ReadCommandKey()) {
+      case kKeyEsc: CloseWindow(); return;
+      case kKeyF1: ShowKeyboardHelp(topic); break;
+      case kKeyF4: ShowMoreInfo(topic, page); break;
+      case kKeyF5: ShowBibliography(topic); break;
+      case kKeyUp:
+      case kKeyPgUp:
+        if (page != 1) --page;
+        CloseWindow();
+        OpenTopicPage(group, topic, page);
+        break;
+      case kKeyDown:
+      case kKeyPgDn:
+        ++page;
+        CloseWindow();
+        OpenTopicPage(group, topic, page);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace clinavex

@@ -1,0 +1,24 @@
+// The topic viewer: one clinical topic as numbered full-screen pages below
+// the menu bar, with a header naming the topic and page, a footer of key
+// hints, paging without an upper bound, F1 keyboard help, F4 more
+// information for the page and F5 the topic's bibliography.
+#pragma once
+
+#include <string_view>
+
+namespace clinavex {
+
+// Runs until Esc; returns with the page window closed and the screen as it
+// was.
+void ShowTopic(std::string_view group, std::string_view topic);
+
+// The key-hint line on the page window's last row; leaves the page colour
+// selected.
+void DrawTopicFooter();
+
+// Opens the page window (screen rows 2 to 25, the page colour), draws the
+// footer, the page and the header. The window stays open. Used by the
+// viewer for every page and by `clinavex topic` to draw off screen.
+void OpenTopicPage(std::string_view group, std::string_view topic, int page);
+
+}  // namespace clinavex
