@@ -321,7 +321,8 @@ TEST_F(Shell, RandomKeysNeverBreakTheShell) {
       continue;
     }
     EXPECT_TRUE(result.script_exhausted);
-    EXPECT_LE(WindowDepth(), 2) << ScreenDump();  // a pull-down and, at most, a box waiting
+    // A pull-down, a list, a topic page and, at most, a box waiting.
+    EXPECT_LE(WindowDepth(), 4) << ScreenDump();
   }
 }
 
