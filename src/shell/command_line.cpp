@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/terminal_session.h"
 #include "shell/main_loop.h"
 #include "topics/chart_command.h"
+#include "topics/topic_command.h"
 
 namespace clinavex {
 namespace {
@@ -59,6 +61,21 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   chart->add_option("CHART", chart_name, "acid-base or acetaminophen")->required();
   chart->add_option("--png", png_path, "Write a 640 x 480 PNG file instead");
 
+  app.add_subcommand("topics", "List the topic groups and their topics");
+  TopicRequest topic;
+  bool colour = false;
+  bool no_colour = false;
+  CLI::App* topic_command =
+      app.add_subcommand("topic", "Print a topic's pages as the topic viewer draws them");
+  topic_command->add_option("NAME", topic.name, "The topic's name, in any case")->required();
+  CLI::Option* page_option =
+      topic_command->add_option("--page", topic.page, "The page to print (default 1)");
+  topic_command->add_flag("--all", topic.all, "Every content page, with a rule between them")
+      ->excludes(page_option);
+  CLI::Option* colour_option =
+      topic_command->add_flag("--color", colour, "Colours as ANSI escapes (default on a terminal)");
+  topic_command->add_flag("--no-color", no_colour, "No colours")->excludes(colour_option);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -72,6 +89,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   if (interactions->parsed()) return RunInteractionsCommand(names, json, out, err);
   if (calc->parsed()) return RunCalcCommand(calculator, assignments, json, out, err);
   if (chart->parsed()) return RunChartCommand(chart_name, png_path, mono, out, err);
+  if (app.got_subcommand("topics")) return RunTopicsCommand(out, err);
+  if (topic_command->parsed()) {
+    // Colours by default only on a terminal, and never under NO_COLOR.
+    topic.colour = colour || (!no_colour && &out == &std::cout && isatty(STDOUT_FILENO) &&
+                              std::getenv("NO_COLOR") == nullptr);
+    return RunTopicCommand(topic, out, err);
+  }
   return RunInteractive(mono, err);
 }
 

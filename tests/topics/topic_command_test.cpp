@@ -1,0 +1,107 @@
+// `clinavex topics` and `clinavex topic`: the listing, one page as text and
+// in colour, every page with rules between, and the errors for an unknown
+// topic or page.
+#include "topics/topic_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+
+namespace clinavex {
+namespace {
+
+struct Output {
+  int code;
+  std::string out, err;
+};
+
+Output Clinavex(std::vector<std::string> words) {
+  words.insert(words.begin(), "clinavex");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  std::ostringstream out, err;
+  const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(TopicCommand, TopicsListsTheGroupsWithTheirTopics) {
+  const Output o = Clinavex({"topics"});
+  EXPECT_EQ(o.code, 0);
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 23u) << o.out;
+  EXPECT_EQ(lines[0], "Differentials...");
+  EXPECT_EQ(lines[4], "  GI bleed (upper)");
+  EXPECT_EQ(lines[18], "Surgery...");
+  EXPECT_EQ(lines[22], "  Pancreatitis");
+}
+
+TEST(TopicCommand, APageIsThePageWindowsRowsAsDrawn) {
+  // Glasgow coma's page 4 is the end-of-topic notice: 24 rows, header on
+  // the first, the footer on the last, trailing blanks trimmed.
+  const Output o = Clinavex({"topic", "GLASGOW COMA", "--page", "4", "--no-color"});
+  ASSERT_EQ(o.code, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(lines[0], std::string(52, ' ') + "Glasgow coma   Page #4");
+  EXPECT_EQ(lines[8], std::string(28, ' ') + "╔═══════════════════╗");
+  EXPECT_EQ(lines[9], std::string(28, ' ') + "║  End of topic...  ║");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[23], "  PgUp/PgDn-scroll ║ F1-help ║ F4-more info ║ F5-biblio    Esc-quit");
+}
+
+TEST(TopicCommand, ColourIsAnsiEscapesPerRun) {
+  const Output o = Clinavex({"topic", "glasgow coma", "--page", "4", "--color"});
+  ASSERT_EQ(o.code, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 24u);
+  // Yellow on blue for the page, red on light grey for the notice.
+  EXPECT_EQ(lines[9].rfind("\x1b[0;93;44m", 0), 0u) << lines[9];
+  EXPECT_NE(lines[9].find("\x1b[0;31;47m║  End of topic...  ║"), std::string::npos) << lines[9];
+  EXPECT_EQ(lines[9].substr(lines[9].size() - 4), "\x1b[0m");
+}
+
+TEST(TopicCommand, AllIsEveryContentPageWithARuleBetween) {
+  const Output all = Clinavex({"topic", "Glasgow coma", "--all", "--no-color"});
+  ASSERT_EQ(all.code, 0) << all.err;
+  std::string expected;
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) expected += std::string(80, '-') + "\n";
+    expected += Clinavex({"topic", "Glasgow coma", "--page", std::to_string(page), "--no-color"}).out;
+  }
+  EXPECT_EQ(all.out, expected);
+}
+
+TEST(TopicCommand, UnknownTopicsAndPagesAreOneLineErrors) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string error_start;
+  };
+  const Case cases[] = {
+      {{"topic", "breast"}, "clinavex: unknown topic \"breast\"; topics: Acid-base, Calcium,"},
+      {{"topic", "Breast mass", "--page", "6"},
+       "clinavex: \"Breast mass\" has pages 1 to 5 (5: end of topic); no page 6"},
+      {{"topic", "Breast mass", "--page", "0"}, "clinavex: \"Breast mass\" has pages 1 to 5"},
+      {{"topic", "Breast mass", "--page", "2", "--all"}, "clinavex: "},
+  };
+  for (const Case& c : cases) {
+    const Output o = Clinavex(c.words);
+    EXPECT_EQ(o.code, 2) << c.words[1];
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.rfind(c.error_start, 0), 0u) << o.err;
+    EXPECT_EQ(Lines(o.err).size(), 1u) << o.err;
+  }
+}
+
+}  // namespace
+}  // namespace clinavex
