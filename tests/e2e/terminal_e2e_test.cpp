@@ -154,9 +154,8 @@ TEST(Terminal, SmallTerminalShowsTheNoticeUntilEnlarged) {
   PtySession::Options options = Program();
   options.rows = 24;
   PtySession session(options);
-  ASSERT_TRUE(session.WaitForText("Enlarge the window to at least 80 x 25; it is 80 x 24 now."))
-      << session.Screen();
-  EXPECT_TRUE(session.Contains("Press Esc to leave Clinavex."));
+  ASSERT_TRUE(session.WaitForText("Press Esc to leave Clinavex.")) << session.Screen();  // drawn last
+  EXPECT_TRUE(session.Contains("Enlarge the window to at least 80 x 25; it is 80 x 24 now."));
   session.Send("x");  // keys do not reach the screen behind the notice
   session.Send("\x1bx\r");  // nor do Alt-X and Enter end the program
   session.Resize(80, 25);
