@@ -163,7 +163,10 @@ Step ControlSequence(std::string_view s) {
     return {Step::kDrop, length - 1};  // malformed: drop what was read
   }
   // Parameters: "n" or "n;m"; a private marker ('?', '>', '<') means a reply
-  // or a report, never a key.
+  // or a report, never a key: the device attributes "ESC [ ? ... c" and
+  // the sixel geometry "ESC [ ? ... S" that the start-up graphics query
+  // asks for, when they come after it gave up. The window and cell size
+  // reports "ESC [ 4/6/8 ; h ; w t" fall through to the drop at the end.
   const std::string_view params = s.substr(0, i);
   if (!params.empty() && (params[0] < '0' || params[0] > '9') && params[0] != ';') {
     return {Step::kDrop, length};
@@ -185,6 +188,18 @@ Step ControlSequence(std::string_view s) {
   }
   if (auto key = LetterKey(final_byte)) return {Step::kKey, length, Extended(*key, modifier)};
   return {Step::kDrop, length};  // focus reports and the like
+}
+
+// "ESC _ G ... ESC \": a kitty graphics reply (an application program
+// command). The start-up graphics query gives up after a while; a reply
+// that comes later arrives here and is no key. "ESC _" followed by anything
+// but G is Alt with "_". `s` starts at the byte after '_'.
+Step ApplicationCommand(std::string_view s) {
+  if (s.empty()) return {Step::kIncomplete, 0};
+  if (s[0] != 'G') return {Step::kKey, 2, AltKey('_')};
+  const std::size_t end = s.find("\x1b\\");
+  if (end == std::string_view::npos) return {Step::kIncomplete, 0};
+  return {Step::kDrop, end + 4};  // ESC, '_', the body, ESC, backslash
 }
 
 // "ESC O X": keys in the terminal's application mode.
@@ -215,6 +230,8 @@ Step Next(std::string_view s, bool flush) {
     step = ControlSequence(s.substr(2));
   } else if (second == 'O') {
     step = SingleShift(s.substr(2));
+  } else if (second == '_') {
+    step = ApplicationCommand(s.substr(2));
   } else if (second < 0x80) {
     return {Step::kKey, 2, AltKey(second)};
   } else {

@@ -152,16 +152,45 @@ void NcursesTerminal::CheckSize() {
   too_small_ = small;
 }
 
+namespace {
+
+// `text` broken at blanks into lines of at most `width` characters (a word
+// longer than that is cut by the terminal's edge).
+std::vector<std::string> WrapText(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    at = end + 1;
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
 void NcursesTerminal::DrawSizeNotice() {
   erase();
-  const std::string lines[] = {
-      "Clinavex needs a terminal of",
-      "at least 80 columns x 25 rows.",
-      "This one is " + std::to_string(columns_) + " x " + std::to_string(rows_) + ".",
-      "Please enlarge it to go on.",
-  };
-  const int top = rows_ > 4 ? (rows_ - 4) / 2 : 0;
-  for (int i = 0; i < 4 && top + i < rows_; ++i) {
+  // What is wrong and how to go on, then on a line of its own how to leave.
+  std::vector<std::string> lines =
+      WrapText("Enlarge the window to at least " + std::to_string(kScreenColumns) + " x " +
+                   std::to_string(kScreenRows) + "; it is " + std::to_string(columns_) + " x " +
+                   std::to_string(rows_) + " now.",
+               columns_);
+  const std::vector<std::string> leave = WrapText("Press Esc to leave Clinavex.", columns_);
+  if (static_cast<int>(lines.size() + leave.size()) < rows_) lines.emplace_back();
+  lines.insert(lines.end(), leave.begin(), leave.end());
+  const int count = static_cast<int>(lines.size());
+  const int top = rows_ > count ? (rows_ - count) / 2 : 0;
+  for (int i = 0; i < count && top + i < rows_; ++i) {
     const int length = static_cast<int>(lines[i].size());
     const int left = columns_ > length ? (columns_ - length) / 2 : 0;
     mvaddnstr(top + i, left, lines[i].c_str(), columns_ - left);
@@ -244,8 +273,15 @@ void NcursesTerminal::Pump(int timeout_ms) {
     HandleSignals();
     if (was_small || too_small_ || invalid_) Draw();
   }
-  // Keys typed while the size notice shows are not for the screen behind it.
-  if (!too_small_) keys_.insert(keys_.end(), fresh.begin(), fresh.end());
+  // Keys typed while the size notice shows are not for the screen behind
+  // it; Esc there ends the program as a quit does.
+  if (too_small_) {
+    for (const BiosKey& key : fresh) {
+      if (key == PlainKey(27)) EndProgram(0);
+    }
+    return;
+  }
+  keys_.insert(keys_.end(), fresh.begin(), fresh.end());
 }
 
 BiosKey NcursesTerminal::ReadKey() {

@@ -1,12 +1,19 @@
 #include "platform/terminal_session.h"
 
+#include <unistd.h>
+
 #include "platform/ncurses_terminal.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
+#include "platform/terminal_type.h"
 
 namespace clinavex::platform {
 
-int RunOnTerminal(bool mono, const std::function<void()>& body) {
+int RunOnTerminal(bool mono, const std::function<void()>& body, std::ostream& err) {
+  if (const std::string reason = UndrivableTerminalReason(STDOUT_FILENO); !reason.empty()) {
+    err << "clinavex: " << reason << '\n';
+    return 1;
+  }
   NcursesTerminal terminal(mono);
   InstallTerminal(&terminal);
   int code = 0;

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 
 namespace clinavex::platform {
 
 // Returns the program's exit code (0 when `body` returns). A signal that
 // asked the program to end ends the process by that signal, after the
-// terminal is restored.
-int RunOnTerminal(bool mono, const std::function<void()>& body);
+// terminal is restored. A terminal that cannot be driven (TERM unset,
+// unknown or unable to place the cursor) is left untouched: one line on
+// `err` says why, and the code is 1.
+int RunOnTerminal(bool mono, const std::function<void()>& body, std::ostream& err = std::cerr);
 
 }  // namespace clinavex::platform

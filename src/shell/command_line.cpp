@@ -25,7 +25,7 @@ int RunInteractive(bool mono, std::ostream& err) {
     err << "clinavex: the interactive program needs a terminal (see clinavex --help)\n";
     return 1;
   }
-  return platform::RunOnTerminal(mono, [] { RunClinavex(); });
+  return platform::RunOnTerminal(mono, [] { RunClinavex(); }, err);
 }
 
 }  // namespace

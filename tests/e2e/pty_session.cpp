@@ -32,11 +32,6 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-// Replies the emulator makes to the program's queries go back to it.
-void OnOutput(const char* bytes, std::size_t length, void* user) {
-  WriteAll(*static_cast<int*>(user), std::string_view(bytes, length));
-}
-
 int OnBell(void* user) {
   ++*static_cast<int*>(user);
   return 1;
@@ -55,7 +50,8 @@ std::string PtySession::Binary() {
   return binary ? binary : "clinavex";
 }
 
-PtySession::PtySession(const Options& options) : rows_(options.rows), columns_(options.columns) {
+PtySession::PtySession(const Options& options)
+    : hold_replies_(options.hold_replies), rows_(options.rows), columns_(options.columns) {
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(rows_);
   ws.ws_col = static_cast<unsigned short>(columns_);
@@ -90,7 +86,7 @@ PtySession::PtySession(const Options& options) : rows_(options.rows), columns_(o
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   vterm_ = vterm_new(rows_, columns_);
   vterm_set_utf8(vterm_, 1);
-  vterm_output_set_callback(vterm_, OnOutput, &master_);
+  vterm_output_set_callback(vterm_, OnOutput, this);
   screen_ = vterm_obtain_screen(vterm_);
   static VTermScreenCallbacks callbacks{};
   callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
@@ -109,6 +105,24 @@ PtySession::~PtySession() {
   }
   if (master_ >= 0) close(master_);
   if (vterm_) vterm_free(vterm_);
+}
+
+// Replies the emulator makes to the program's queries go back to it, or
+// wait for ReleaseReplies.
+void PtySession::OnOutput(const char* bytes, std::size_t length, void* user) {
+  auto* self = static_cast<PtySession*>(user);
+  if (self->hold_replies_) {
+    self->held_replies_.append(bytes, length);
+  } else {
+    WriteAll(self->master_, std::string_view(bytes, length));
+  }
+}
+
+void PtySession::ReleaseReplies() {
+  hold_replies_ = false;
+  WriteAll(master_, held_replies_);
+  held_replies_.clear();
+  Settle();
 }
 
 int PtySession::OnSetTermProp(int prop, void* value, void* user) {

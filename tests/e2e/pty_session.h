@@ -41,6 +41,9 @@ class PtySession {
     std::vector<std::string> unset_env;
     int columns = 80;
     int rows = 25;
+    // The emulator's answers to the program's queries are held back until
+    // ReleaseReplies (a terminal that is slow to answer, or never does).
+    bool hold_replies = false;
   };
 
   explicit PtySession(const Options& options);
@@ -57,6 +60,9 @@ class PtySession {
   void SendEsc();
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  // The answers held back so far (hold_replies), and sends them now.
+  std::string HeldReplies() const { return held_replies_; }
+  void ReleaseReplies();
 
   // Reads output until `done` holds or `timeout` passes; true when it held.
   bool WaitFor(const std::function<bool()>& done,
@@ -88,8 +94,11 @@ class PtySession {
  private:
   bool Pump(int timeout_ms);
   static int OnSetTermProp(int prop, void* value, void* user);
+  static void OnOutput(const char* bytes, std::size_t length, void* user);
 
   int master_ = -1;
+  bool hold_replies_ = false;
+  std::string held_replies_;
   pid_t child_ = -1;
   std::optional<int> exit_code_;
   VTerm* vterm_ = nullptr;

@@ -1,6 +1,7 @@
 // The built binary in a pseudo-terminal, read through a terminal emulator:
 // start-up screens, colours as the terminal shows them, menu walking,
-// quitting with the terminal restored, monochrome, and the size notice.
+// quitting with the terminal restored, monochrome, and the size notice
+// with its way out.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -153,9 +154,10 @@ TEST(Terminal, SmallTerminalShowsTheNoticeUntilEnlarged) {
   PtySession::Options options = Program();
   options.rows = 24;
   PtySession session(options);
-  ASSERT_TRUE(session.WaitForText("at least 80 columns x 25 rows")) << session.Screen();
-  EXPECT_TRUE(session.Contains("This one is 80 x 24."));
+  ASSERT_TRUE(session.WaitForText("Press Esc to leave Clinavex.")) << session.Screen();  // drawn last
+  EXPECT_TRUE(session.Contains("Enlarge the window to at least 80 x 25; it is 80 x 24 now."));
   session.Send("x");  // keys do not reach the screen behind the notice
+  session.Send("\x1bx\r");  // nor do Alt-X and Enter end the program
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitForText("A Primary Care Information Tool")) << session.Screen();
   EXPECT_EQ(session.Cell(33, 5).fg, kRed);
@@ -163,10 +165,39 @@ TEST(Terminal, SmallTerminalShowsTheNoticeUntilEnlarged) {
   ASSERT_TRUE(session.WaitForText("Disclaimer")) << session.Screen();
 
   session.Resize(60, 25);
-  ASSERT_TRUE(session.WaitForText("This one is 60 x 25.")) << session.Screen();
+  ASSERT_TRUE(session.WaitForText("it is 60 x 25 now.")) << session.Screen();
   session.Resize(100, 30);
   ASSERT_TRUE(session.WaitForText("Tolvane Software Ltd.")) << "the screen comes back intact";
   EXPECT_EQ(session.Cell(36, 2).fg, kRed);
+}
+
+TEST(Terminal, EscOnTheSizeNoticeQuitsAndRestoresTheTerminal) {
+  // At start on the common 80 x 24, and after a shrink from the menus.
+  for (const bool at_start : {true, false}) {
+    PtySession::Options options = Program();
+    options.rows = at_start ? 24 : 25;
+    PtySession session(options);
+    if (!at_start) {
+      ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
+      session.Send(std::string(keys::Down));
+      session.Resize(79, 25);
+    }
+    ASSERT_TRUE(session.WaitForText("Press Esc to leave Clinavex.")) << session.Screen();
+    const int notice_row = [&] {
+      for (int row = 1; row <= 25; ++row) {
+        if (session.Row(row).find("Enlarge the window") != std::string::npos) return row;
+      }
+      return 0;
+    }();
+    ASSERT_GT(notice_row, 0) << session.Screen();
+    EXPECT_EQ(session.Row(notice_row).find("Esc"), std::string::npos) << "Esc has a line of its own";
+    session.SendEsc();
+    EXPECT_EQ(session.WaitExit(), 0) << (at_start ? "at start" : "after a shrink");
+    EXPECT_FALSE(session.AltScreen());
+    EXPECT_TRUE(session.CursorVisible());
+    EXPECT_TRUE(session.EchoAndCanonicalRestored());
+    EXPECT_FALSE(session.Contains("About")) << "no About window on this way out";
+  }
 }
 
 TEST(Terminal, TerminationSignalRestoresTheTerminal) {

@@ -62,6 +62,16 @@ TEST(KeyDecoder, FoldsTerminalVariantsIntoBiosKeys) {
       {"Esc Esc is two Escs", "\x1b\x1b", {{27, 0x01}, {27, 0x01}}},
       {"a reply is not a key", "\x1b[?62;4c" "a", {{'a', 0}}},
       {"focus reports are dropped", "\x1b[I\x1b[O", {}},
+      // Replies to the start-up graphics query that come after it gave up.
+      {"late device attributes", "\x1b[?63;1;2;4;6;9;15;16;22;28c", {}},
+      {"late sixel registers and geometry", "\x1b[?1;0;256S\x1b[?2;0;1000;1000S\x1b[?2;3;0S", {}},
+      {"late kitty OK", "\x1b_Gi=31;OK\x1b\\", {}},
+      {"late kitty error", "\x1b_Gi=31;ENOTSUPPORTED:no graphics\x1b\\", {}},
+      {"late window and cell size reports", "\x1b[4;480;640t\x1b[6;20;10t\x1b[8;25;80t", {}},
+      {"a whole late answer, then a key",
+       "\x1b_Gi=31;OK\x1b\\\x1b[?1;0;16S\x1b[6;19;8t\x1b[?62;4c" "x", {{'x', 0}}},
+      {"Alt-_ and a key are not a reply", "\x1b_x", {{0, 0}, {'x', 0}}},
+      {"unfinished kitty reply after the delay", "\x1b_Gi", {{0, 0}, {'G', 0}, {'i', 0}}},
       {"UTF-8 e acute is PC 130", "\xc3\xa9", {{130, 0}}},
       {"UTF-8 without a PC glyph", "\xe2\x82\xac", {{0, 0}}},
       {"stray continuation byte dropped", "\x80z", {{'z', 0}}},
@@ -91,6 +101,17 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
   decoder.Feed("[", 10, keys);
   decoder.Feed("A", 20, keys);
   EXPECT_EQ(Describe(keys), Describe({{0, 0x48}}));
+}
+
+TEST(KeyDecoder, LateGraphicsReplySplitAcrossReadsIsDropped) {
+  KeyDecoder decoder(50);
+  std::vector<BiosKey> keys;
+  decoder.Feed("\x1b_Gi=3", 0, keys);
+  decoder.Feed("1;OK\x1b", 10, keys);
+  decoder.Feed("\\\x1b[?62;", 20, keys);
+  decoder.Feed("c", 30, keys);
+  decoder.Tick(1000, keys);
+  EXPECT_EQ(Describe(keys), "");
 }
 
 TEST(KeyDecoder, EscThenKeyAfterTheDelayIsTwoKeys) {

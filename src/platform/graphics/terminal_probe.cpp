@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,48 @@ std::int64_t NowMs() {
   return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// While the probe has the terminal in its own mode, a signal that ends the
+// program (kill's SIGTERM, a hang-up, SIGINT or Ctrl-C, which is still a
+// signal here) first puts the saved mode back; the process then dies by
+// that signal, as it does anywhere else. The handlers are in place before
+// the mode changes and leave after it is restored.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+volatile std::sig_atomic_t g_restore_fd = -1;
+termios g_restore_mode{};
+
+void RestoreAndDie(int signal_number) {
+  if (g_restore_fd >= 0) tcsetattr(g_restore_fd, TCSANOW, &g_restore_mode);
+  std::signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+class ModeGuard {
+ public:
+  ModeGuard(int fd, const termios& saved) {
+    g_restore_mode = saved;
+    g_restore_fd = fd;
+    struct sigaction action {};
+    action.sa_handler = RestoreAndDie;
+    sigemptyset(&action.sa_mask);
+    for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      sigaction(kEndingSignals[i], &action, &previous_[i]);
+    }
+  }
+  ~ModeGuard() {
+    tcsetattr(g_restore_fd, TCSANOW, &g_restore_mode);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
+    g_restore_fd = -1;
+  }
+  ModeGuard(const ModeGuard&) = delete;
+  ModeGuard& operator=(const ModeGuard&) = delete;
+
+ private:
+  struct sigaction previous_[std::size(kEndingSignals)] {};
+};
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -119,6 +163,25 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Reads from `in` until the device attributes reply has come or
+// `timeout_ms` has passed.
+void ReadReplies(int in, int timeout_ms, std::string& replies) {
+  const std::int64_t deadline = NowMs() + timeout_ms;
+  while (!RepliesComplete(replies)) {
+    const std::int64_t left = deadline - NowMs();
+    if (left <= 0) break;
+    pollfd p{in, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buffer[256];
+    const ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    replies.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace
@@ -163,30 +226,16 @@ TerminalGraphics ProbeTerminalGraphics(int fd, int timeout_ms) {
     if (opened) close(in);
     return {};
   }
-  termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  tcsetattr(in, TCSANOW, &raw);
-
   std::string replies;
-  if (WriteAll(fd, kQueries)) {
-    const std::int64_t deadline = NowMs() + timeout_ms;
-    while (!RepliesComplete(replies)) {
-      const std::int64_t left = deadline - NowMs();
-      if (left <= 0) break;
-      pollfd p{in, POLLIN, 0};
-      const int ready = poll(&p, 1, static_cast<int>(left));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0) break;
-      char buffer[256];
-      const ssize_t n = read(in, buffer, sizeof buffer);
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (n <= 0) break;
-      replies.append(buffer, static_cast<std::size_t>(n));
-    }
+  {
+    const ModeGuard guard(in, saved);
+    termios raw = saved;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(in, TCSANOW, &raw);
+    if (WriteAll(fd, kQueries)) ReadReplies(in, timeout_ms, replies);
   }
-  tcsetattr(in, TCSANOW, &saved);
   // A terminal that printed a query it did not understand leaves it on the
   // current line: wipe that line.
   WriteAll(fd, "\r\x1b[K");

@@ -1,0 +1,120 @@
+// Start-up on terminals the program cannot use or that answer badly: a
+// TERM that cannot be driven, a signal while the graphics query waits for
+// an answer that never comes, a graphics answer that comes too late, and
+// the bytes one small screen change costs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace clinavex::e2e {
+namespace {
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+constexpr char kHowToGoOn[] = "; set TERM to your terminal's type (for example xterm-256color)";
+
+struct UndrivableCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> env;
+  std::vector<std::string> unset_env;
+  std::string message;
+};
+
+TEST(TerminalStart, UndrivableTerminalIsOneLineAndLeftUntouched) {
+  const UndrivableCase cases[] = {
+      {"dumb", {{"TERM", "dumb"}}, {}, "the terminal \"dumb\" cannot place the cursor"},
+      {"unknown", {{"TERM", "nonesuch"}}, {}, "the terminal type \"nonesuch\" is unknown (no terminfo entry)"},
+      {"unset", {}, {"TERM"}, "TERM is not set"},
+      {"empty", {{"TERM", ""}}, {}, "TERM is not set"},
+      {"escape in TERM", {{"TERM", "x\x1b[31my"}}, {}, "the terminal type \"x\\x1b[31my\" is unknown (no terminfo entry)"},
+  };
+  for (const UndrivableCase& c : cases) {
+    PtySession::Options options;
+    options.env = c.env;
+    options.unset_env = c.unset_env;
+    PtySession session(options);
+    EXPECT_EQ(session.WaitExit(), 1) << c.name;
+    const std::string line = "clinavex: " + c.message + kHowToGoOn;
+    EXPECT_EQ(Trimmed(session.Row(1) + session.Row(2)), line) << c.name << ":\n" << session.Screen();
+    // The line and its CR LF are every byte written: no escape sequence, no
+    // graphics query, no screen switch.
+    EXPECT_EQ(session.BytesRead(), line.size() + 2) << c.name;
+    EXPECT_FALSE(session.AltScreen()) << c.name;
+    EXPECT_TRUE(session.EchoAndCanonicalRestored()) << c.name;
+  }
+}
+
+TEST(TerminalStart, CommandsWithoutTheScreenWorkOnADumbTerminal) {
+  char directory[] = "/tmp/clinavex-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string png = std::string(directory) + "/chart.png";
+  const std::vector<std::vector<std::string>> commands = {
+      {"interactions", "tylenol", "beer"},
+      {"calc", "anion-gap", "na=140", "hco3=24", "cl=104"},
+      {"chart", "acid-base", "--png", png},
+  };
+  for (const auto& args : commands) {
+    PtySession::Options options;
+    options.args = args;
+    options.env = {{"TERM", "dumb"}};
+    PtySession session(options);
+    EXPECT_EQ(session.WaitExit(), 0) << args[0] << ":\n" << session.Screen();
+    EXPECT_FALSE(session.Contains("TERM")) << args[0];
+  }
+  EXPECT_EQ(access(png.c_str(), F_OK), 0) << "the PNG was written";
+  unlink(png.c_str());
+  rmdir(directory);
+}
+
+TEST(TerminalStart, SignalWhileTheGraphicsQueryWaitsRestoresTheModes) {
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+    PtySession::Options options;
+    options.hold_replies = true;  // the terminal never answers
+    PtySession session(options);
+    ASSERT_TRUE(session.WaitFor([&] { return !session.HeldReplies().empty(); }))
+        << "the queries were not sent";
+    session.Signal(signal_number);
+    EXPECT_EQ(session.WaitExit(), 128 + signal_number);
+    EXPECT_TRUE(session.EchoAndCanonicalRestored()) << "signal " << signal_number;
+  }
+}
+
+TEST(TerminalStart, GraphicsAnswerAfterTheQueryGaveUpIsNoKey) {
+  PtySession::Options options;
+  options.hold_replies = true;
+  PtySession session(options);
+  ASSERT_TRUE(session.WaitForText("A Primary Care Information Tool")) << session.Screen();
+  // Everything a graphics terminal answers, long after the query gave up.
+  session.Send("\x1b_Gi=31;OK\x1b\\\x1b[?1;0;256S\x1b[?2;0;1000;1000S\x1b[6;20;10t");
+  session.ReleaseReplies();
+  session.Settle(std::chrono::milliseconds(200));
+  EXPECT_TRUE(session.Contains("A Primary Care Information Tool")) << session.Screen();
+  EXPECT_FALSE(session.Contains("Disclaimer"));
+  session.Send(" ");
+  EXPECT_TRUE(session.WaitForText("Disclaimer")) << "a real key still dismisses the title";
+}
+
+TEST(TerminalStart, MovingTheHighlightOneItemSendsOnlyTheChange) {
+  PtySession session{PtySession::Options{}};
+  ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
+  session.Send(std::string(keys::Down));
+  ASSERT_TRUE(session.WaitForText("Topic editor...")) << session.Screen();
+  const std::size_t before = session.BytesRead();
+  session.Send(std::string(keys::Tab));
+  const std::size_t bytes = session.BytesRead() - before;
+  // Two menu items of 15 cells repainted, with their colours and cursor moves:
+  // a full repaint would be some kilobytes.
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LT(bytes, 160u) << bytes << " bytes for one highlight move";
+}
+
+}  // namespace
+}  // namespace clinavex::e2e
