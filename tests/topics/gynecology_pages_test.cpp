@@ -9,21 +9,15 @@
 
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
+#include "topics/page_goldens.h"
 
 namespace clinavex {
 namespace {
 
 using namespace testing;
 
-struct Golden {
-  std::string_view topic;
-  int page;
-  PagePicture picture;
-};
-
-// Text rows, then colour rows (blank page colour, N normal, A accent).
-const std::vector<Golden>& Goldens() {
-  static const std::vector<Golden> goldens = {
+const std::vector<PageGolden>& Goldens() {
+  static const std::vector<PageGolden> goldens = {
   {"Infertility", 1,
    {{
      "",
@@ -520,29 +514,12 @@ const std::vector<Golden>& Goldens() {
 
 class GynecologyPages : public ScreenTest {};
 
-TEST_F(GynecologyPages, EveryPageMatchesItsPicture) {
-  for (const Golden& golden : Goldens()) {
-    SCOPED_TRACE(std::string(golden.topic) + " page " + std::to_string(golden.page));
-    ExpectPicture(DrawnPage("Gynecology...", golden.topic, golden.page), golden.picture);
-  }
-}
+TEST_F(GynecologyPages, EveryPageMatchesItsPicture) { ExpectGoldenPages("Gynecology...", Goldens()); }
 
 // OCP use ends like every other topic: the notice on the page after its
 // last content page, then nothing.
 TEST_F(GynecologyPages, EndOfTopicNoticeFollowsTheLastContentPage) {
-  const struct {
-    std::string_view topic;
-    int last_page;
-  } cases[] = {{"Infertility", 7}, {"OCP use", 5}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.topic);
-    terminal().ClearTones();
-    const PagePicture notice = DrawnPage("Gynecology...", c.topic, c.last_page + 1);
-    ASSERT_GE(notice.text.size(), 10u);
-    EXPECT_EQ(notice.text[9], "                            ║  End of topic...  ║");
-    EXPECT_EQ(terminal().tones().size(), 1u) << "the notice beeps once";
-    ExpectPicture(DrawnPage("Gynecology...", c.topic, c.last_page + 2), {});
-  }
+  ExpectEndsOfTopics(terminal(), "Gynecology...", {{"Infertility", 7}, {"OCP use", 5}});
 }
 
 // Each activity ends in the screen column of its head's value position

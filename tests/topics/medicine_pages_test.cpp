@@ -12,6 +12,7 @@
 #include "console/window_stack.h"
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
+#include "topics/page_goldens.h"
 #include "topics/topic_pages.h"
 #include "topics/topic_viewer.h"
 
@@ -20,15 +21,8 @@ namespace {
 
 using namespace testing;
 
-struct Golden {
-  std::string_view topic;
-  int page;
-  PagePicture picture;
-};
-
-// Text rows, then colour rows (blank page colour, N normal, A accent).
-const std::vector<Golden>& Goldens() {
-  static const std::vector<Golden> goldens = {
+const std::vector<PageGolden>& Goldens() {
+  static const std::vector<PageGolden> goldens = {
   {"Abnormal LFT", 1,
    {{
      "",
@@ -871,12 +865,7 @@ const std::vector<Golden>& Goldens() {
 
 class MedicinePages : public ScreenTest {};
 
-TEST_F(MedicinePages, EveryPageMatchesItsPicture) {
-  for (const Golden& golden : Goldens()) {
-    SCOPED_TRACE(std::string(golden.topic) + " page " + std::to_string(golden.page));
-    ExpectPicture(DrawnPage("Medicine...", golden.topic, golden.page), golden.picture);
-  }
-}
+TEST_F(MedicinePages, EveryPageMatchesItsPicture) { ExpectGoldenPages("Medicine...", Goldens()); }
 
 // The page window after `procedure` alone has drawn (topic, page).
 PagePicture DrawnBy(void (*procedure)(std::string_view, int), std::string_view topic, int page) {
@@ -905,19 +894,8 @@ TEST_F(MedicinePages, EachProcedureDrawsNothingForTheOthersTopics) {
 }
 
 TEST_F(MedicinePages, EndOfTopicNoticeFollowsTheLastContentPage) {
-  const struct {
-    std::string_view topic;
-    int last_page;
-  } cases[] = {{"Abnormal LFT", 5}, {"Anemia", 4}, {"Cholesterol", 7}, {"Hyponatremia", 3}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.topic);
-    terminal().ClearTones();
-    const PagePicture notice = DrawnPage("Medicine...", c.topic, c.last_page + 1);
-    ASSERT_GE(notice.text.size(), 10u);
-    EXPECT_EQ(notice.text[9], "                            ║  End of topic...  ║");
-    EXPECT_EQ(terminal().tones().size(), 1u) << "the notice beeps once";
-    ExpectPicture(DrawnPage("Medicine...", c.topic, c.last_page + 2), {});
-  }
+  ExpectEndsOfTopics(terminal(), "Medicine...",
+                     {{"Abnormal LFT", 5}, {"Anemia", 4}, {"Cholesterol", 7}, {"Hyponatremia", 3}});
 }
 
 }  // namespace
