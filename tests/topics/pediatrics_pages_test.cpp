@@ -9,6 +9,7 @@
 
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
+#include "topics/topic_viewer.h"
 
 namespace clinavex {
 namespace {
@@ -536,6 +537,21 @@ TEST_F(PediatricsPages, EndOfTopicNoticeFollowsTheLastContentPage) {
     ExpectPicture(DrawnPage(kGroup, topic, notice_page + 1), {});
     ExpectPicture(DrawnPage(kGroup, topic, 0), {});
   }
+}
+
+// The one-page topic through the viewer: PgDn from its page reaches the
+// notice on page 2, and a second PgDn an empty page 3.
+TEST_F(PediatricsPages, PgDnFromTheOnlyPageOfTylenolOdShowsTheNotice) {
+  Press({keys::PgDn});
+  EXPECT_TRUE(Run([] { ShowTopic(kGroup, "Tylenol OD"); }).script_exhausted);
+  EXPECT_NE(RowText(2).find("Tylenol OD   Page #2"), std::string::npos) << RowText(2);
+  EXPECT_EQ(RowText(11, 29, 21), "║  End of topic...  ║");
+  EXPECT_TRUE(FooterIntact());
+
+  Press({keys::PgDn, keys::PgDn});
+  EXPECT_TRUE(Run([] { ShowTopic(kGroup, "Tylenol OD"); }).script_exhausted);
+  EXPECT_NE(RowText(2).find("Tylenol OD   Page #3"), std::string::npos) << RowText(2);
+  for (int row = 3; row <= 24; ++row) EXPECT_EQ(RowText(row), std::string(80, ' ')) << row;
 }
 
 }  // namespace
