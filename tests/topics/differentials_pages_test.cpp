@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/page_cases.h"
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
 
@@ -16,12 +17,6 @@ namespace {
 using namespace testing;
 
 constexpr std::string_view kGroup = "Differentials...";
-
-struct PageCase {
-  std::string_view topic;
-  int page;
-  PagePicture picture;
-};
 
 // clang-format off
 const std::vector<PageCase> kPictures = {
@@ -509,28 +504,10 @@ const std::vector<PageCase> kPictures = {
 
 class DifferentialsPages : public ScreenTest {};
 
-TEST_F(DifferentialsPages, EveryContentPageShowsItsPicture) {
-  for (const PageCase& c : kPictures) {
-    SCOPED_TRACE(std::string(c.topic) + " page " + std::to_string(c.page));
-    ExpectPicture(DrawnPage(kGroup, c.topic, c.page), c.picture);
-  }
-}
+TEST_F(DifferentialsPages, EveryContentPageShowsItsPicture) { ExpectPagePictures(kGroup, kPictures); }
 
 TEST_F(DifferentialsPages, EndOfTopicNoticeFollowsTheLastContentPage) {
-  const struct {
-    std::string_view topic;
-    int notice_page;
-  } kTopics[] = {{"Acid-base", 6}, {"Calcium", 4}, {"Chest pain", 4}, {"GI bleed (upper)", 4}};
-  for (const auto& [topic, notice_page] : kTopics) {
-    SCOPED_TRACE(topic);
-    const PagePicture notice = DrawnPage(kGroup, topic, notice_page);
-    ASSERT_EQ(notice.text.size(), 23u);
-    EXPECT_EQ(notice.text[9], "                            ║  End of topic...  ║");
-    EXPECT_NE(DrawnPage(kGroup, topic, notice_page - 1).text[9], notice.text[9])
-        << "the last content page is not the notice";
-    ExpectPicture(DrawnPage(kGroup, topic, notice_page + 1), {});
-    ExpectPicture(DrawnPage(kGroup, topic, 0), {});
-  }
+  ExpectEndOfTopicPages(kGroup, {{"Acid-base", 6}, {"Calcium", 4}, {"Chest pain", 4}, {"GI bleed (upper)", 4}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/page_cases.h"
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
 #include "topics/topic_viewer.h"
@@ -17,12 +18,6 @@ namespace {
 using namespace testing;
 
 constexpr std::string_view kGroup = "Pediatrics...";
-
-struct PageCase {
-  std::string_view topic;
-  int page;
-  PagePicture picture;
-};
 
 // clang-format off
 const std::vector<PageCase> kPictures = {
@@ -515,28 +510,10 @@ const std::vector<PageCase> kPictures = {
 
 class PediatricsPages : public ScreenTest {};
 
-TEST_F(PediatricsPages, EveryContentPageShowsItsPicture) {
-  for (const PageCase& c : kPictures) {
-    SCOPED_TRACE(std::string(c.topic) + " page " + std::to_string(c.page));
-    ExpectPicture(DrawnPage(kGroup, c.topic, c.page), c.picture);
-  }
-}
+TEST_F(PediatricsPages, EveryContentPageShowsItsPicture) { ExpectPagePictures(kGroup, kPictures); }
 
 TEST_F(PediatricsPages, EndOfTopicNoticeFollowsTheLastContentPage) {
-  const struct {
-    std::string_view topic;
-    int notice_page;
-  } kTopics[] = {{"Exanthems", 4}, {"Sports PE", 5}, {"Tylenol OD", 2}, {"UTI", 6}};
-  for (const auto& [topic, notice_page] : kTopics) {
-    SCOPED_TRACE(topic);
-    const PagePicture notice = DrawnPage(kGroup, topic, notice_page);
-    ASSERT_EQ(notice.text.size(), 23u);
-    EXPECT_EQ(notice.text[9], "                            ║  End of topic...  ║");
-    EXPECT_NE(DrawnPage(kGroup, topic, notice_page - 1).text[9], notice.text[9])
-        << "the last content page is not the notice";
-    ExpectPicture(DrawnPage(kGroup, topic, notice_page + 1), {});
-    ExpectPicture(DrawnPage(kGroup, topic, 0), {});
-  }
+  ExpectEndOfTopicPages(kGroup, {{"Exanthems", 4}, {"Sports PE", 5}, {"Tylenol OD", 2}, {"UTI", 6}});
 }
 
 // The one-page topic through the viewer: PgDn from its page reaches the

@@ -3,20 +3,11 @@
 // on with lists of differential diagnoses: a group head ends in "...", its
 // items follow indented by two blanks (a wrapped item by four).
 #include "base/cp437_glyphs.h"
+#include "topics/pages/coloured_text.h"
 #include "topics/topic_pages.h"
 
 namespace clinavex {
 namespace {
-
-PageStep InPage(int column, int row, std::vector<std::string> lines) {
-  return Text(PageColour, column, row, std::move(lines));
-}
-PageStep InNormal(int column, int row, std::vector<std::string> lines) {
-  return Text(NormalColour, column, row, std::move(lines));
-}
-PageStep InAccent(int column, int row, std::vector<std::string> lines) {
-  return Text(AccentColour, column, row, std::move(lines));
-}
 
 const std::string kPrimarySecondary = std::string("1") + kDegree + " 2" + kDegree;
 

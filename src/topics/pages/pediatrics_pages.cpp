@@ -4,20 +4,11 @@
 #include <string_view>
 
 #include "base/cp437_glyphs.h"
+#include "topics/pages/coloured_text.h"
 #include "topics/topic_pages.h"
 
 namespace clinavex {
 namespace {
-
-PageStep InPage(int column, int row, std::vector<std::string> lines) {
-  return Text(PageColour, column, row, std::move(lines));
-}
-PageStep InNormal(int column, int row, std::vector<std::string> lines) {
-  return Text(NormalColour, column, row, std::move(lines));
-}
-PageStep InAccent(int column, int row, std::vector<std::string> lines) {
-  return Text(AccentColour, column, row, std::move(lines));
-}
 
 // One connector glyph, and a run of ─ from column `from` to `to`, in the
 // page colour.
