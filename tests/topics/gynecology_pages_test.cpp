@@ -9,7 +9,7 @@
 
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
-#include "topics/page_goldens.h"
+#include "support/page_cases.h"
 
 namespace clinavex {
 namespace {

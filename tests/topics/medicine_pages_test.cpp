@@ -12,7 +12,7 @@
 #include "console/window_stack.h"
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
-#include "topics/page_goldens.h"
+#include "support/page_cases.h"
 #include "topics/topic_pages.h"
 #include "topics/topic_viewer.h"
 

@@ -1,6 +1,7 @@
-// Checks shared by the topic groups' page tests: a table of golden pages
-// drawn through a group's procedures, and the end-of-topic notice on the
-// page after a topic's last content page.
+// Table-driven checks of a topic group's pages: a golden picture of each
+// content page, and the end-of-topic notice right after each topic's last
+// content page with nothing after it. Each check draws through the group's
+// page procedures as the viewer does (DrawnPage) inside a ScreenTest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,11 +31,11 @@ inline void ExpectGoldenPages(std::string_view group, const std::vector<PageGold
 
 struct TopicEnd {
   std::string_view topic;
-  int last_page;
+  int last_page;  // the last content page
 };
 
 // The notice, with its one beep, on the page after each topic's last
-// content page, and nothing on the page after that.
+// content page; nothing on the page after that, nor on page 0.
 inline void ExpectEndsOfTopics(platform::HeadlessTerminal& terminal, std::string_view group,
                                std::initializer_list<TopicEnd> topics) {
   for (const TopicEnd& end : topics) {
@@ -44,7 +45,10 @@ inline void ExpectEndsOfTopics(platform::HeadlessTerminal& terminal, std::string
     ASSERT_GE(notice.text.size(), 10u);
     EXPECT_EQ(notice.text[9], "                            ║  End of topic...  ║");
     EXPECT_EQ(terminal.tones().size(), 1u) << "the notice beeps once";
+    EXPECT_NE(DrawnPage(group, end.topic, end.last_page).text[9], notice.text[9])
+        << "the last content page is not the notice";
     ExpectPicture(DrawnPage(group, end.topic, end.last_page + 2), {});
+    ExpectPicture(DrawnPage(group, end.topic, 0), {});
   }
 }
 
