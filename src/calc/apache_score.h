@@ -5,12 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "base/bounded_string.h"
+#include "base/field_rules.h"
 
 namespace clinavex {
+
+// The six entry windows' fields in the order asked.
+std::span<const FormField> ApacheFields();
 
 // An integer or real left empty or entered as 0 is stored as one of these
 // marks; no field accepts them, and a marked value scores 0 points.

@@ -3,6 +3,7 @@
 // order and conditions, and prints the result boxes' lines or a JSON object.
 #include "calc/calc_command.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <span>
@@ -18,7 +19,6 @@ namespace clinavex {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using enum FieldKind;
 
 struct CalcResult {
   Json json;
@@ -26,54 +26,10 @@ struct CalcResult {
   std::string data_error;  // a risk table file that could not be used
 };
 
-// The fields of each form, with the widths and bounds of its field editors.
-constexpr FieldSpec kApacheFields[] = {
-    {"age", kInteger, 3, 0, 120},
-    {"temp", kReal, 5, 0, 50.0},
-    {"map", kInteger, 3, 0, 300},
-    {"hr", kInteger, 3, 0, 500},
-    {"rr", kInteger, 2, 0, 90},
-    {"abg", kYesNo},
-    {"fio2", kReal, 3, 0, 1.0},
-    {"pao2", kInteger, 3, 0, 800},
-    {"paco2", kInteger, 3, 0, 200},
-    {"ph", kReal, 4, 0, 9.0},
-    {"hco3", kReal, 4, 0, 70.0},
-    {"na", kInteger, 3, 0, 199},
-    {"k", kReal, 3, 0, 9.9},
-    {"creat", kReal, 3, 0, 19.9},
-    {"arf", kYesNo},
-    {"hct", kReal, 4, 0, 70.0},
-    {"wbc", kReal, 4, 0, 50.0},
-    {"eye", kInteger, 1, 0, 4},
-    {"verbal", kInteger, 1, 0, 5},
-    {"motor", kInteger, 1, 0, 6},
-    {"chronic", kYesNo},
-    {"postop", kYesNo},
-};
-constexpr FieldSpec kClearanceFields[] = {
-    {"age", kInteger, 3, 0, 120},
-    {"sex", kSex},
-    {"weight", kInteger, 4, 0, 199},
-    {"creatinine", kReal, 4, 0, 20.0},
-};
-constexpr FieldSpec kAnionGapFields[] = {
-    {"na", kInteger, 3, 60, 250},
-    {"hco3", kInteger, 2, 1, 99},
-    {"cl", kInteger, 3, 30, 190},
-};
-constexpr FieldSpec kFluidFields[] = {
-    {"weight", kInteger, 4, 0, 199},
-    {"deficit", kInteger, 3, 0, 30},
-    {"bolus", kInteger, 6, 0, 5000},
-};
-constexpr FieldSpec kCardiacRiskFields[] = {
-    {"age", kInteger, 3, 1, 120},  {"sex", kSex},      {"chol", kInteger, 3, 30, 900},
-    {"sbp", kInteger, 3, 50, 240}, {"smokes", kYesNo}, {"diabetic", kYesNo},
-};
-
 bool RunApache(FormAnswers& a, CalcResult& result) {
   ApacheRecord r;
+  r.name = a.Text("name");
+  r.unit_number = a.Integer("unit");
   r.age = MarkIfZero(a.Integer("age"));
   r.temperature = MarkIfZero(a.Real("temp"));
   r.mean_arterial_pressure = MarkIfZero(a.Integer("map"));
@@ -86,13 +42,13 @@ bool RunApache(FormAnswers& a, CalcResult& result) {
     if (AsksPaCO2(r.fio2)) {
       r.paco2 = a.Integer("paco2");
     } else {
-      a.NotAsked("paco2", "abg is Y and fio2 is above 0.49");
+      a.NotAsked("paco2");
     }
     r.pao2 = StoredPaO2(r.fio2, r.paco2, pao2);
     r.ph = MarkIfZero(a.Real("ph"));
-    a.NotAsked("hco3", "abg is not Y");
+    a.NotAsked("hco3");
   } else {
-    for (std::string_view key : {"fio2", "pao2", "paco2", "ph"}) a.NotAsked(key, "abg is Y");
+    for (std::string_view key : {"fio2", "pao2", "paco2", "ph"}) a.NotAsked(key);
     r.bicarbonate = MarkIfZero(a.Real("hco3"));
   }
   r.sodium = MarkIfZero(a.Integer("na"));
@@ -102,7 +58,7 @@ bool RunApache(FormAnswers& a, CalcResult& result) {
   if (AsksAcuteRenalFailure(r.creatinine)) {
     acute_renal_failure = a.Letter("arf");
   } else {
-    a.NotAsked("arf", "creat is given and above 1.4");
+    a.NotAsked("arf");
   }
   r.hematocrit = MarkIfZero(a.Real("hct"));
   r.white_count = MarkIfZero(a.Real("wbc"));
@@ -114,7 +70,7 @@ bool RunApache(FormAnswers& a, CalcResult& result) {
   if (chronic == "Y") {
     postoperative = a.Letter("postop");
   } else {
-    a.NotAsked("postop", "chronic is Y");
+    a.NotAsked("postop");
   }
   r.chronic_health_points = ChronicHealthPoints(chronic, postoperative);
   if (!a.ok()) return false;
@@ -244,17 +200,31 @@ bool RunCardiacRisk(FormAnswers& a, CalcResult& result) {
 
 struct Calculator {
   std::string_view name;
-  std::span<const FieldSpec> fields;
+  std::span<const FormField> (*fields)();
   bool (*run)(FormAnswers&, CalcResult&);
+  std::string_view summary;  // one line for `clinavex calc --help`
+  std::string_view example;  // the answers of one example run
 };
 
-constexpr Calculator kCalculators[] = {
-    {"apache", kApacheFields, RunApache},
-    {"crcl", kClearanceFields, RunClearance},
-    {"gent", kClearanceFields, RunAminoglycosideDose},
-    {"anion-gap", kAnionGapFields, RunAnionGap},
-    {"peds-iv", kFluidFields, RunFluids},
-    {"cardiac-risk", kCardiacRiskFields, RunCardiacRisk},
+const Calculator kCalculators[] = {
+    {"apache", ApacheFields, RunApache, "APACHE II severity score of an ICU patient (0 to 71)",
+     "age=67 temp=38.7 map=65 hr=118 rr=28 abg=Y fio2=0.4 pao2=68 ph=7.31 na=134 k=4.1 "
+     "creat=1.2 hct=36 wbc=14.5 eye=3 verbal=4 motor=6 chronic=N"},
+    {"crcl", ClearanceFields, RunClearance,
+     "creatinine clearance by the Cockcroft-Gault formula",
+     "age=40 sex=F weight=70 creatinine=1.0"},
+    {"gent", ClearanceFields, RunAminoglycosideDose,
+     "creatinine clearance, then gentamicin/tobramycin doses and interval",
+     "age=40 sex=F weight=70 creatinine=1.0"},
+    {"anion-gap", AnionGapFields, RunAnionGap,
+     "anion gap Na - (HCO3 + Cl) with the differential of an abnormal gap",
+     "na=140 hco3=10 cl=100"},
+    {"peds-iv", PediatricFluidFields, RunFluids,
+     "paediatric maintenance and deficit IV fluid rates",
+     "weight=12 deficit=10 bolus=200"},
+    {"cardiac-risk", CardiacRiskFields, RunCardiacRisk,
+     "six-year coronary risk, and the risk after quitting smoking, lower cholesterol",
+     "age=55 sex=M chol=240 sbp=150 smokes=Y diabetic=N"},
 };
 
 // The boxes' lines, one a line, a blank line between two boxes; a title
@@ -267,21 +237,70 @@ void PrintBoxes(const std::vector<ResultBox>& boxes, std::ostream& out) {
   }
 }
 
+const Calculator* FindCalculator(std::string_view name) {
+  for (const Calculator& c : kCalculators) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+std::string CalculatorNames() {
+  std::string names;
+  for (const Calculator& c : kCalculators) names += (names.empty() ? "" : ", ") + std::string(c.name);
+  return names;
+}
+
+int UnknownCalculator(std::string_view name, std::ostream& err) {
+  err << "clinavex: calc: no calculator \"" << Printable(name) << "\" (try " << CalculatorNames()
+      << ")\n";
+  return 2;
+}
+
+// One key of `clinavex calc NAME --help`: its meaning and units, what the
+// field takes, whether it may be left out, and when the form asks it.
+std::string DescribeKey(const FormField& field) {
+  std::string text(field.meaning);
+  if (!field.units.empty()) text += " (" + std::string(field.units) + ")";
+  text += ": " + DescribeField(field.rule);
+  text += field.may_be_left_out ? "; may be left out" : "; required";
+  if (!field.asked_when.empty()) text += "; asked only when " + std::string(field.asked_when);
+  return text;
+}
+
+std::string Usage(std::string_view name) {
+  return "usage: clinavex calc " + std::string(name) + " KEY=VALUE... [--json]\n";
+}
+
 }  // namespace
+
+int RunCalcHelp(const std::string& name, std::ostream& out, std::ostream& err) {
+  if (name.empty()) {
+    out << Usage("NAME") << "       clinavex calc NAME --help   (the keys of one calculator)\n\n"
+        << "Calculators:\n";
+    for (const Calculator& c : kCalculators) {
+      out << "  " << c.name << std::string(14 - c.name.size(), ' ') << c.summary << '\n';
+    }
+    return 0;
+  }
+  const Calculator* calculator = FindCalculator(name);
+  if (calculator == nullptr) return UnknownCalculator(name, err);
+  std::size_t key_width = 0;
+  for (const FormField& field : calculator->fields()) key_width = std::max(key_width, field.key.size());
+  out << "clinavex calc " << calculator->name << ": " << calculator->summary << "\n\n"
+      << Usage(calculator->name) << "\nKeys:\n";
+  for (const FormField& field : calculator->fields()) {
+    out << "  " << field.key << std::string(key_width + 2 - field.key.size(), ' ')
+        << DescribeKey(field) << '\n';
+  }
+  out << "\nExample:\n  clinavex calc " << calculator->name << ' ' << calculator->example << '\n';
+  return 0;
+}
 
 int RunCalcCommand(const std::string& name, const std::vector<std::string>& assignments, bool json,
                    std::ostream& out, std::ostream& err) {
-  const Calculator* calculator = nullptr;
-  std::string names;
-  for (const Calculator& c : kCalculators) {
-    if (c.name == name) calculator = &c;
-    names += (names.empty() ? "" : ", ") + std::string(c.name);
-  }
-  if (calculator == nullptr) {
-    err << "clinavex: calc: no calculator \"" << Printable(name) << "\" (try " << names << ")\n";
-    return 2;
-  }
-  FormAnswers answers(calculator->fields);
+  const Calculator* calculator = FindCalculator(name);
+  if (calculator == nullptr) return UnknownCalculator(name, err);
+  FormAnswers answers(calculator->fields());
   CalcResult result;
   if (!answers.Take(assignments) || !calculator->run(answers, result)) {
     err << "clinavex: calc " << name << ": " << answers.error() << '\n';

@@ -12,4 +12,10 @@ namespace clinavex {
 int RunCalcCommand(const std::string& name, const std::vector<std::string>& assignments, bool json,
                    std::ostream& out, std::ostream& err);
 
+// `clinavex calc --help` (an empty name): the calculators, one line each;
+// `clinavex calc NAME --help`: that calculator's keys, each with its
+// meaning, units, what it takes and whether it may be left out, and one
+// example. Returns 0, or 2 for a name that is no calculator.
+int RunCalcHelp(const std::string& name, std::ostream& out, std::ostream& err);
+
 }  // namespace clinavex

@@ -14,11 +14,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/field_rules.h"
+
 namespace clinavex {
+
+// The form's six fields in the order asked.
+std::span<const FormField> CardiacRiskFields();
 
 struct RiskProfile {
   std::string sex;               // "M" or "F"; empty = unanswered

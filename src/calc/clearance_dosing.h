@@ -6,9 +6,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "base/field_rules.h"
+
 namespace clinavex {
+
+// The clearance form's fields: age, sex, weight, serum creatinine.
+std::span<const FormField> ClearanceFields();
 
 // The age field's mark of an unanswered age (0, or Enter alone, becomes it).
 inline constexpr std::int32_t kAgeUnanswered = 999;

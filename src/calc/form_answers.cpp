@@ -1,37 +1,13 @@
 // Reading KEY=VALUE answers as the form's field editors would take them.
 #include "calc/form_answers.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-
-#include "calc/decimal.h"
 #include "base/text_case.h"
+#include "calc/decimal.h"
 
 namespace clinavex {
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// Whether a number field takes `typed` key by key: digits (and, in the real
-// field, one decimal point), no more than the field's width.
-bool NumberFieldTakes(const FieldSpec& field, std::string_view typed) {
-  if (typed.size() > static_cast<std::size_t>(field.width)) return false;
-  const auto points = std::count(typed.begin(), typed.end(), '.');
-  if (field.kind == FieldKind::kReal && points > 1) return false;
-  if (field.kind == FieldKind::kInteger && points > 0) return false;
-  return std::all_of(typed.begin(), typed.end(), [](char c) { return IsDigit(c) || c == '.'; });
-}
-
-// The standard decimal conversion of what was typed; an entry that does not
-// convert (empty, a lone ".") gives 0.
-double Convert(std::string_view typed) {
-  double value = 0;
-  const auto [ptr, ec] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
-  return ec == std::errc() && ptr == typed.data() + typed.size() ? value : 0;
-}
-
-std::string_view LettersTaken(FieldKind kind) { return kind == FieldKind::kSex ? "FM" : "YN"; }
+std::string_view Digits(int width) { return width == 1 ? " digit" : " digits"; }
 
 }  // namespace
 
@@ -44,19 +20,19 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
-std::string DescribeField(const FieldSpec& field) {
-  const std::string range =
-      "from " + FormatShortest(field.low) + " to " + FormatShortest(field.high);
-  const std::string width = std::to_string(field.width);
-  switch (field.kind) {
+std::string DescribeField(const FieldRule& rule) {
+  const std::string range = "from " + FormatShortest(rule.low) + " to " + FormatShortest(rule.high);
+  const std::string width = std::to_string(rule.width);
+  switch (rule.kind) {
     case FieldKind::kInteger:
-      return "a whole number " + range + ", up to " + width +
-             (field.width == 1 ? " digit" : " digits");
+      return "a whole number " + range + ", up to " + width + std::string(Digits(rule.width));
     case FieldKind::kReal:
       return "a number " + range + ", up to " + width +
              " characters (digits and one decimal point)";
     case FieldKind::kSex: return "M or F";
     case FieldKind::kYesNo: return "Y or N";
+    case FieldKind::kText:
+      return "up to " + width + " letters, blanks, \"/\" and \"-\"";
   }
   return "";
 }
@@ -69,9 +45,9 @@ bool FormAnswers::Take(const std::vector<std::string>& words) {
       return false;
     }
     const std::string key = word.substr(0, equals);
-    if (Field(key).key != key) {
+    if (FindField(fields_, key).key != key) {
       std::string keys;
-      for (const FieldSpec& field : fields_)
+      for (const FormField& field : fields_)
         keys += (keys.empty() ? "" : " ") + std::string(field.key);
       error_ = "no field \"" + Printable(key) + "\" in this form (its fields: " + keys + ")";
       return false;
@@ -84,38 +60,30 @@ bool FormAnswers::Take(const std::vector<std::string>& words) {
   return true;
 }
 
-const FieldSpec& FormAnswers::Field(std::string_view key) const {
-  static constexpr FieldSpec kNoField{"", FieldKind::kInteger, 0, 0, 0};
-  for (const FieldSpec& field : fields_) {
-    if (field.key == key) return field;
-  }
-  return kNoField;
-}
-
 std::string FormAnswers::Typed(std::string_view key) const {
   const auto it = given_.find(key);
   return it == given_.end() ? std::string() : it->second;
 }
 
-void FormAnswers::Refuse(const FieldSpec& field) {
+void FormAnswers::Refuse(const FormField& field) {
   if (!error_.empty()) return;
   const auto it = given_.find(field.key);
   const std::string answer = it == given_.end()
                                  ? std::string(field.key) + " is missing"
                                  : std::string(field.key) + "=" + Printable(it->second);
-  error_ = answer + ": the field takes " + DescribeField(field);
+  error_ = answer + ": the field takes " + DescribeField(field.rule);
 }
 
 double FormAnswers::Number(std::string_view key) {
-  const FieldSpec& field = Field(key);
+  const FormField& field = FindField(fields_, key);
   const std::string typed = Typed(key);
-  const bool takes = NumberFieldTakes(field, typed);
-  const double value = takes ? Convert(typed) : 0;
-  if (!takes || value < field.low || value > field.high) {
+  const std::optional<double> value =
+      FieldHoldsTyped(field.rule, typed) ? NumberFieldValue(field.rule, typed) : std::nullopt;
+  if (!value) {
     Refuse(field);
     return 0;
   }
-  return value;
+  return *value;
 }
 
 std::int32_t FormAnswers::Integer(std::string_view key) {
@@ -124,23 +92,25 @@ std::int32_t FormAnswers::Integer(std::string_view key) {
 
 double FormAnswers::Real(std::string_view key) { return Number(key); }
 
-std::string FormAnswers::Letter(std::string_view key) {
-  const FieldSpec& field = Field(key);
+std::string FormAnswers::Characters(std::string_view key) {
+  const FormField& field = FindField(fields_, key);
   const std::string typed = Typed(key);
-  if (typed.empty()) return typed;
-  const char letter = UpperCase(typed)[0];
-  if (typed.size() != 1 || LettersTaken(field.kind).find(letter) == std::string_view::npos) {
+  if (!FieldHoldsTyped(field.rule, typed)) {
     Refuse(field);
     return "";
   }
-  return std::string(1, letter);
+  return UpperCase(typed);
 }
 
-void FormAnswers::NotAsked(std::string_view key, std::string_view asked_when) {
+std::string FormAnswers::Letter(std::string_view key) { return Characters(key); }
+
+std::string FormAnswers::Text(std::string_view key) { return Characters(key); }
+
+void FormAnswers::NotAsked(std::string_view key) {
   const auto it = given_.find(key);
   if (!error_.empty() || it == given_.end()) return;
   error_ = it->first + "=" + Printable(it->second) + ": the form asks this only when " +
-           std::string(asked_when);
+           std::string(FindField(fields_, key).asked_when);
 }
 
 void FormAnswers::Unanswered(const std::vector<std::string_view>& keys) {

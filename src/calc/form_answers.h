@@ -1,8 +1,9 @@
 // A calculator form's answers given on the command line as KEY=VALUE words.
-// Each value is taken exactly when the form's field would take it as typed:
-// the characters the field accepts, no more than its width, and (for the
-// number fields) within its bounds. A key left out is Enter alone in that
-// field: an empty letter, or 0 for a number field.
+// Each value is taken exactly when the form's field would take it as typed,
+// by the field rules the editors use (base/field_rules.h): the characters
+// the field accepts, no more than its width, and (for the number fields)
+// within its bounds. A key left out is Enter alone in that field: an empty
+// letter or text, or 0 for a number field.
 #pragma once
 
 #include <cstdint>
@@ -12,30 +13,22 @@
 #include <string_view>
 #include <vector>
 
+#include "base/field_rules.h"
+
 namespace clinavex {
-
-enum class FieldKind { kInteger, kReal, kSex, kYesNo };
-
-struct FieldSpec {
-  std::string_view key;
-  FieldKind kind;
-  int width = 1;
-  double low = 0;  // number fields only
-  double high = 0;
-};
 
 // `text` with every control character replaced by "?", so that an answer
 // quoted back in an error cannot move the cursor or recolour the terminal.
 std::string Printable(std::string_view text);
 
 // "a whole number from 60 to 250, up to 3 digits", "M or F", ...
-std::string DescribeField(const FieldSpec& field);
+std::string DescribeField(const FieldRule& rule);
 
 // The answers of one form. The first value the form would refuse is kept as
 // the error; later reads still return a harmless value (0, empty).
 class FormAnswers {
  public:
-  explicit FormAnswers(std::span<const FieldSpec> fields) : fields_(fields) {}
+  explicit FormAnswers(std::span<const FormField> fields) : fields_(fields) {}
 
   // Takes the KEY=VALUE words; false when a word is not KEY=VALUE, names no
   // field of the form, or names one twice.
@@ -45,10 +38,12 @@ class FormAnswers {
   double Real(std::string_view key);
   // The letter in capitals, as the sex and yes/no fields store it, or empty.
   std::string Letter(std::string_view key);
+  // The text in capitals, as the text field stores it.
+  std::string Text(std::string_view key);
 
-  // A value given for a question the form does not ask here is an error;
-  // `asked_when` says when the form asks it.
-  void NotAsked(std::string_view key, std::string_view asked_when);
+  // A value given for a question the form does not ask here is an error
+  // that says when the form asks it (the field's `asked_when`).
+  void NotAsked(std::string_view key);
 
   // The form starts again when an answer is missing: an error naming them.
   void Unanswered(const std::vector<std::string_view>& keys);
@@ -57,13 +52,14 @@ class FormAnswers {
   const std::string& error() const { return error_; }
 
  private:
-  const FieldSpec& Field(std::string_view key) const;
   // The text typed in the field, empty when the key was left out.
   std::string Typed(std::string_view key) const;
-  void Refuse(const FieldSpec& field);
+  void Refuse(const FormField& field);
   double Number(std::string_view key);
+  // The typed text in capitals when the field holds it, else refused.
+  std::string Characters(std::string_view key);
 
-  std::span<const FieldSpec> fields_;
+  std::span<const FormField> fields_;
   std::map<std::string, std::string, std::less<>> given_;
   std::string error_;
 };

@@ -4,8 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "base/field_rules.h"
 
 namespace clinavex {
+
+// The anion gap form's fields (sodium, bicarbonate, chloride) and the
+// paediatric fluid form's (weight, deficit percent, bolus).
+std::span<const FormField> AnionGapFields();
+std::span<const FormField> PediatricFluidFields();
 
 enum class GapDifferential { kNone, kElevated, kDecreased };
 

@@ -4,11 +4,11 @@
 #include "entry/field_editors.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "console/console.h"
 #include "base/cp437_glyphs.h"
+#include "base/field_rules.h"
 #include "entry/await_key.h"
 #include "entry/context.h"
 
@@ -25,10 +25,12 @@ ColourPair PairOf(std::uint8_t attribute) {
   return static_cast<ColourPair>(foreground << 8 | background);
 }
 
-bool IsSmallLetter(KeyCode key) { return key >= 'a' && key <= 'z'; }
-bool IsCapital(KeyCode key) { return key >= 'A' && key <= 'Z'; }
-bool IsDigit(KeyCode key) { return key >= '0' && key <= '9'; }
-char Capital(KeyCode key) { return static_cast<char>(IsSmallLetter(key) ? key - 'a' + 'A' : key); }
+// A key that is a character a field could take (command codes are below
+// the blank).
+std::optional<char> Character(KeyCode key) {
+  if (key < ' ' || key > '~') return std::nullopt;
+  return static_cast<char>(key);
+}
 
 // F1, F4 or F5 inside an editor: the cursor is hidden while the reference
 // window is open. False for every other key.
@@ -115,9 +117,8 @@ class FieldLine {
   std::size_t p_ = 0;
 };
 
-// The one-cell field of EditSexField and EditYesNoField: `first` and
-// `second` are the two capitals it accepts.
-void EditLetterField(int column, int row, char first, char second, std::string& answer,
+// The one-cell field of EditSexField and EditYesNoField.
+void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
                      ContextString& context) {
   const std::uint8_t kept = TextAttribute();
   std::string entry;
@@ -127,9 +128,9 @@ void EditLetterField(int column, int row, char first, char second, std::string& 
   GotoXY(column, row);
   for (bool done = false; !done;) {
     const KeyCode key = ReadCommandKey();
-    const char capital = Capital(key);
-    if (capital == first || capital == second) {
-      entry = std::string(1, capital);
+    const std::optional<char> c = Character(key);
+    if (const std::optional<char> letter = c ? LetterTaken(kind, *c) : std::nullopt) {
+      entry = std::string(1, *letter);
       done = true;
     } else if (key == kKeyEnter || key == kKeyF2) {
       done = true;
@@ -150,42 +151,25 @@ void EditLetterField(int column, int row, char first, char second, std::string& 
   CursorOff();
 }
 
-// The value of a number entry: 0 for an empty entry or a lone "."; nothing
-// when it is too large for its type (which no bounds can admit).
-template <typename Number>
-std::optional<Number> EntryValue(const std::string& entry) {
-  Number value{};
-  const char* end = entry.data() + entry.size();
-  const auto [stop, error] = std::from_chars(entry.data(), end, value);
-  if (error == std::errc::result_out_of_range) return std::nullopt;
-  if (error != std::errc() || stop != end) return Number{};
-  return value;
-}
-
-// EditRealField and EditIntegerField; `decimal_point` says whether the
-// field takes one.
-template <typename Number>
-void EditNumberField(int column, int row, int width, Number& value, Number low, Number high,
-                     ContextString& context, bool decimal_point) {
+// EditRealField and EditIntegerField: the rule says which characters the
+// field takes and which values it keeps. Returns the value (0 after Esc).
+double EditNumberField(int column, int row, const FieldRule& rule, ContextString& context) {
   const std::uint8_t kept = TextAttribute();
   CursorOn();
   SetColour(HighlightColour);
-  FieldLine field(column, row, width);
+  FieldLine field(column, row, rule.width);
+  double value = 0;
   for (;;) {
     field.Start();
     bool escaped = false;
     for (bool done = false; !done;) {
       const KeyCode key = ReadCommandKey();
-      if (IsDigit(key)) {
-        field.Insert(static_cast<char>(key));
-      } else if (key == '.' && decimal_point) {
-        // One decimal point an entry; the entry itself says whether it
-        // holds one, so a deleted point can be typed again.
-        if (field.entry().find('.') != std::string::npos) {
-          Beep(kRefusedTone);
-        } else {
-          field.Insert('.');
-        }
+      const std::optional<char> c = Character(key);
+      const KeyVerdict verdict = c ? NumberKey(rule, field.entry(), *c) : KeyVerdict::kRefuse;
+      if (verdict == KeyVerdict::kTake) {
+        field.Insert(*c);
+      } else if (verdict == KeyVerdict::kDrop) {
+        // a full field drops the character without a sound
       } else if (field.Move(key) || ServedInEditor(key, context)) {
         // the cursor moved, or a reference window came and went
       } else if (key == kKeyEsc) {
@@ -200,23 +184,26 @@ void EditNumberField(int column, int row, int width, Number& value, Number low, 
       field.Redraw();
     }
     field.ShowRightAligned();
-    const std::optional<Number> typed = EntryValue<Number>(field.entry());
-    value = typed.value_or(Number{});
-    if (escaped || (typed && low <= *typed && *typed <= high)) break;
+    if (escaped) break;
+    if (const std::optional<double> taken = NumberFieldValue(rule, field.entry())) {
+      value = *taken;
+      break;
+    }
     Beep(kRefusedTone);
   }
   SetColour(PairOf(kept));
   CursorOff();
+  return value;
 }
 
 }  // namespace
 
 void EditSexField(int column, int row, std::string& answer, ContextString& context) {
-  EditLetterField(column, row, 'F', 'M', answer, context);
+  EditLetterField(column, row, FieldKind::kSex, answer, context);
 }
 
 void EditYesNoField(int column, int row, std::string& answer, ContextString& context) {
-  EditLetterField(column, row, 'Y', 'N', answer, context);
+  EditLetterField(column, row, FieldKind::kYesNo, answer, context);
 }
 
 void EditTextField(int column, int row, int width, std::string& answer, ContextString& context) {
@@ -226,8 +213,9 @@ void EditTextField(int column, int row, int width, std::string& answer, ContextS
   field.Start();
   for (bool done = false; !done;) {
     const KeyCode key = ReadCommandKey();
-    if (IsCapital(key) || IsSmallLetter(key) || key == ' ' || key == '/' || key == '-') {
-      field.Insert(Capital(key));
+    const std::optional<char> c = Character(key);
+    if (const std::optional<char> taken = c ? TextCharacterTaken(*c) : std::nullopt) {
+      field.Insert(*taken);
     } else if (field.Move(key) || ServedInEditor(key, context)) {
       // the cursor moved, or a reference window came and went
     } else if (key == kKeyEsc) {
@@ -251,12 +239,36 @@ void EditTextField(int column, int row, int width, std::string& answer, ContextS
 
 void EditRealField(int column, int row, int width, double& value, double low, double high,
                    ContextString& context) {
-  EditNumberField(column, row, width, value, low, high, context, true);
+  value = EditNumberField(column, row, {FieldKind::kReal, width, low, high}, context);
 }
 
 void EditIntegerField(int column, int row, int width, std::int32_t& value, std::int32_t low,
                       std::int32_t high, ContextString& context) {
-  EditNumberField(column, row, width, value, low, high, context, false);
+  value = static_cast<std::int32_t>(
+      EditNumberField(column, row, {FieldKind::kInteger, width, double(low), double(high)}, context));
+}
+
+FieldAnswer AskField(const FormField& field, ContextString& context) {
+  for (const PromptPiece& piece : field.prompt) {
+    if (piece.text.empty()) continue;
+    SetColour(piece.colour);
+    WriteAt(piece.column, piece.row, piece.text);
+  }
+  SetColour(NormalColour);
+  FieldAnswer answer;
+  const FieldRule& rule = field.rule;
+  switch (rule.kind) {
+    case FieldKind::kSex: EditSexField(field.column, field.row, answer.text, context); break;
+    case FieldKind::kYesNo: EditYesNoField(field.column, field.row, answer.text, context); break;
+    case FieldKind::kText:
+      EditTextField(field.column, field.row, rule.width, answer.text, context);
+      break;
+    case FieldKind::kInteger:
+    case FieldKind::kReal:
+      answer.number = EditNumberField(field.column, field.row, rule, context);
+      break;
+  }
+  return answer;
 }
 
 }  // namespace clinavex

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/bounded_string.h"
+#include "base/field_rules.h"
 
 namespace clinavex {
 
@@ -34,5 +35,14 @@ void EditRealField(int column, int row, int width, double& value, double low, do
 // Digits only, at most `width`; otherwise as the real field.
 void EditIntegerField(int column, int row, int width, std::int32_t& value, std::int32_t low,
                       std::int32_t high, ContextString& context);
+
+// A field of a form's table: its prompt pieces, each in its colour, then
+// its editor at its place with its width and bounds. The letter and text
+// fields answer in `text`, the number fields in `number`.
+struct FieldAnswer {
+  std::string text;
+  double number = 0;
+};
+FieldAnswer AskField(const FormField& field, ContextString& context);
 
 }  // namespace clinavex

@@ -14,6 +14,7 @@
 
 #include "base/bounded_string.h"
 #include "base/cp437_glyphs.h"
+#include "base/field_rules.h"
 #include "base/text_case.h"
 #include "pharm/drug_dictionary.h"
 #include "pharm/interaction_list.h"
@@ -24,7 +25,8 @@ namespace clinavex {
 namespace {
 
 constexpr std::size_t kMaxMedications = 5;
-constexpr std::size_t kFieldWidth = 22;  // the checker's medication field
+// The checker's medication field.
+constexpr FieldRule kMedicationField{FieldKind::kText, 22};
 constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 
@@ -45,8 +47,6 @@ std::string Quoted(std::string_view value) {
   return quoted + "\"";
 }
 
-bool FieldAccepts(char c) { return (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '/'; }
-
 // The name as the medication field would hold it: letters in capitals;
 // letters, blanks, "-" and "/" only; at most 22 characters. Writes a
 // one-line error and returns false otherwise.
@@ -56,16 +56,16 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
     err << "clinavex: an empty medication name (give one to five names)\n";
     return false;
   }
-  for (const char c : name) {
-    if (!FieldAccepts(c)) {
+  for (const char c : value) {
+    if (!TextCharacterTaken(c)) {
       err << "clinavex: medication name " << Quoted(value)
           << " may hold only letters, blanks, \"-\" and \"/\"\n";
       return false;
     }
   }
-  if (name.size() > kFieldWidth) {
-    err << "clinavex: medication name " << Quoted(value) << " is longer than " << kFieldWidth
-        << " characters\n";
+  if (!FieldHoldsTyped(kMedicationField, value)) {
+    err << "clinavex: medication name " << Quoted(value) << " is longer than "
+        << kMedicationField.width << " characters\n";
     return false;
   }
   return true;

@@ -50,8 +50,11 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   std::string calculator;
   std::vector<std::string> assignments;
   CLI::App* calc = app.add_subcommand("calc", "Run a bedside calculator on KEY=VALUE answers");
-  calc->add_option("NAME", calculator, "apache, crcl, gent, anion-gap, peds-iv or cardiac-risk")
-      ->required();
+  // The calculators' own help lists each one's keys (calc NAME --help).
+  bool calc_help = false;
+  calc->set_help_flag();
+  calc->add_flag("-h,--help", calc_help, "The calculators, or the keys of one");
+  calc->add_option("NAME", calculator, "apache, crcl, gent, anion-gap, peds-iv or cardiac-risk");
   calc->add_option("KEY=VALUE", assignments, "The form's answers");
   calc->add_flag("--json", json, "Machine-readable output");
 
@@ -87,7 +90,14 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   }
 
   if (interactions->parsed()) return RunInteractionsCommand(names, json, out, err);
-  if (calc->parsed()) return RunCalcCommand(calculator, assignments, json, out, err);
+  if (calc->parsed()) {
+    if (calc_help) return RunCalcHelp(calculator, out, err);
+    if (calculator.empty()) {
+      err << "clinavex: calc: NAME is required (try clinavex calc --help)\n";
+      return 2;
+    }
+    return RunCalcCommand(calculator, assignments, json, out, err);
+  }
   if (chart->parsed()) return RunChartCommand(chart_name, png_path, mono, out, err);
   if (app.got_subcommand("topics")) return RunTopicsCommand(out, err);
   if (topic_command->parsed()) {

@@ -7,6 +7,8 @@
 
 #include "console/console.h"
 #include "base/cp437_glyphs.h"
+#include "calc/calculator_forms.h"
+#include "calc/patient_values.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
@@ -81,6 +83,16 @@ const std::vector<Binding> kBindings = {
     {"Topics", "Surgery...", TopicGroupAction},
     {"Pharm", "Antibiotics...", ListAction},
     {"Print", "Patient educ...", ListAction},
+    {"Formulas", "Anion gap", RunFormula},
+    {"Formulas", "Cr clearance", RunFormula},
+    {"Formulas", "Pediatric IV", RunFormula},
+    {"Tools", "APACHE II", [](std::string_view) { ComputeApacheII(); }},
+    {"Tools", "Cardiac risk", [](std::string_view) { ComputeCardiacRisk(); }},
+    {"Pharm", "Gent/Tobra dose",
+     [](std::string_view) {
+       EstimateCreatinineClearance(PatientWeight, CreatinineClearance);
+       ShowAminoglycosideDosing(PatientWeight, CreatinineClearance);
+     }},
 };
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }

@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"apache",
                     {"paco2=40"},
-                    "clinavex: calc apache: paco2=40: the form asks this only when abg is Y"},
+                    "clinavex: calc apache: paco2=40: the form asks this only when abg is Y and "
+                    "fio2 is above 0.49"},
         CommandCase{"apache",
                     {"abg=N", "ph=7.4"},
                     "clinavex: calc apache: ph=7.4: the form asks this only when abg is Y"},
@@ -358,6 +359,73 @@ TEST_F(CalcCardiacRisk, AnUnreadableTableIsAnErrorNamingTheFile) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "clinavex: calc cardiac-risk: ./FemaNoDM.Dat: item 3 (\"x\") is not a number\n");
+}
+
+}  // namespace
+}  // namespace clinavex
+
+namespace clinavex {
+namespace {
+
+// `clinavex calc NAME --help`: every key of the form with what it takes and
+// whether it may be left out, and an example that the calculator takes.
+class CalcHelp : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CalcHelp, ListsEveryKeyAndAnExampleItTakes) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcHelp(GetParam(), out, err), 0);
+  const std::string help = out.str();
+  EXPECT_EQ(err.str(), "");
+  std::istringstream lines(help);
+  std::string line, example;
+  int keys = 0;
+  for (bool in_keys = false; std::getline(lines, line);) {
+    if (line == "Keys:") in_keys = true;
+    else if (line.empty()) in_keys = false;
+    else if (in_keys) {
+      ++keys;
+      EXPECT_TRUE(line.ends_with("; required") || line.find("; may be left out") != std::string::npos)
+          << line;
+      EXPECT_NE(line.find(": "), std::string::npos) << line;
+    }
+    if (line.starts_with("  clinavex calc " + GetParam() + " ")) example = line;
+  }
+  EXPECT_GT(keys, 0) << help;
+  ASSERT_FALSE(example.empty()) << help;
+  std::istringstream words(example.substr(example.find(GetParam()) + GetParam().size()));
+  std::vector<std::string> answers;
+  for (std::string word; words >> word;) answers.push_back(word);
+  std::ostringstream run_out, run_err;
+  // 1 is a risk table not found beside this test; 2 would be a refused answer.
+  EXPECT_NE(RunCalcCommand(GetParam(), answers, false, run_out, run_err), 2) << run_err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, CalcHelp,
+                         ::testing::Values("apache", "crcl", "gent", "anion-gap", "peds-iv",
+                                           "cardiac-risk"));
+
+TEST(CalcHelp, KeyLinesSayMeaningUnitsRangeAndWhenAsked) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcHelp("apache", out, err), 0);
+  EXPECT_NE(out.str().find("  paco2    arterial PaCO2 (mm Hg): a whole number from 0 to 200, up to "
+                           "3 digits; may be left out; asked only when abg is Y and fio2 is above "
+                           "0.49\n"),
+            std::string::npos)
+      << out.str();
+  std::ostringstream gent;
+  ASSERT_EQ(RunCalcHelp("gent", gent, err), 0);
+  EXPECT_NE(gent.str().find("  sex         sex: M or F; required\n"), std::string::npos) << gent.str();
+}
+
+TEST(CalcHelp, TheListNamesEachCalculatorOnItsOwnLine) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcHelp("", out, err), 0);
+  for (std::string_view name : {"apache", "crcl", "gent", "anion-gap", "peds-iv", "cardiac-risk"}) {
+    EXPECT_NE(out.str().find("\n  " + std::string(name) + " "), std::string::npos) << name;
+  }
+  std::ostringstream none_out, none_err;
+  EXPECT_EQ(RunCalcHelp("gentamicin", none_out, none_err), 2);
+  EXPECT_EQ(none_err.str().rfind("clinavex: calc: no calculator \"gentamicin\"", 0), 0u);
 }
 
 }  // namespace

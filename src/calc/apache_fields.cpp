@@ -1,0 +1,98 @@
+// The fields of the six APACHE II entry windows, in the order asked. Every
+// value may be left out: Enter alone counts as normal and scores 0 points.
+#include "calc/apache_score.h"
+
+namespace clinavex {
+namespace {
+
+using enum FieldKind;
+constexpr ColourPair N = NormalColour;
+
+constexpr FormField kApacheFields[] = {
+    // "APACHE II - 1"
+    {"name", "patient's name (not used in the score)", "", {kText, 30}, 10, 3,
+     {{{3, 3, N, "Name: "}}}, true},
+    {"unit", "hospital unit number (not used in the score)", "", {kInteger, 6, 0, 999999}, 17, 5,
+     {{{3, 5, N, "Unit number: "}}}, true},
+    {"age", "age", "years", {kInteger, 3, 0, 120}, 17, 7, {{{3, 7, N, "Age (years): "}}}, true},
+    // "APACHE II - 2"
+    {"temp", "temperature", "degrees Celsius", {kReal, 5, 0, 50.0}, 21, 3,
+     {{{3, 3, N, "Temperature (\xF8" "C):"}}}, true},
+    {"map", "mean arterial pressure", "mm Hg", {kInteger, 3, 0, 300}, 35, 5,
+     {{{3, 5, N, "Mean arterial pressure (mm Hg): "}}}, true},
+    {"hr", "heart rate (ventricular response)", "per minute", {kInteger, 3, 0, 500}, 38, 7,
+     {{{3, 7, N, "Heart rate (ventricular response): "}}}, true},
+    {"rr", "respiratory rate", "per minute", {kInteger, 2, 0, 90}, 21, 9,
+     {{{3, 9, N, "Respiratory rate: "}}}, true},
+    // "APACHE II - 3"
+    {"abg", "arterial blood gas obtained", "", {kYesNo}, 38, 3,
+     {{{3, 3, N, "Arterial blood gas obtained (Y/N): "}}}, true},
+    {"fio2", "inspired oxygen fraction", "", {kReal, 3, 0, 1.0}, 19, 5,
+     {{{3, 5, N, "FIO2 (0 - 1.0): "}}}, true, "abg is Y"},
+    {"pao2", "arterial PaO2", "mm Hg", {kInteger, 3, 0, 800}, 18, 7,
+     {{{3, 7, N, "PaO2 (mm Hg): "}}}, true, "abg is Y"},
+    {"paco2", "arterial PaCO2", "mm Hg", {kInteger, 3, 0, 200}, 39, 7,
+     {{{24, 7, N, "PaCO2 (mm Hg): "}}}, true, "abg is Y and fio2 is above 0.49"},
+    {"ph", "arterial pH", "", {kReal, 4, 0, 9.0}, 16, 9, {{{3, 9, N, "Arterial pH: "}}}, true,
+     "abg is Y"},
+    {"hco3", "venous serum bicarbonate", "mMol/L", {kReal, 4, 0, 70.0}, 33, 10,
+     {{{3, 9, N, "No ABG...enter the (veinous)"}, {3, 10, N, "  serum bicarbonate (mMol/L): "}}},
+     true, "abg is not Y"},
+    // "APACHE II - 4"
+    {"na", "serum sodium", "mMol/L", {kInteger, 3, 0, 199}, 26, 3,
+     {{{3, 3, N, "Serum sodium (mMol/L): "}}}, true},
+    {"k", "serum potassium", "mMol/L", {kReal, 3, 0, 9.9}, 29, 5,
+     {{{3, 5, N, "Serum potassium (mMol/L): "}}}, true},
+    {"creat", "serum creatinine", "mg/100 ml", {kReal, 3, 0, 19.9}, 32, 7,
+     {{{3, 7, N, "Serum creatinine (mg/100ml): "}}}, true},
+    {"arf", "renal failure is acute (doubles the creatinine points)", "", {kYesNo}, 33, 9,
+     {{{3, 9, N, "Is renal failure acute (Y/N): "}}}, true, "creat is given and above 1.4"},
+    {"hct", "haematocrit", "%", {kReal, 4, 0, 70.0}, 19, 11,
+     {{{3, 11, N, "Hematocrit (%): "}}}, true},
+    {"wbc", "white blood count", "thousands per mm3", {kReal, 4, 0, 50.0}, 34, 13,
+     {{{3, 13, N, "White blood count (total/mm3): "}}}, true},
+    // "APACHE II - 5": the Glasgow Coma Scale, each choice list closed by its field
+    {"eye", "Glasgow eye opening: 4 spontaneous, 3 to voice, 2 to pain, 1 none", "",
+     {kInteger, 1, 0, 4}, 51, 8,
+     {{{3, 5, N, "Eye opening response : spontaneous         (4)"},
+       {3, 6, N, "                       to voice            (3)"},
+       {3, 7, N, "                       to pain             (2)"},
+       {3, 8, N, "                       none                (1): "}}},
+     true},
+    {"verbal",
+     "Glasgow verbal response: 5 oriented, 4 confused, 3 inappropriate words, "
+     "2 incomprehensible, 1 none",
+     "", {kInteger, 1, 0, 5}, 51, 13,
+     {{{3, 9, N, "Best verbal response : oriented            (5)"},
+       {3, 10, N, "                       confused            (4)"},
+       {3, 11, N, "                       inappropriate words (3)"},
+       {3, 12, N, "                       incomprehensible    (2)"},
+       {3, 13, N, "                       none                (1): "}}},
+     true},
+    {"motor",
+     "Glasgow motor response: 6 obeys commands, 5 localizes pain, 4 withdraws, 3 flexion, "
+     "2 extension, 1 none",
+     "", {kInteger, 1, 0, 6}, 51, 19,
+     {{{3, 14, N, "Best motor response  : obeys commands      (6)"},
+       {3, 15, N, "                       localizes (pain)    (5)"},
+       {3, 16, N, "                       withdraws (pain)    (4)"},
+       {3, 17, N, "                       flexion (pain)      (3)"},
+       {3, 18, N, "                       extension (pain)    (2)"},
+       {3, 19, N, "                       none                (1): "}}},
+     true},
+    // "APACHE II - 6"
+    {"chronic", "history of severe organ system insufficiency, or immunocompromised", "",
+     {kYesNo}, 31, 5,
+     {{{3, 3, N, "History of severe organ system "},
+       {3, 4, N, "  insufficiency or is the patient"},
+       {3, 5, N, "  immunocompromised (Y/N): "}}},
+     true},
+    {"postop", "elective post-operative patient", "", {kYesNo}, 41, 7,
+     {{{3, 7, N, "Elective post-operative patient (Y/N): "}}}, true, "chronic is Y"},
+};
+
+}  // namespace
+
+std::span<const FormField> ApacheFields() { return kApacheFields; }
+
+}  // namespace clinavex

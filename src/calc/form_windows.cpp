@@ -1,0 +1,32 @@
+// The calculator forms' windows.
+#include "calc/form_windows.h"
+
+#include <utility>
+
+#include "console/text_screens.h"
+#include "console/window_stack.h"
+#include "entry/await_key.h"
+#include "entry/context.h"
+
+namespace clinavex {
+
+void AwaitBox(const TextScreen& box, ContextString& context) {
+  DrawTextScreen(box);
+  AwaitKey(context);
+  CloseWindow();
+}
+
+void OpenEntryWindow(WindowCorners corners, std::string_view title, std::string_view footer,
+                     std::vector<ScreenLine> lines) {
+  DrawTextScreen({corners, NormalColour, std::string(title), std::move(lines), std::string(footer)});
+}
+
+bool Ask(std::span<const FormField> table, std::string_view key, FieldAnswer& answer,
+         ContextString& context) {
+  answer = AskField(FindField(table, key), context);
+  if (!(context == kEscapeContext)) return true;
+  CloseWindow();
+  return false;
+}
+
+}  // namespace clinavex

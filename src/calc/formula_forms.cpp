@@ -1,0 +1,86 @@
+// The Formulas menu's calculators: the anion gap with its differential
+// boxes, paediatric IV fluids, and the creatinine clearance form. The anion
+// gap and fluid forms keep a context string of their own, the item text.
+#include <string>
+
+#include "calc/calculator_forms.h"
+#include "calc/form_windows.h"
+#include "calc/formulas.h"
+#include "calc/patient_values.h"
+#include "calc/result_boxes.h"
+#include "console/text_screens.h"
+#include "console/window_stack.h"
+#include "entry/context.h"
+
+namespace clinavex {
+namespace {
+
+void AnionGapForm(ContextString& context) {
+  const auto fields = AnionGapFields();
+  OpenEntryWindow({15, 6, 67, 18}, context, "None",
+                  {{3, 3, NormalColour, "  The anion gap is calculated by using"},
+                   {3, 4, NormalColour, "following formula:"},
+                   {3, 6, NormalColour, "     Anion gap = Na - (HCO3 + Cl)"}});
+  FieldAnswer sodium, bicarbonate, chloride;
+  if (!Ask(fields, "na", sodium, context) || !Ask(fields, "hco3", bicarbonate, context) ||
+      !Ask(fields, "cl", chloride, context)) {
+    return;
+  }
+  CloseWindow();
+  const AnionGap gap =
+      ComputeAnionGap(static_cast<std::int32_t>(sodium.number),
+                      static_cast<std::int32_t>(bicarbonate.number),
+                      static_cast<std::int32_t>(chloride.number));
+  AwaitBox(AnionGapBox(gap).screen, context);
+  if (context == kEscapeContext) return;
+  if (const auto differential = GapDifferentialBox(gap)) ShowTextScreen(differential->screen);
+}
+
+TextScreen FluidInformationBox(std::string_view title) {
+  return {{15, 4, 71, 22},
+          NormalColour,
+          std::string(title),
+          {{3, 3, NormalColour, "  The following information applies to otherwise"},
+           {3, 4, NormalColour, "healthy infants with isonatremic or hyponatremic"},
+           {3, 5, NormalColour, "dehydration. Maintenance pediatric IV fluids are"},
+           {3, 6, NormalColour, "administered by weight, according to the following"},
+           {3, 7, NormalColour, "formula:"},
+           {3, 9, NormalColour, "           First 10 kg: 4cc/kg/hr"},
+           {3, 10, NormalColour, "          Second 10 kg: 2cc/kg/hr"},
+           {3, 11, NormalColour, "          Beyond 20 kg: 1cc/kg/hr"},
+           {3, 13, NormalColour, "  Replacement fluids are added to the maintenance"},
+           {3, 14, NormalColour, "requirements, with 2/3's given in the first 24"},
+           {3, 15, NormalColour, "hours, and 1/3 in the next 24 hours."}}};
+}
+
+void PediatricFluidForm(ContextString& context) {
+  AwaitBox(FluidInformationBox(context), context);
+  if (context == kEscapeContext) return;
+  const auto fields = PediatricFluidFields();
+  OpenEntryWindow({15, 5, 65, 16}, context, kQuitMoreInfoFooter);
+  FieldAnswer weight, deficit, bolus;
+  if (!Ask(fields, "weight", weight, context) || !Ask(fields, "deficit", deficit, context) ||
+      !Ask(fields, "bolus", bolus, context)) {
+    return;
+  }
+  CloseWindow();
+  const auto given = static_cast<std::int32_t>(bolus.number);
+  const FluidPlan plan = ComputePediatricFluids(static_cast<std::int32_t>(weight.number),
+                                                static_cast<std::int32_t>(deficit.number), given);
+  AwaitBox(FluidBox(plan, given).screen, context);
+}
+
+}  // namespace
+
+void RunFormula(std::string_view item) {
+  ContextString context = item;
+  if (context == "Anion gap") {
+    AnionGapForm(context);
+  } else if (context == "Cr clearance") {
+    EstimateCreatinineClearance(PatientWeight, CreatinineClearance);
+  } else if (context == "Pediatric IV") {
+    PediatricFluidForm(context);
+  }
+}
+
+}  // namespace clinavex

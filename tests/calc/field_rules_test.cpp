@@ -1,0 +1,161 @@
+// The one table of field inputs run through both paths that take answers:
+// the field editor (scripted keys on the headless terminal, the form's own
+// field from its table) and the command line (`clinavex calc` answers).
+// Both must take or refuse each input alike and end with the same value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/field_rules.h"
+#include "calc/apache_score.h"
+#include "calc/cardiac_risk.h"
+#include "calc/clearance_dosing.h"
+#include "calc/form_answers.h"
+#include "calc/formulas.h"
+#include "console/console.h"
+#include "entry/context.h"
+#include "entry/field_editors.h"
+#include "support/screen_harness.h"
+
+namespace clinavex {
+namespace {
+
+namespace keys = testing::keys;
+
+struct InputCase {
+  std::string form;  // whose field table
+  std::string key;
+  std::string typed;
+  bool taken;
+  std::string value;  // the letter or text, or the number as the shortest decimal
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << c.form << " " << c.key << "=\"" << c.typed << "\"";
+}
+
+std::span<const FormField> Table(const std::string& form) {
+  if (form == "apache") return ApacheFields();
+  if (form == "crcl") return ClearanceFields();
+  if (form == "anion-gap") return AnionGapFields();
+  if (form == "peds-iv") return PediatricFluidFields();
+  return CardiacRiskFields();
+}
+
+bool IsNumber(const FormField& field) {
+  return field.rule.kind == FieldKind::kInteger || field.rule.kind == FieldKind::kReal;
+}
+
+std::string Shown(double number) {
+  std::string text = std::to_string(number);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+struct Outcome {
+  bool taken = false;
+  std::string value;
+};
+
+// The command line: KEY=VALUE read as `clinavex calc` reads its answers.
+Outcome CommandLine(const FormField& field, std::span<const FormField> table,
+                    const std::string& typed) {
+  FormAnswers answers(table);
+  EXPECT_TRUE(answers.Take({std::string(field.key) + "=" + typed}));
+  Outcome outcome;
+  switch (field.rule.kind) {
+    case FieldKind::kSex:
+    case FieldKind::kYesNo: outcome.value = answers.Letter(field.key); break;
+    case FieldKind::kText: outcome.value = answers.Text(field.key); break;
+    case FieldKind::kInteger: outcome.value = Shown(answers.Integer(field.key)); break;
+    case FieldKind::kReal: outcome.value = Shown(answers.Real(field.key)); break;
+  }
+  outcome.taken = answers.ok();
+  return outcome;
+}
+
+class BothPaths : public testing::ScreenTest, public ::testing::WithParamInterface<InputCase> {
+ protected:
+  // The editor: the typed keys, then Enter (a one-letter field ends on its
+  // letter by itself); a field that refuses a value starts again, and Esc
+  // then leaves it. Taken means: no refusal tone, every key read up to the
+  // Esc, and the field shows exactly what was typed.
+  Outcome Editor(const FormField& field, const std::string& typed) {
+    Type(typed);
+    const bool letter = field.rule.kind == FieldKind::kSex || field.rule.kind == FieldKind::kYesNo;
+    if (!letter || typed.empty()) Press({keys::Enter});
+    Press({keys::Esc});
+    ContextString context = "Field rules";
+    FieldAnswer answer;
+    Run([&] { answer = AskField(field, context); });
+    int beeps = 0;
+    for (const platform::Tone& tone : terminal().tones()) beeps += tone.hertz == 200 ? 1 : 0;
+    std::string shown = testing::RowBytes(field.row, field.column, field.rule.width);
+    shown.erase(0, shown.find_first_not_of(' '));
+    shown.erase(shown.find_last_not_of(" \xFF") + 1);
+    Outcome outcome;
+    outcome.taken = beeps == 0 && !(context == kEscapeContext) && terminal().KeysLeft() == 1 &&
+                    shown == UpperCase(typed);
+    outcome.value = IsNumber(field) ? Shown(answer.number) : answer.text;
+    return outcome;
+  }
+};
+
+TEST_P(BothPaths, TakeOrRefuseAlikeWithTheSameValue) {
+  const InputCase& c = GetParam();
+  const std::span<const FormField> table = Table(c.form);
+  const FormField& field = FindField(table, c.key);
+  ASSERT_EQ(field.key, c.key);
+  const Outcome line = CommandLine(field, table, c.typed);
+  const Outcome editor = Editor(field, c.typed);
+  EXPECT_EQ(line.taken, c.taken) << "command line";
+  EXPECT_EQ(editor.taken, c.taken) << "editor\n" << testing::ScreenDump();
+  if (c.taken) {
+    EXPECT_EQ(line.value, c.value) << "command line";
+    EXPECT_EQ(editor.value, c.value) << "editor";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BothPaths,
+    ::testing::Values(
+        // integers: digits only, the width, the bounds; Enter alone is 0
+        InputCase{"crcl", "age", "40", true, "40"}, InputCase{"crcl", "age", "", true, "0"},
+        InputCase{"crcl", "age", "120", true, "120"},
+        InputCase{"crcl", "age", "121", false, ""}, InputCase{"crcl", "age", "4O", false, ""},
+        InputCase{"crcl", "age", "40.", false, ""}, InputCase{"crcl", "age", "-4", false, ""},
+        InputCase{"crcl", "age", "0121", false, ""},
+        InputCase{"anion-gap", "hco3", "", false, ""},
+        InputCase{"anion-gap", "na", "60", true, "60"},
+        InputCase{"anion-gap", "na", "59", false, ""},
+        InputCase{"cardiac-risk", "age", "", false, ""},
+        InputCase{"cardiac-risk", "chol", "900", true, "900"},
+        InputCase{"peds-iv", "bolus", "5000", true, "5000"},
+        InputCase{"peds-iv", "bolus", "5001", false, ""},
+        InputCase{"apache", "unit", "999999", true, "999999"},
+        // reals: one decimal point, a lone point is 0
+        InputCase{"crcl", "creatinine", "1.25", true, "1.25"},
+        InputCase{"crcl", "creatinine", ".8", true, "0.8"},
+        InputCase{"crcl", "creatinine", ".", true, "0"},
+        InputCase{"crcl", "creatinine", "20", true, "20"},
+        InputCase{"crcl", "creatinine", "20.1", false, ""},
+        InputCase{"crcl", "creatinine", "1..2", false, ""},
+        InputCase{"crcl", "creatinine", "1,2", false, ""},
+        InputCase{"apache", "fio2", "1.0", true, "1"},
+        InputCase{"apache", "fio2", "1.05", false, ""},
+        InputCase{"apache", "temp", "40.95", true, "40.95"},
+        // the one-letter fields: either case, one letter, empty allowed
+        InputCase{"crcl", "sex", "m", true, "M"}, InputCase{"crcl", "sex", "F", true, "F"},
+        InputCase{"crcl", "sex", "", true, ""}, InputCase{"crcl", "sex", "X", false, ""},
+        InputCase{"crcl", "sex", "male", false, ""},
+        InputCase{"apache", "abg", "y", true, "Y"}, InputCase{"apache", "abg", "M", false, ""},
+        // the text field: capitals, blanks, "/" and "-"
+        InputCase{"apache", "name", "smith-jones/a b", true, "SMITH-JONES/A B"},
+        InputCase{"apache", "name", "o'brien", false, ""},
+        InputCase{"apache", "name", "room 12", false, ""},
+        InputCase{"apache", "name", std::string(31, 'A'), false, ""}));
+
+}  // namespace
+}  // namespace clinavex
