@@ -28,23 +28,6 @@ constexpr std::size_t kFieldWidth = 22;  // the checker's medication field
 constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 
-// The value as it was given, with bytes that could steer a terminal
-// written as \xNN.
-std::string Quoted(std::string_view value) {
-  std::string quoted = "\"";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
 bool FieldAccepts(char c) { return (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '/'; }
 
 // The name as the medication field would hold it: letters in capitals;
@@ -58,25 +41,17 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
   }
   for (const char c : name) {
     if (!FieldAccepts(c)) {
-      err << "clinavex: medication name " << Quoted(value)
+      err << "clinavex: medication name " << QuotedValue(value)
           << " may hold only letters, blanks, \"-\" and \"/\"\n";
       return false;
     }
   }
   if (name.size() > kFieldWidth) {
-    err << "clinavex: medication name " << Quoted(value) << " is longer than " << kFieldWidth
+    err << "clinavex: medication name " << QuotedValue(value) << " is longer than " << kFieldWidth
         << " characters\n";
     return false;
   }
   return true;
-}
-
-// The canonical name, first list first; false when neither list knows it.
-bool Recognise(const std::string& name, NameString& canonical) {
-  bool found = false;
-  MatchDrugAtoL(name, canonical, found);
-  if (!found) MatchDrugMtoZ(name, canonical, found);
-  return found;
 }
 
 // The lines as Unicode (byte 225 prints as beta, 24 and 25 as arrows).
@@ -137,7 +112,7 @@ int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std
   std::vector<NameString> canonicals(entered.size());
   bool all_found = true;
   for (std::size_t i = 0; i < entered.size(); ++i) {
-    if (!Recognise(entered[i].str(), canonicals[i])) {
+    if (!RecogniseDrug(entered[i].str(), canonicals[i])) {
       err << entered[i].str() << " not found...check spelling\n";
       all_found = false;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/calc_command.h"
+#include "pharm/antibiotics_command.h"
 #include "pharm/interactions_command.h"
 #include "platform/terminal_session.h"
 #include "shell/main_loop.h"
@@ -59,6 +60,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   chart->add_option("CHART", chart_name, "acid-base or acetaminophen")->required();
   chart->add_option("--png", png_path, "Write a 640 x 480 PNG file instead");
 
+  std::string system;
+  CLI::App* antibiotics = app.add_subcommand("antibiotics", "Print a body system's antibiotics of choice");
+  antibiotics->add_option("SYSTEM", system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -71,6 +76,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
 
   if (interactions->parsed()) return RunInteractionsCommand(names, json, out, err);
   if (calc->parsed()) return RunCalcCommand(calculator, assignments, json, out, err);
+  if (antibiotics->parsed()) return RunAntibioticsCommand(system, out, err);
   if (chart->parsed()) return RunChartCommand(chart_name, png_path, mono, out, err);
   return RunInteractive(mono, err);
 }

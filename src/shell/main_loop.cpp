@@ -10,6 +10,7 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
+#include "pharm/interaction_checker.h"
 #include "platform/random.h"
 #include "shell/menu_table.h"
 #include "shell/feature_seams.h"
@@ -81,6 +82,7 @@ const std::vector<Binding> kBindings = {
     {"Topics", "Surgery...", TopicGroupAction},
     {"Pharm", "Antibiotics...", ListAction},
     {"Print", "Patient educ...", ListAction},
+    {"Pharm", "Drug interactions", [](std::string_view) { CheckInteractions(); }},
 };
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }
