@@ -17,6 +17,7 @@
 #include "entry/context.h"
 #include "entry/reference_keys.h"
 #include "pharm/antibiotics_command.h"
+#include "pharm/pharm_screen_test.h"
 #include "support/screen_harness.h"
 #include "topics/list_chooser.h"
 #include "topics/topic_lists.h"
@@ -70,19 +71,12 @@ void ExpectGolden(const std::string& name, const std::string& actual) {
   EXPECT_EQ(actual, expected.str()) << name << ": the screen as drawn:\n" << actual;
 }
 
-class DrugOfChoice : public testing::ScreenTest {
+class DrugOfChoice : public testing::PharmScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetColour(PageColour);
-    ClearWindow();
-    before_ = Snapshot();
-  }
   // Shows the system's screens on the screen as it was before, with the
   // keys pushed; true when it returned before they ran out.
   bool Returned(std::string_view system) {
-    while (WindowDepth() > 0) CloseWindow();  // left open where keys ran out
-    SetColour(PageColour);
+    CloseLeftOpen();
     return !Run([&] { ShowDrugOfChoice(system); }).script_exhausted;
   }
   // Forgets the keys left and pushes `keys`.
@@ -90,7 +84,6 @@ class DrugOfChoice : public testing::ScreenTest {
     terminal().ClearScript();
     Press(keys);
   }
-  std::string before_;
 };
 
 struct GoldenCase {
@@ -159,14 +152,14 @@ TEST_F(DrugOfChoice, AnyKeyOnTheFirstLungScreenShowsThePneumoniaScreen) {
   EXPECT_EQ(RowText(22, 7, 1), "╚") << "(7, 3)-(72, 22)";
   Script({keys::Char('x'), keys::Esc});
   EXPECT_TRUE(Returned("Lung"));
-  EXPECT_TRUE(Snapshot() == before_);
+  EXPECT_TRUE(ScreenAsBefore());
 }
 
 TEST_F(DrugOfChoice, EscOnTheFirstOfTwoScreensEndsTheDisplay) {
   for (const std::string system : {"Lung", "STD's"}) {
     Script({keys::Esc});
     EXPECT_TRUE(Returned(system)) << system;
-    EXPECT_TRUE(Snapshot() == before_) << system;
+    EXPECT_TRUE(ScreenAsBefore()) << system;
     EXPECT_EQ(terminal().KeysLeft(), 0u);
   }
 }
@@ -178,13 +171,13 @@ TEST_F(DrugOfChoice, EnterOnTheFirstStdScreenShowsTheSmallerSecond) {
   EXPECT_EQ(RowText(6, 9, 14), "Trichomoniasis");
   Script({keys::Enter, keys::Esc});
   EXPECT_TRUE(Returned("STD's"));
-  EXPECT_TRUE(Snapshot() == before_);
+  EXPECT_TRUE(ScreenAsBefore());
 }
 
 TEST_F(DrugOfChoice, UnknownSystemShowsNothing) {
   EXPECT_TRUE(Returned("Kidney"));
   EXPECT_TRUE(Returned("lung"));
-  EXPECT_TRUE(Snapshot() == before_);
+  EXPECT_TRUE(ScreenAsBefore());
   EXPECT_EQ(terminal().keys_read(), 0);
 }
 

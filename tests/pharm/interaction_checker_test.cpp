@@ -15,6 +15,7 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "pharm/interactions_command.h"
+#include "pharm/pharm_screen_test.h"
 #include "support/screen_harness.h"
 
 namespace clinavex {
@@ -24,7 +25,6 @@ using platform::BiosKey;
 using testing::AttrAt;
 using testing::RowText;
 using testing::ScreenDump;
-using testing::Snapshot;
 namespace keys = testing::keys;
 
 constexpr std::uint8_t kNormal = 0x70, kAccent = 0x74;
@@ -45,14 +45,8 @@ bool TitleOnRow(int row, std::string_view title) {
   return RowText(row).find(" " + std::string(title) + " ") != std::string::npos;
 }
 
-class Checker : public testing::ScreenTest {
+class Checker : public testing::PharmScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetColour(PageColour);
-    ClearWindow();
-    before_ = Snapshot();
-  }
 
   // The keys of the run, from the introduction on. Each RunChecker starts
   // the checker afresh on all the keys given so far, so a test adds the
@@ -72,8 +66,7 @@ class Checker : public testing::ScreenTest {
   // Runs the checker on the screen as it was before, on every key given so
   // far; true when it returned before they ran out.
   bool RunChecker() {
-    while (WindowDepth() > 0) CloseWindow();  // left open where the keys ran out
-    SetColour(PageColour);
+    CloseLeftOpen();
     terminal().ClearScript();
     for (const BiosKey& key : script_) terminal().Push(key);
     const bool returned = !Run([] { CheckInteractions(); }).script_exhausted;
@@ -82,7 +75,6 @@ class Checker : public testing::ScreenTest {
     }
     return returned;
   }
-  bool ScreenAsBefore() const { return Snapshot() == before_; }
   // The entry window's prompt and field on screen row 12.
   std::string Prompt() { return TextAt(17, 12); }
   // The list window's entries, from screen row 7 up to the first blank
@@ -106,7 +98,6 @@ class Checker : public testing::ScreenTest {
   }
 
  private:
-  std::string before_;
   std::vector<BiosKey> script_;
 };
 
