@@ -107,16 +107,16 @@ const std::vector<HelpScreen> kHelpScreens = {
     // finds these instructions as the menu item's own name does.
     {"Info", {{"Drug interactions", "Interactions"}}, {20, 5, 72, 21}, NormalColour,
      "Drug interactions", ContextShown::kWhole,
-     {Prose(3, "1. Enter the medications one at a time, pressing"),
-      Prose(4, "   <Enter> after each.  A medication may be"),
-      Prose(5, "   given by its generic name, its trade name or"),
-      Prose(6, "   its drug class."),
-      Prose(8, "2. When all of them are entered (five at most),"),
-      Prose(9, "   press <Enter> twice: once on the empty field"),
-      Prose(10, "   and once to answer the question that follows."),
-      Prose(12, "3. The list of medications is shown first, each"),
-      Prose(13, "   with the name it was recognised by, followed"),
-      Prose(14, "   by the interactions found among them.")}},
+     {Prose(3, "1. Type each medication by its generic, trade or"),
+      Prose(4, "   class name and press <Enter>.  A name the"),
+      Prose(5, "   tables do not know is refused: check its"),
+      Prose(6, "   spelling, or try the generic or class name."),
+      Prose(8, "2. When all are entered (five at most), press"),
+      Prose(9, "   <Enter> on the empty field, then answer Y (or"),
+      Prose(10, "   press <Enter>) to the question that follows."),
+      Prose(12, "3. The list is shown, then every interaction the"),
+      Prose(13, "   tables hold among 169 drugs, classes, foods;"),
+      Prose(14, "   an interaction not listed may still exist.")}},
 };
 
 }  // namespace

@@ -47,6 +47,12 @@ std::string WithContext(std::string_view text, std::string_view context);
 // The screen with its title and every line's text filled in for `context`.
 TextScreen WithContext(const TextScreen& screen, std::string_view context);
 
+// The screen's lines as rows of plain text, for printing: each line placed
+// at its column counted from the leftmost line's column, the rows in order,
+// trailing blanks cut. Rows that hold nothing are left out, or, with
+// `keep_blank_rows`, kept as empty rows between the first and the last.
+std::vector<std::string> ScreenRows(const TextScreen& screen, bool keep_blank_rows = false);
+
 // The contexts a table row answers to: any of `exact`, compared whole and
 // case-sensitively; and, when `containing` is set, any context that holds
 // that text anywhere.

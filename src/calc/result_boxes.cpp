@@ -1,7 +1,6 @@
 // The texts of the result boxes, and their rows as lines.
 #include "calc/result_boxes.h"
 
-#include <map>
 #include <utility>
 
 #include "calc/decimal.h"
@@ -149,24 +148,6 @@ std::vector<ResultBox> CardiacRiskBoxes(const RiskProfile& profile, const Cardia
   return boxes;
 }
 
-std::vector<std::string> BoxLines(const ResultBox& box) {
-  int first_column = 0;
-  for (const ScreenLine& t : box.screen.lines) {
-    if (first_column == 0 || t.column < first_column) first_column = t.column;
-  }
-  std::map<int, std::string> rows;
-  for (const ScreenLine& t : box.screen.lines) {
-    std::string& row = rows[t.row];
-    const auto at = static_cast<std::size_t>(t.column - first_column);
-    if (row.size() < at + t.text.size()) row.resize(at + t.text.size(), ' ');
-    row.replace(at, t.text.size(), t.text);
-  }
-  std::vector<std::string> lines;
-  for (auto& [row, text] : rows) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    if (!text.empty()) lines.push_back(text);
-  }
-  return lines;
-}
+std::vector<std::string> BoxLines(const ResultBox& box) { return ScreenRows(box.screen); }
 
 }  // namespace clinavex

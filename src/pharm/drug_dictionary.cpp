@@ -111,4 +111,11 @@ void MatchDrugMtoZ(std::string_view name, NameString& canonical, bool& found) {
   MatchDrugRules(DrugRulesMtoZ(), name, canonical, found);
 }
 
+bool RecogniseDrug(std::string_view name, NameString& canonical) {
+  bool found = false;
+  MatchDrugAtoL(name, canonical, found);
+  if (!found) MatchDrugMtoZ(name, canonical, found);
+  return found;
+}
+
 }  // namespace clinavex

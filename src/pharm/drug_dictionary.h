@@ -15,4 +15,9 @@ void MatchDrugAtoL(std::string_view name, NameString& canonical, bool& found);
 // The second list, "MAGNESIUM SULFATE" to "ZINC"; the same contract.
 void MatchDrugMtoZ(std::string_view name, NameString& canonical, bool& found);
 
+// A medication as the checker and `clinavex interactions` recognise it: the
+// first list, then the second only when the first finds nothing. True when
+// either knows the name; `canonical` changes only then.
+bool RecogniseDrug(std::string_view name, NameString& canonical);
+
 }  // namespace clinavex

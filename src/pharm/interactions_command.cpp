@@ -30,22 +30,6 @@ constexpr FieldRule kMedicationField{FieldKind::kText, 22};
 constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 
-// The value as it was given, with bytes that could steer a terminal
-// written as \xNN.
-std::string Quoted(std::string_view value) {
-  std::string quoted = "\"";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
 
 // The name as the medication field would hold it: letters in capitals;
 // letters, blanks, "-" and "/" only; at most 22 characters. Writes a
@@ -58,25 +42,17 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
   }
   for (const char c : value) {
     if (!TextCharacterTaken(c)) {
-      err << "clinavex: medication name " << Quoted(value)
+      err << "clinavex: medication name " << QuotedValue(value)
           << " may hold only letters, blanks, \"-\" and \"/\"\n";
       return false;
     }
   }
   if (!FieldHoldsTyped(kMedicationField, value)) {
-    err << "clinavex: medication name " << Quoted(value) << " is longer than "
+    err << "clinavex: medication name " << QuotedValue(value) << " is longer than "
         << kMedicationField.width << " characters\n";
     return false;
   }
   return true;
-}
-
-// The canonical name, first list first; false when neither list knows it.
-bool Recognise(const std::string& name, NameString& canonical) {
-  bool found = false;
-  MatchDrugAtoL(name, canonical, found);
-  if (!found) MatchDrugMtoZ(name, canonical, found);
-  return found;
 }
 
 // The lines as Unicode (byte 225 prints as beta, 24 and 25 as arrows).
@@ -137,7 +113,7 @@ int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std
   std::vector<NameString> canonicals(entered.size());
   bool all_found = true;
   for (std::size_t i = 0; i < entered.size(); ++i) {
-    if (!Recognise(entered[i].str(), canonicals[i])) {
+    if (!RecogniseDrug(entered[i].str(), canonicals[i])) {
       err << entered[i].str() << " not found...check spelling\n";
       all_found = false;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calc_command.h"
+#include "pharm/antibiotics_command.h"
 #include "pharm/interactions_command.h"
 #include "platform/terminal_session.h"
 #include "shell/main_loop.h"
@@ -78,6 +79,9 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   CLI::Option* colour_option =
       topic_command->add_flag("--color", colour, "Colours as ANSI escapes (default on a terminal)");
   topic_command->add_flag("--no-color", no_colour, "No colours")->excludes(colour_option);
+  std::string system;
+  CLI::App* antibiotics = app.add_subcommand("antibiotics", "Print a body system's antibiotics of choice");
+  antibiotics->add_option("SYSTEM", system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
 
   try {
     app.parse(argc, argv);
@@ -98,6 +102,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     }
     return RunCalcCommand(calculator, assignments, json, out, err);
   }
+  if (antibiotics->parsed()) return RunAntibioticsCommand(system, out, err);
   if (chart->parsed()) return RunChartCommand(chart_name, png_path, mono, out, err);
   if (app.got_subcommand("topics")) return RunTopicsCommand(out, err);
   if (topic_command->parsed()) {

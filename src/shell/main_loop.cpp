@@ -12,6 +12,7 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
+#include "pharm/interaction_checker.h"
 #include "platform/random.h"
 #include "shell/menu_table.h"
 #include "shell/feature_seams.h"
@@ -93,6 +94,7 @@ const std::vector<Binding> kBindings = {
        EstimateCreatinineClearance(PatientWeight, CreatinineClearance);
        ShowAminoglycosideDosing(PatientWeight, CreatinineClearance);
      }},
+    {"Pharm", "Drug interactions", [](std::string_view) { CheckInteractions(); }},
 };
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }

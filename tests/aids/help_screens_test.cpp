@@ -82,9 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Info", "APACHE II - 3", 17, 6, 74, 20, "Help", 3, "Using APACHE II - 3", kAccent},
         HelpCase{"Info", "Patient educ...", 17, 6, 74, 15, "Help", 3, "Printer info:", kAccent},
         HelpCase{"Info", "Drug interactions", 20, 5, 72, 21, "Drug interactions", 3,
-                 "1. Enter the medications one at a time, pressing"},
-        HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 12,
-                 "3. The list of medications is shown first, each"}));
+                 "1. Type each medication by its generic, trade or"},
+        HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 5,
+                 "   tables do not know is refused: check its"},
+        HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 13,
+                 "   tables hold among 169 drugs, classes, foods;"}));
 
 class HelpLook : public testing::ScreenTest {};
 
