@@ -21,7 +21,7 @@ const std::string kUp(1, kArrowUp);
 const std::string kDown(1, kArrowDown);
 
 // Texts at `column` from `first_row` down, one a row; "" leaves a row blank.
-std::vector<ScreenLine> Rows(int column, int first_row, std::initializer_list<std::string> texts,
+std::vector<ScreenLine> Rows(int column, int first_row, const std::vector<std::string>& texts,
                              ColourPair colour = NormalColour) {
   std::vector<ScreenLine> out;
   int row = first_row;
@@ -32,7 +32,7 @@ std::vector<ScreenLine> Rows(int column, int first_row, std::initializer_list<st
   return out;
 }
 
-std::vector<ScreenLine> Accent(int column, int first_row, std::initializer_list<std::string> texts) {
+std::vector<ScreenLine> Accent(int column, int first_row, const std::vector<std::string>& texts) {
   return Rows(column, first_row, texts, AccentColour);
 }
 
@@ -56,6 +56,23 @@ std::string Placed(std::string line, std::initializer_list<std::pair<int, std::s
     line.replace(at, value.size(), value);
   }
   return line;
+}
+
+// `text` padded with blanks to `width`.
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+// An entry with a hanging indent: `head` before its first line, `indent`
+// blanks before each line after it.
+std::vector<std::string> Hanging(const std::string& head, int indent,
+                                 std::initializer_list<std::string> lines) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines) {
+    rows.push_back((rows.empty() ? head : std::string(static_cast<std::size_t>(indent), ' ')) + line);
+  }
+  return rows;
 }
 
 // A row of the parathyroid table: serum Ca+, PO4- and alkaline phosphatase,
@@ -159,10 +176,9 @@ const MoreInfoScreen kHepatotoxicDrugs = Text(
 
 // A test and its meaning: the name padded to 18 after a blank, then ":  ";
 // a row with no name continues the meaning at character 23.
-std::string Test(std::string name, const std::string& meaning) {
+std::string Test(const std::string& name, const std::string& meaning) {
   if (name.empty()) return std::string(22, ' ') + meaning;
-  name.resize(18, ' ');
-  return " " + name + ":  " + meaning;
+  return " " + Padded(name, 18) + ":  " + meaning;
 }
 
 const MoreInfoScreen kLiverTests = Text(
@@ -186,40 +202,28 @@ const MoreInfoScreen kChdRiskFactors = Text(
           " Family history (MI or sudden", "   death before age 55 in a", "   parent or sibling)",
           " Severe obesity (> 30% overwt.)", " History of PVOD or CVA"}));
 
-// A food group: the label padded to 8, continuation rows indented as far.
-std::vector<std::string> FoodGroup(std::string label, std::initializer_list<std::string> foods) {
-  std::vector<std::string> rows;
-  label.resize(8, ' ');
-  for (const std::string& food : foods) {
-    rows.push_back((rows.empty() ? label : std::string(8, ' ')) + food);
-  }
-  return rows;
+// Four food groups, each a label padded to 8 with its continuation rows
+// indented as far, one blank row between groups.
+std::vector<std::string> FoodGroup(const std::string& label, std::initializer_list<std::string> foods) {
+  return Hanging(Padded(label, 8), 8, foods);
 }
 
-std::vector<ScreenLine> Diet() {
-  std::vector<std::string> rows;
-  const auto add = [&rows](std::vector<std::string> group) {
-    if (!rows.empty()) rows.emplace_back();
-    rows.insert(rows.end(), group.begin(), group.end());
-  };
-  add(FoodGroup(" Meat:", {kUp + " fish, poultry without skin, lean cuts of meat",
-                           kDown + " fatty cuts, organ meats, hot dogs, bacon,",
-                           "sausage, spare ribs, fish roe"}));
-  add(FoodGroup(" Dairy:", {kUp + " skim or 1% milk, low-fat yogurt and cheeses",
-                            "(cottage, farmer's); " + kDown + " whole milk, egg yolks"}));
-  add(FoodGroup(" Grain:", {kDown + " egg noodles, commercial baked goods made with",
-                            "saturated or trans fats; " + kUp + " oat bran and beans"}));
-  add(FoodGroup(" Oils:", {kUp + " olive, canola (rapeseed), safflower, sunflower",
-                           "and other mono- and polyunsaturated oils",
-                           kDown + " coconut and palm oils, lard and butter"}));
-  std::vector<ScreenLine> lines;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].empty()) lines.push_back({2, 3 + static_cast<int>(i), NormalColour, rows[i]});
-  }
-  return lines;
-}
-
-const MoreInfoScreen kCholesterolDiet = Text({10, 2, 69, 22}, "Low cholesterol diet", Diet());
+const MoreInfoScreen kCholesterolDiet = Text(
+    {10, 2, 69, 22}, "Low cholesterol diet",
+    Lines({Rows(2, 3,
+                FoodGroup(" Meat:", {kUp + " fish, poultry without skin, lean cuts of meat",
+                                     kDown + " fatty cuts, organ meats, hot dogs, bacon,",
+                                     "sausage, spare ribs, fish roe"})),
+           Rows(2, 7,
+                FoodGroup(" Dairy:", {kUp + " skim or 1% milk, low-fat yogurt and cheeses",
+                                      "(cottage, farmer's); " + kDown + " whole milk, egg yolks"})),
+           Rows(2, 10,
+                FoodGroup(" Grain:", {kDown + " egg noodles, commercial baked goods made with",
+                                      "saturated or trans fats; " + kUp + " oat bran and beans"})),
+           Rows(2, 13,
+                FoodGroup(" Oils:", {kUp + " olive, canola (rapeseed), safflower, sunflower",
+                                     "and other mono- and polyunsaturated oils",
+                                     kDown + " coconut and palm oils, lard and butter"}))}));
 
 const MoreInfoScreen kOsmolality = Text(
     {20, 4, 66, 15}, "Calculation of osmolality",
@@ -352,33 +356,24 @@ const MoreInfoScreen kRabies = Text(
           "  local health department; anti-rabies",
           "  treatment is generally not indicated."}));
 
-// A nipple discharge: its colour padded to 7, ":  ", continuation rows
+// A nipple discharge: its colour padded to 7 and ":  ", continuation rows
 // indented nine blanks.
-std::vector<std::string> Discharge(std::string colour, std::initializer_list<std::string> text) {
-  std::vector<std::string> rows;
-  colour.resize(7, ' ');
-  for (const std::string& line : text) {
-    rows.push_back(rows.empty() ? colour + ":  " + line : std::string(9, ' ') + line);
-  }
-  return rows;
+std::vector<std::string> Discharge(const std::string& colour, std::initializer_list<std::string> text) {
+  return Hanging(Padded(colour, 7) + ":  ", 9, text);
 }
 
-std::vector<ScreenLine> NippleDischarges() {
-  std::vector<ScreenLine> lines;
-  const auto add = [&lines](int row, const std::vector<std::string>& rows) {
-    for (const std::string& text : rows) lines.push_back({3, row++, NormalColour, text});
-  };
-  add(3, Discharge("Bloody", {"intraductal papilloma most", "often, but carcinoma must be",
-                              "excluded: imaging and biopsy."}));
-  add(7, Discharge("Milky", {"pregnancy or lactation,", "prolactinoma, phenothiazines,",
-                             "thyroid disease, other drugs."}));
-  add(11, Discharge("Clear", {"usually normal if bilateral"}));
-  add(13, Discharge("Yellow", {"galactocele, duct ectasia,", "cystic hyperplasia, infection;",
-                               "malignancy unlikely."}));
-  return lines;
-}
-
-const MoreInfoScreen kNippleDischarges = Text({20, 3, 62, 20}, "Nipple discharges", NippleDischarges());
+const MoreInfoScreen kNippleDischarges = Text(
+    {20, 3, 62, 20}, "Nipple discharges",
+    Lines({Rows(3, 3,
+                Discharge("Bloody", {"intraductal papilloma most", "often, but carcinoma must be",
+                                     "excluded: imaging and biopsy."})),
+           Rows(3, 7,
+                Discharge("Milky", {"pregnancy or lactation,", "prolactinoma, phenothiazines,",
+                                    "thyroid disease, other drugs."})),
+           Rows(3, 11, Discharge("Clear", {"usually normal if bilateral"})),
+           Rows(3, 13,
+                Discharge("Yellow", {"galactocele, duct ectasia,", "cystic hyperplasia, infection;",
+                                     "malignancy unlikely."}))}));
 
 // Ranson JHC et al., Surg Gynecol Obstet 1974;139:69-81 (the criteria for
 // pancreatitis without gallstones, and the mortality by number present).
@@ -406,34 +401,25 @@ const MoreInfoScreen kIdealWeight = Text(
 // A dehydration class: its label, then its signs; continuation rows
 // indented nine blanks.
 std::vector<std::string> Deficit(const std::string& label, std::initializer_list<std::string> signs) {
-  std::vector<std::string> rows;
-  for (const std::string& sign : signs) {
-    rows.push_back(rows.empty() ? label + " " + sign : std::string(9, ' ') + sign);
-  }
-  return rows;
+  return Hanging(label + " ", 9, signs);
 }
 
-std::vector<ScreenLine> FluidDeficit() {
-  std::vector<ScreenLine> lines = Rows(3, 3,
-                                       {"  Comparing the previous and the present weight gives",
-                                        "the best estimate of the deficit (1 kg = 1 liter)."});
-  const auto add = [&lines](int row, const std::vector<std::string>& rows) {
-    for (const std::string& text : rows) lines.push_back({3, row++, NormalColour, text});
-  };
-  add(6, Deficit(" 0 - 5%  deficit:", {"positive history, but no physical", "signs or symptoms"}));
-  add(9, Deficit(" 5 - 10% deficit:", {"lethargy, sunken eyes and fontanel,",
-                                        "decreased urine output, tenting of skin,",
-                                        "mucous membranes somewhat dry"}));
-  add(13, Deficit("10 - 15% deficit:", {"severe lethargy, very dry mucous",
-                                         "membranes, urine output greatly decreased,",
-                                         "tachycardia, slow capillary refill"}));
-  add(17, Deficit("   > 15% deficit:", {"imminent circulatory collapse, coma",
-                                         "or severe lethargy, hypotension, no urine",
-                                         "output for more than 12 hours"}));
-  return lines;
-}
-
-const MoreInfoScreen kFluidDeficit = Text({15, 3, 72, 24}, std::string(kContextMark), FluidDeficit());
+const MoreInfoScreen kFluidDeficit = Text(
+    {15, 3, 72, 24}, std::string(kContextMark),
+    Lines({Rows(3, 3,
+                {"  Comparing the previous and the present weight gives",
+                 "the best estimate of the deficit (1 kg = 1 liter)."}),
+           Rows(3, 6, Deficit(" 0 - 5%  deficit:", {"positive history, but no physical",
+                                                     "signs or symptoms"})),
+           Rows(3, 9, Deficit(" 5 - 10% deficit:", {"lethargy, sunken eyes and fontanel,",
+                                                     "decreased urine output, tenting of skin,",
+                                                     "mucous membranes somewhat dry"})),
+           Rows(3, 13, Deficit("10 - 15% deficit:", {"severe lethargy, very dry mucous",
+                                                      "membranes, urine output greatly decreased,",
+                                                      "tachycardia, slow capillary refill"})),
+           Rows(3, 17, Deficit("   > 15% deficit:", {"imminent circulatory collapse, coma",
+                                                      "or severe lethargy, hypotension, no urine",
+                                                      "output for more than 12 hours"}))}));
 
 // The window shows interior rows 2 to 15, so the mask's setting shares the
 // row of its label.
@@ -486,9 +472,8 @@ const MoreInfoScreen kCardiacRiskModel = Text(
 // --- Antibiotics of choice
 
 // An abbreviation: two blanks, the abbreviation padded to 13, the meaning.
-std::string Abbreviation(std::string short_form, const std::string& meaning) {
-  short_form.resize(13, ' ');
-  return "  " + short_form + meaning;
+std::string Abbreviation(const std::string& short_form, const std::string& meaning) {
+  return "  " + Padded(short_form, 13) + meaning;
 }
 
 const MoreInfoScreen kAbbreviations = Text(
