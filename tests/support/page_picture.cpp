@@ -48,6 +48,26 @@ PagePicture PageWindowPicture() {
   return picture;
 }
 
+PagePicture TopWindowPicture() {
+  PagePicture picture;
+  const WindowRecord* window = WindowStackTop();
+  if (window == nullptr) return picture;
+  const char blank = ColourLetter(ColourAttr(window->Colour));
+  for (int row = window->Top + 1; row <= window->Bottom - 3; ++row) {
+    std::string text, colours;
+    int kept = 0;  // cells up to the last that is not a blank in the window's colour
+    for (int column = window->Left + 1; column <= window->Right - 2; ++column) {
+      colours += ColourLetter(AttrAt(column, row));
+      if (CharAt(column, row) != ' ' || colours.back() != blank) kept = static_cast<int>(colours.size());
+    }
+    for (int cell = 0; cell < kept; ++cell) text += RowText(row, window->Left + 1 + cell, 1);
+    colours.resize(static_cast<std::size_t>(kept));
+    picture.text.push_back(text);
+    picture.colours.push_back(colours);
+  }
+  return picture;
+}
+
 PagePicture DrawnPage(std::string_view group, std::string_view topic, int page) {
   ConsoleInit();
   OpenWindow(1, 2, 80, 25, PageColour, Unframed, "None", "None");

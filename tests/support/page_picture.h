@@ -25,6 +25,11 @@ PagePicture DrawnPage(std::string_view group, std::string_view topic, int page);
 // The picture of page-window rows 1 to 23 as they are now.
 PagePicture PageWindowPicture();
 
+// The inside of the top window, framed and with a footer: its rows 2 to
+// the last above the footer bar, its columns 2 to the last inside the
+// frame. Each row loses its trailing blanks in the window's own colour.
+PagePicture TopWindowPicture();
+
 // Compares two pictures row by row, reporting each differing row with both
 // versions and the whole drawn page.
 void ExpectPicture(const PagePicture& actual, const PagePicture& expected);
