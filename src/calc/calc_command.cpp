@@ -7,6 +7,7 @@
 #include <ostream>
 #include <span>
 
+#include "base/quoted_text.h"
 #include "calc/apache_score.h"
 #include "calc/cardiac_risk.h"
 #include "calc/clearance_dosing.h"
@@ -278,7 +279,7 @@ int RunCalcCommand(const std::string& name, const std::vector<std::string>& assi
     names += (names.empty() ? "" : ", ") + std::string(c.name);
   }
   if (calculator == nullptr) {
-    err << "clinavex: calc: no calculator \"" << Printable(name) << "\" (try " << names << ")\n";
+    err << "clinavex: calc: no calculator " << QuotedText(name) << " (try " << names << ")\n";
     return 2;
   }
   FormAnswers answers(calculator->fields);

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "calc/decimal.h"
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 
 namespace clinavex {
@@ -35,15 +36,6 @@ std::string_view LettersTaken(FieldKind kind) { return kind == FieldKind::kSex ?
 
 }  // namespace
 
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) c = '?';
-  }
-  return shown;
-}
-
 std::string DescribeField(const FieldSpec& field) {
   const std::string range =
       "from " + FormatShortest(field.low) + " to " + FormatShortest(field.high);
@@ -65,15 +57,17 @@ bool FormAnswers::Take(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     const std::size_t equals = word.find('=');
     if (equals == std::string::npos || equals == 0) {
-      error_ = "\"" + Printable(word) + "\" is not KEY=VALUE";
+      error_ = QuotedText(word) + " is not KEY=VALUE";
       return false;
     }
     const std::string key = word.substr(0, equals);
     if (Field(key).key != key) {
       std::string keys;
-      for (const FieldSpec& field : fields_)
-        keys += (keys.empty() ? "" : " ") + std::string(field.key);
-      error_ = "no field \"" + Printable(key) + "\" in this form (its fields: " + keys + ")";
+      for (const FieldSpec& field : fields_) {
+        if (!keys.empty()) keys += ' ';
+        keys += field.key;
+      }
+      error_ = "no field " + QuotedText(key) + " in this form (its fields: " + keys + ")";
       return false;
     }
     if (!given_.emplace(key, word.substr(equals + 1)).second) {
@@ -102,7 +96,7 @@ void FormAnswers::Refuse(const FieldSpec& field) {
   const auto it = given_.find(field.key);
   const std::string answer = it == given_.end()
                                  ? std::string(field.key) + " is missing"
-                                 : std::string(field.key) + "=" + Printable(it->second);
+                                 : std::string(field.key) + "=" + ShownText(it->second);
   error_ = answer + ": the field takes " + DescribeField(field);
 }
 
@@ -139,7 +133,7 @@ std::string FormAnswers::Letter(std::string_view key) {
 void FormAnswers::NotAsked(std::string_view key, std::string_view asked_when) {
   const auto it = given_.find(key);
   if (!error_.empty() || it == given_.end()) return;
-  error_ = it->first + "=" + Printable(it->second) + ": the form asks this only when " +
+  error_ = it->first + "=" + ShownText(it->second) + ": the form asks this only when " +
            std::string(asked_when);
 }
 

@@ -7,13 +7,13 @@
 #include "pharm/interactions_command.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
 
 #include "base/bounded_string.h"
 #include "base/cp437_glyphs.h"
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "pharm/drug_dictionary.h"
 #include "pharm/interaction_list.h"
@@ -28,23 +28,6 @@ constexpr std::size_t kFieldWidth = 22;  // the checker's medication field
 constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 
-// The value as it was given, with bytes that could steer a terminal
-// written as \xNN.
-std::string Quoted(std::string_view value) {
-  std::string quoted = "\"";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
 bool FieldAccepts(char c) { return (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '/'; }
 
 // The name as the medication field would hold it: letters in capitals;
@@ -58,13 +41,13 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
   }
   for (const char c : name) {
     if (!FieldAccepts(c)) {
-      err << "clinavex: medication name " << Quoted(value)
+      err << "clinavex: medication name " << QuotedText(value)
           << " may hold only letters, blanks, \"-\" and \"/\"\n";
       return false;
     }
   }
   if (name.size() > kFieldWidth) {
-    err << "clinavex: medication name " << Quoted(value) << " is longer than " << kFieldWidth
+    err << "clinavex: medication name " << QuotedText(value) << " is longer than " << kFieldWidth
         << " characters\n";
     return false;
   }
