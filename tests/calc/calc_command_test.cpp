@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -394,6 +395,26 @@ TEST_F(CalcCardiacRisk, AWrongOrCutTableIsAnErrorNamingTheFileAndCell) {
                          "2, below the 2.25 of smoker, age band 5, cholesterol band 7, systolic "
                          "band 6: the risk must rise with systolic pressure\n");
   EXPECT_EQ(run.out, "");
+}
+
+// The bash completion lists each calculator's keys as the calculator has
+// them (read back from the error that names a form's fields).
+TEST(CalcCommand, BashCompletionKnowsEveryCalculatorsKeys) {
+  std::ifstream in(std::string(std::getenv("CLINAVEX_SOURCE_DIR")) + "/doc/clinavex.bash-completion");
+  ASSERT_TRUE(in);
+  std::string line;
+  int calculators = 0;
+  while (std::getline(in, line)) {
+    const std::size_t open = line.find("    [");
+    const std::size_t close = line.find("]=\"");
+    if (open != 0 || close == std::string::npos) continue;
+    const std::string name = line.substr(5, close - 5);
+    const std::string keys = line.substr(close + 3, line.rfind('"') - close - 3);
+    const Outcome run = Calc(name, {"no-such-key=1"});
+    EXPECT_NE(run.err.find("(its fields: " + keys + ")"), std::string::npos) << name << ": " << run.err;
+    ++calculators;
+  }
+  EXPECT_EQ(calculators, 6);
 }
 
 }  // namespace
