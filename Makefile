@@ -1,16 +1,24 @@
 # Clinavex: build, run, test, benchmark, install.
-#   make run      install what is missing, build, start Clinavex
-#   make test     build with sanitizers and run every test
-#   make bench    build optimised and run the benchmarks
-#   make install  install the binary and the risk tables (PREFIX=/usr/local)
+#   make run        install what is missing, build, start Clinavex
+#                   (options through ARGS: make run ARGS=--mono)
+#   make test       build with sanitizers and run every test
+#   make bench      build optimised and run the benchmarks
+#   make install    install the program, its risk tables, manual page and
+#                   bash completion under PREFIX (/usr/local by default)
+#   make uninstall  remove what make install put there
 
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
+ARGS    ?=
 RELEASE := build/release
 TESTING := build/test
 BENCH   := build/bench
 
-.PHONY: all deps test-deps build run test bench install clean
+# cmake --build runs make again underneath; its "Entering directory" lines
+# say nothing useful here.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all deps test-deps build run test bench install uninstall clean
 
 all: build
 
@@ -21,14 +29,13 @@ test-deps:
 	@scripts/install-deps --test
 
 $(RELEASE)/CMakeCache.txt:
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=OFF \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=OFF >/dev/null
 
 build: deps $(RELEASE)/CMakeCache.txt
 	@cmake --build $(RELEASE) -j $(JOBS) --target clinavex
 
 run: build
-	@cd $(RELEASE) && ./clinavex
+	@$(RELEASE)/clinavex $(ARGS)
 
 $(TESTING)/CMakeCache.txt:
 	@cmake -S . -B $(TESTING) -DCMAKE_BUILD_TYPE=Debug -DCLINAVEX_SANITIZE=ON >/dev/null
@@ -45,12 +52,13 @@ bench: test-deps $(BENCH)/CMakeCache.txt
 	@$(BENCH)/bench/clinavex_bench
 	@CLINAVEX_BINARY=$(CURDIR)/$(BENCH)/clinavex $(BENCH)/bench/clinavex_terminal_bench
 
-# The data directory is compiled in, so the prefix is set again each time.
-install: deps
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=OFF \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(RELEASE) -j $(JOBS) --target clinavex
-	@cmake --install $(RELEASE)
+# The program finds its data from where it is installed, so the prefix is
+# given at install time and nothing is rebuilt for a new one.
+install: build
+	@cmake --install $(RELEASE) --prefix $(PREFIX)
+
+uninstall:
+	@cmake -DMANIFEST=$(CURDIR)/$(RELEASE)/install_manifest.txt -P cmake/uninstall.cmake
 
 clean:
 	rm -rf build

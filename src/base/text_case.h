@@ -3,7 +3,6 @@
 // Header-only, so the libraries without a console use the same rule.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,23 +15,6 @@ inline std::string UpperCase(std::string_view s) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return out;
-}
-
-// `value` in double quotes for a one-line error, with bytes that could
-// steer a terminal (controls, bytes above 126) written as \xNN.
-inline std::string QuotedValue(std::string_view value) {
-  std::string quoted = "\"";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
 }
 
 }  // namespace clinavex

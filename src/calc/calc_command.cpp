@@ -8,6 +8,7 @@
 #include <ostream>
 #include <span>
 
+#include "base/quoted_text.h"
 #include "calc/apache_score.h"
 #include "calc/cardiac_risk.h"
 #include "calc/clearance_dosing.h"
@@ -251,7 +252,7 @@ std::string CalculatorNames() {
 }
 
 int UnknownCalculator(std::string_view name, std::ostream& err) {
-  err << "clinavex: calc: no calculator \"" << Printable(name) << "\" (try " << CalculatorNames()
+  err << "clinavex: calc: no calculator " << QuotedText(name) << " (try " << CalculatorNames()
       << ")\n";
   return 2;
 }

@@ -1,10 +1,21 @@
 // Band indices, the risk table files and the lookups of one calculation.
 #include "calc/cardiac_risk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
+
+#include "base/quoted_text.h"
+#include "calc/decimal.h"
 
 namespace clinavex {
 namespace {
@@ -27,10 +38,17 @@ constexpr int kSystolicBands = 7;
 
 bool IsMale(const RiskProfile& profile) { return profile.sex == "M"; }
 
-std::string Quoted(std::string_view token) {
-  constexpr std::size_t kShown = 20;
-  if (token.size() > kShown) return "\"" + std::string(token.substr(0, kShown)) + "...\"";
-  return "\"" + std::string(token) + "\"";
+// A number of a file echoed in an error: enough characters to recognise it.
+constexpr std::size_t kShownToken = 20;
+// No number of a table is longer; a longer word is not one.
+constexpr std::size_t kLongestNumber = 64;
+
+// "item 17": the ordinal of a number in its file, counted from 1. (Built by
+// appending: GCC 12 reports a false -Wrestrict for "item " + a temporary.)
+std::string Item(std::size_t ordinal) {
+  std::string item = "item ";
+  item += std::to_string(ordinal);
+  return item;
 }
 
 // The problem with one number of a file, or nothing when `token` is a
@@ -38,14 +56,114 @@ std::string Quoted(std::string_view token) {
 std::optional<std::string> ParseRisk(std::string_view token, std::size_t ordinal, double& value) {
   const char* end = token.data() + token.size();
   const auto [ptr, ec] = std::from_chars(token.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-    return "item " + std::to_string(ordinal) + " (" + Quoted(token) + ") is not a number";
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || token.size() > kLongestNumber) {
+    return Item(ordinal) + " (" + QuotedText(token, kShownToken) +
+           ") is not a number";
   }
   if (value < 0 || value > 100) {
-    return "item " + std::to_string(ordinal) + " (" + std::string(token) +
+    return Item(ordinal) + " (" + ShownText(token, kShownToken) +
            ") is not a percentage from 0 to 100";
   }
   return std::nullopt;
+}
+
+// The next word of `in` (characters up to a blank or line break), empty at
+// the end. Only the first characters of a long word are kept: no number is
+// that long, and a stray megabyte is not held in memory.
+std::string NextToken(std::FILE* in) {
+  constexpr std::size_t kKept = kLongestNumber + 1;  // enough to tell it is too long
+  std::string token;
+  int c = std::fgetc(in);
+  while (c != EOF && std::isspace(c)) c = std::fgetc(in);
+  for (; c != EOF && !std::isspace(c); c = std::fgetc(in)) {
+    if (token.size() < kKept) token += static_cast<char>(c);
+  }
+  return token;
+}
+
+// Whether a word after the last needed number is a further number rather
+// than the start of a note.
+bool LooksLikeNumber(std::string_view token) {
+  std::size_t at = 0;
+  if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+  if (at < token.size() && token[at] == '.') ++at;
+  return at < token.size() && std::isdigit(static_cast<unsigned char>(token[at]));
+}
+
+std::string TableKind(const RiskTable& table) {
+  return table.age_bands == kMenAgeBands ? "a men's table" : "a women's table";
+}
+
+// Reads the table's numbers and looks at the word after them.
+std::optional<std::string> ReadCells(std::FILE* in, RiskTable& table) {
+  const std::size_t count = table.CellCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string token = NextToken(in);
+    if (token.empty()) {
+      if (std::ferror(in)) return std::nullopt;  // the caller reports it
+      std::string problem = "holds only ";
+      problem += std::to_string(i) + " of the " + std::to_string(count) + " numbers";
+      return problem;
+    }
+    if (auto problem = ParseRisk(token, i + 1, table.cells[i])) return problem;
+  }
+  const std::string next = NextToken(in);
+  if (LooksLikeNumber(next)) {
+    std::string problem = "holds more than the ";
+    return problem + std::to_string(count) + " numbers of " + TableKind(table) +
+           " (" + Item(count + 1) + " is " + QuotedText(next, kShownToken) + ")";
+  }
+  return std::nullopt;
+}
+
+// "smoker, age band 7, cholesterol band 7, systolic band 7".
+std::string CellName(const RiskBands& b) {
+  return std::string(b.smoking == 2 ? "smoker" : "non-smoker") + ", age band " +
+         std::to_string(b.age) + ", cholesterol band " + std::to_string(b.cholesterol) +
+         ", systolic band " + std::to_string(b.systolic);
+}
+
+// The first cell, in the file's order, that is lower than the cell one step
+// below it in smoking, age, cholesterol or systolic pressure, by more than
+// the rounding of numbers given to two decimals. A file cut short inside
+// its last number, or a table of the other sex, shows up this way.
+std::optional<std::string> FirstFallingCell(const RiskTable& table) {
+  constexpr double kRounding = 0.01 + 1e-9;
+  std::size_t item = 0;
+  for (int smoking = 1; smoking <= 2; ++smoking) {
+    for (int age = 1; age <= table.age_bands; ++age) {
+      for (int cholesterol = 1; cholesterol <= kCholesterolBands; ++cholesterol) {
+        for (int systolic = 1; systolic <= kSystolicBands; ++systolic) {
+          ++item;
+          const RiskBands cell{smoking, age, cholesterol, systolic};
+          const struct {
+            RiskBands below;
+            bool exists;
+            const char* factor;
+          } steps[] = {
+              {{smoking, age, cholesterol, systolic - 1}, systolic > 1, "systolic pressure"},
+              {{smoking, age, cholesterol - 1, systolic}, cholesterol > 1, "cholesterol"},
+              {{smoking, age - 1, cholesterol, systolic}, age > 1, "age"},
+              {{smoking - 1, age, cholesterol, systolic}, smoking > 1, "smoking"},
+          };
+          const double value = table.At(cell);
+          for (const auto& step : steps) {
+            if (!step.exists || value >= table.At(step.below) - kRounding) continue;
+            return Item(item) + " (" + CellName(cell) + ") is " +
+                   FormatShortest(value) + ", below the " + FormatShortest(table.At(step.below)) +
+                   " of " + CellName(step.below) + ": the risk must rise with " + step.factor;
+          }
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The directory --data-dir names, empty when none was given.
+std::filesystem::path& GivenDirectory() {
+  static std::filesystem::path directory;
+  return directory;
 }
 
 }  // namespace
@@ -85,28 +203,54 @@ double RiskTable::At(const RiskBands& b) const {
 
 std::optional<RiskTableError> ReadRiskTable(const std::filesystem::path& path, RiskTable& table) {
   const std::string file = path.string();
-  std::ifstream in(path);
-  if (!in) return RiskTableError{file, "cannot be opened"};
-  std::string token;
-  for (std::size_t i = 0; i < table.CellCount(); ++i) {
-    if (!(in >> token)) {
-      if (in.bad()) return RiskTableError{file, "could not be read"};
-      return RiskTableError{file, "holds only " + std::to_string(i) + " of the " +
-                                      std::to_string(table.CellCount()) + " numbers"};
+  // Not blocking on a FIFO; what is there is told apart before reading it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    struct stat link {};
+    if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      return RiskTableError{file, "is a symbolic link to a file that does not exist"};
     }
-    if (auto problem = ParseRisk(token, i + 1, table.cells[i])) {
-      return RiskTableError{file, *problem};
-    }
+    return RiskTableError{file, std::strerror(errno)};
   }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int reason = errno;
+    ::close(fd);
+    if (S_ISDIR(status.st_mode)) return RiskTableError{file, "is a directory"};
+    if (S_ISFIFO(status.st_mode)) return RiskTableError{file, "is a FIFO, not a regular file"};
+    if (S_ISREG(status.st_mode)) return RiskTableError{file, std::strerror(reason)};
+    return RiskTableError{file, "is not a regular file"};
+  }
+  std::FILE* in = ::fdopen(fd, "r");
+  if (in == nullptr) {
+    ::close(fd);
+    return RiskTableError{file, std::strerror(errno)};
+  }
+  auto problem = ReadCells(in, table);
+  if (!problem && std::ferror(in)) problem = std::strerror(errno);
+  std::fclose(in);
+  if (!problem) problem = FirstFallingCell(table);
+  if (problem) return RiskTableError{file, *problem};
   return std::nullopt;
 }
 
+void SetRiskTableDirectory(std::filesystem::path directory) {
+  GivenDirectory() = std::move(directory);
+}
+
 std::vector<std::filesystem::path> RiskTableDirectories() {
-  std::vector<std::filesystem::path> directories{std::filesystem::path(".")};
+  std::vector<std::filesystem::path> directories;
+  if (!GivenDirectory().empty()) {
+    directories.push_back(GivenDirectory());
+  } else if (const char* named = std::getenv("CLINAVEX_DATA_DIR"); named && *named) {
+    directories.emplace_back(named);
+  }
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && program.has_parent_path()) directories.push_back(program.parent_path());
-  directories.emplace_back(CLINAVEX_DATA_DIR);
+  if (!ec && program.has_parent_path()) {
+    directories.push_back(program.parent_path());
+    directories.push_back((program.parent_path() / CLINAVEX_DATA_RELATIVE).lexically_normal());
+  }
   return directories;
 }
 
@@ -115,7 +259,9 @@ std::optional<std::filesystem::path> FindRiskTableFile(
   for (const auto& directory : directories) {
     std::error_code ec;
     const std::filesystem::path candidate = directory / name;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    // Anything of that name counts, so that a directory or a broken link
+    // there is reported rather than passed over for another file.
+    if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
   }
   return std::nullopt;
 }
@@ -125,9 +271,10 @@ std::optional<RiskTableError> LookupCardiacRisk(RiskProfile profile, double& ris
   const auto directories = RiskTableDirectories();
   const auto path = FindRiskTableFile(name, directories);
   if (!path) {
-    std::string places = "the current directory";
-    for (std::size_t i = 1; i < directories.size(); ++i) {
-      places += (i + 1 == directories.size() ? " or " : ", ") + directories[i].string();
+    std::string places;
+    for (std::size_t i = 0; i < directories.size(); ++i) {
+      if (i > 0) places += i + 1 == directories.size() ? " or " : ", ";
+      places += directories[i].string();
     }
     return RiskTableError{std::string(name), "not found in " + places};
   }
@@ -145,7 +292,7 @@ std::optional<RiskTableError> ComputeCardiacRisks(const RiskProfile& profile, Ca
   RiskProfile changed = profile;
   double risk = 0;
   if (smoker) {
-    changed.smokes = "N";
+    changed.smokes.assign(1, 'N');  // not = "N": GCC 12 reports a false -Wrestrict
     if (auto error = LookupCardiacRisk(changed, risk)) return error;
     found.without_smoking = risk;
     changed.smokes = profile.smokes;
@@ -158,7 +305,7 @@ std::optional<RiskTableError> ComputeCardiacRisks(const RiskProfile& profile, Ca
   }
   if (smoker && high_cholesterol) {
     changed.cholesterol = 185;
-    changed.smokes = "N";
+    changed.smokes.assign(1, 'N');  // not = "N": GCC 12 reports a false -Wrestrict
     if (auto error = LookupCardiacRisk(changed, risk)) return error;
     found.both = risk;
   }

@@ -7,8 +7,12 @@
 // line breaks, the six-year risk in percent of every cell in this nesting,
 // the last index varying fastest: smoking (non-smoker, smoker), age band,
 // cholesterol band (1 to 7), systolic band (1 to 7). A men's file holds 686
-// numbers (7 age bands), a women's 490 (5 age bands); anything after the last
-// needed number is ignored.
+// numbers (7 age bands), a women's 490 (5 age bands), exactly: a further
+// number after them is an error, while a note (words) after them is
+// ignored. The cells must rise with smoking, age, cholesterol and systolic
+// pressure (a fall within the rounding of two decimals is allowed), which
+// catches a file cut short inside its last number and a table of the other
+// sex.
 #pragma once
 
 #include <cstdint>
@@ -68,14 +72,23 @@ struct RiskTableError {
   std::string Message() const { return file + ": " + problem; }
 };
 
-// Reads every cell of `table` from the file at `path`.
+// Reads every cell of `table` from the file at `path`. A directory, a FIFO,
+// a broken link or a file that cannot be opened is an error that says so.
 std::optional<RiskTableError> ReadRiskTable(const std::filesystem::path& path, RiskTable& table);
 
-// Where the files are looked for, in order: the current directory, the
-// directory of the running program, the installed data directory.
+// The directory the user named with --data-dir; it takes the place of
+// CLINAVEX_DATA_DIR.
+void SetRiskTableDirectory(std::filesystem::path directory);
+
+// Where the files are looked for, in order: the directory named by
+// --data-dir or CLINAVEX_DATA_DIR, when given; the directory of the running
+// program; the installed data directory (share/clinavex beside the
+// program's bin/). The current directory only when it is named ("."), so
+// that a file where the user happens to stand cannot change a risk.
 std::vector<std::filesystem::path> RiskTableDirectories();
 
-// The first regular file `name` in `directories`, or nothing.
+// The first entry `name` of any kind in `directories` (a file, but also a
+// directory or a broken link, which reading then reports), or nothing.
 std::optional<std::filesystem::path> FindRiskTableFile(
     std::string_view name, const std::vector<std::filesystem::path>& directories);
 

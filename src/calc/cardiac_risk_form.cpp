@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/quoted_text.h"
 #include "calc/calculator_forms.h"
 #include "calc/cardiac_risk.h"
 #include "calc/form_answers.h"
@@ -51,7 +52,7 @@ std::optional<RiskProfile> AskProfile() {
 // most three of them: a longer text keeps its end (a path's file name).
 void AddWrapped(std::string_view text, int& row, std::vector<ScreenLine>& lines) {
   constexpr std::size_t kMost = 3 * kErrorTextWidth;
-  std::string shown = Printable(text);
+  std::string shown = ShownText(text, std::string::npos);
   if (shown.size() > kMost) shown = "..." + shown.substr(shown.size() - (kMost - 3));
   for (std::size_t at = 0; at < shown.size(); at += kErrorTextWidth) {
     lines.push_back({3, row++, AccentColour, shown.substr(at, kErrorTextWidth)});

@@ -43,11 +43,11 @@ std::string FormatFixed(double x, int decimals) {
         break;
       }
       digits[i] = '0';
-      if (i == 0) digits.insert(0, "1");
+      if (i == 0) digits.insert(digits.begin(), '1');
     }
   }
   if (decimals == 0) digits.pop_back();  // the decimal point
-  if (negative && digits.find_first_not_of("0.") != std::string::npos) digits.insert(0, "-");
+  if (negative && digits.find_first_not_of("0.") != std::string::npos) digits.insert(digits.begin(), '-');
   return digits;
 }
 

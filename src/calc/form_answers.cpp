@@ -1,6 +1,12 @@
 // Reading KEY=VALUE answers as the form's field editors would take them.
 #include "calc/form_answers.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "calc/decimal.h"
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "calc/decimal.h"
 
@@ -10,15 +16,6 @@ namespace {
 std::string_view Digits(int width) { return width == 1 ? " digit" : " digits"; }
 
 }  // namespace
-
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) c = '?';
-  }
-  return shown;
-}
 
 std::string DescribeField(const FieldRule& rule) {
   const std::string range = "from " + FormatShortest(rule.low) + " to " + FormatShortest(rule.high);
@@ -41,15 +38,17 @@ bool FormAnswers::Take(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     const std::size_t equals = word.find('=');
     if (equals == std::string::npos || equals == 0) {
-      error_ = "\"" + Printable(word) + "\" is not KEY=VALUE";
+      error_ = QuotedText(word) + " is not KEY=VALUE";
       return false;
     }
     const std::string key = word.substr(0, equals);
     if (FindField(fields_, key).key != key) {
       std::string keys;
-      for (const FormField& field : fields_)
-        keys += (keys.empty() ? "" : " ") + std::string(field.key);
-      error_ = "no field \"" + Printable(key) + "\" in this form (its fields: " + keys + ")";
+      for (const FormField& field : fields_) {
+        if (!keys.empty()) keys += ' ';
+        keys += field.key;
+      }
+      error_ = "no field " + QuotedText(key) + " in this form (its fields: " + keys + ")";
       return false;
     }
     if (!given_.emplace(key, word.substr(equals + 1)).second) {
@@ -70,7 +69,7 @@ void FormAnswers::Refuse(const FormField& field) {
   const auto it = given_.find(field.key);
   const std::string answer = it == given_.end()
                                  ? std::string(field.key) + " is missing"
-                                 : std::string(field.key) + "=" + Printable(it->second);
+                                 : std::string(field.key) + "=" + ShownText(it->second);
   error_ = answer + ": the field takes " + DescribeField(field.rule);
 }
 
@@ -109,7 +108,7 @@ std::string FormAnswers::Text(std::string_view key) { return Characters(key); }
 void FormAnswers::NotAsked(std::string_view key) {
   const auto it = given_.find(key);
   if (!error_.empty() || it == given_.end()) return;
-  error_ = it->first + "=" + Printable(it->second) + ": the form asks this only when " +
+  error_ = it->first + "=" + ShownText(it->second) + ": the form asks this only when " +
            std::string(FindField(fields_, key).asked_when);
 }
 

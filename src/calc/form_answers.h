@@ -17,9 +17,6 @@
 
 namespace clinavex {
 
-// `text` with every control character replaced by "?", so that an answer
-// quoted back in an error cannot move the cursor or recolour the terminal.
-std::string Printable(std::string_view text);
 
 // "a whole number from 60 to 250, up to 3 digits", "M or F", ...
 std::string DescribeField(const FieldRule& rule);

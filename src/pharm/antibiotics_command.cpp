@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "pharm/drug_of_choice.h"
 #include "platform/cp437.h"
@@ -21,7 +22,7 @@ int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostre
     names += (names.empty() ? "" : ", ") + std::string(name);
   }
   if (screens == nullptr) {
-    err << "clinavex: antibiotics: no body system " << QuotedValue(system) << " (try " << names
+    err << "clinavex: antibiotics: no body system " << QuotedText(system) << " (try " << names
         << ")\n";
     return 2;
   }

@@ -7,7 +7,6 @@
 #include "pharm/interactions_command.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "base/bounded_string.h"
 #include "base/cp437_glyphs.h"
 #include "base/field_rules.h"
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "pharm/drug_dictionary.h"
 #include "pharm/interaction_list.h"
@@ -42,13 +42,13 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
   }
   for (const char c : value) {
     if (!TextCharacterTaken(c)) {
-      err << "clinavex: medication name " << QuotedValue(value)
+      err << "clinavex: medication name " << QuotedText(value)
           << " may hold only letters, blanks, \"-\" and \"/\"\n";
       return false;
     }
   }
   if (!FieldHoldsTyped(kMedicationField, value)) {
-    err << "clinavex: medication name " << QuotedValue(value) << " is longer than "
+    err << "clinavex: medication name " << QuotedText(value) << " is longer than "
         << kMedicationField.width << " characters\n";
     return false;
   }

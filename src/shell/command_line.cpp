@@ -1,17 +1,25 @@
 // Command-line parsing (CLI11). Bad arguments are a one-line error with
-// exit code 2.
+// exit code 2; a command whose output cannot be written (a full disk, a
+// closed pipe) ends with a one-line error and exit code 1.
 #include "shell/command_line.h"
 
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/quoted_text.h"
 #include "calc/calc_command.h"
 #include "pharm/antibiotics_command.h"
+#include "calc/cardiac_risk.h"
 #include "pharm/interactions_command.h"
 #include "platform/terminal_session.h"
 #include "shell/main_loop.h"
@@ -21,12 +29,54 @@
 namespace clinavex {
 namespace {
 
+constexpr int kBadArguments = 2;
+
 int RunInteractive(bool mono, std::ostream& err) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     err << "clinavex: the interactive program needs a terminal (see clinavex --help)\n";
     return 1;
   }
   return platform::RunOnTerminal(mono, [] { RunClinavex(); }, err);
+}
+
+// The parser's message with the user's words in it made safe to print: each
+// argument that holds a control byte or is too long to read is replaced by
+// its shown form, longest first.
+std::string ParserMessage(std::string message, int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::sort(arguments.begin(), arguments.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& argument : arguments) {
+    const std::string shown = ShownText(argument);
+    if (argument.empty() || shown == argument) continue;
+    for (std::size_t at = message.find(argument); at != std::string::npos;
+         at = message.find(argument, at + shown.size())) {
+      message.replace(at, argument.size(), shown);
+    }
+  }
+  return ShownText(message, message.size());
+}
+
+// "unknown command "interaction"; commands: interactions, calc, chart, help".
+int UnknownCommand(CLI::App& app, const std::string& name, std::ostream& err) {
+  std::string commands;
+  for (const CLI::App* command : app.get_subcommands({})) {
+    if (!commands.empty()) commands += ", ";
+    commands += command->get_name();
+  }
+  err << "clinavex: unknown command " << QuotedText(name) << "; commands: " << commands << '\n';
+  return kBadArguments;
+}
+
+// The command's exit code, or 1 with a one-line error when what it printed
+// could not be written.
+int Finish(int code, std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return code;
+  const int reason = errno;
+  err << "clinavex: cannot write the output: "
+      << (reason != 0 ? std::strerror(reason) : "the write failed") << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -38,7 +88,12 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   app.set_version_flag("--version", std::string("clinavex ") + CLINAVEX_VERSION);
   bool mono = false;
   app.add_flag("--mono", mono, "Monochrome display (also when NO_COLOR is set)");
+  std::string data_dir;
+  app.add_option("--data-dir", data_dir,
+                 "Look for the risk-table files in DIR first (also CLINAVEX_DATA_DIR)")
+      ->type_name("DIR");
   app.require_subcommand(0, 1);
+  app.fallthrough();  // the options above may follow a command too
 
   bool json = false;
   std::vector<std::string> names;
@@ -63,7 +118,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   std::string png_path;
   CLI::App* chart = app.add_subcommand("chart", "Show a nomogram in the terminal, or write it as PNG");
   chart->add_option("CHART", chart_name, "acid-base or acetaminophen")->required();
-  chart->add_option("--png", png_path, "Write a 640 x 480 PNG file instead");
+  CLI::Option* png =
+      chart->add_option("--png", png_path, "Write a 640 x 480 PNG file instead (- for standard output)")
+          ->type_name("FILE");
+
+  std::vector<std::string> help_words;
+  CLI::App* help = app.add_subcommand("help", "The same as COMMAND --help (or --help alone)");
+  help->add_option("COMMAND", help_words, "A command, and a calculator for calc");
 
   app.add_subcommand("topics", "List the topic groups and their topics");
   TopicRequest topic;
@@ -87,29 +148,61 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) {  // --help, --version
-      return app.exit(e, out, err);
+      return Finish(app.exit(e, out, err), out, err);
     }
-    err << "clinavex: " << e.what() << " (try --help)\n";
-    return 2;
+    const std::vector<std::string> extras = app.remaining();
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr && app.get_subcommands().empty() &&
+        !extras.empty() && !extras.front().starts_with('-')) {
+      return UnknownCommand(app, extras.front(), err);
+    }
+    err << "clinavex: " << ParserMessage(e.what(), argc, argv) << " (try --help)\n";
+    return kBadArguments;
   }
 
-  if (interactions->parsed()) return RunInteractionsCommand(names, json, out, err);
+  if (!data_dir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data_dir, ec)) {
+      err << "clinavex: --data-dir: " << QuotedText(data_dir) << " is not a directory\n";
+      return kBadArguments;
+    }
+    SetRiskTableDirectory(data_dir);
+  }
+  if (help->parsed()) {
+    const auto commands = app.get_subcommands({});
+    if (!help_words.empty() &&
+        std::none_of(commands.begin(), commands.end(),
+                     [&](const CLI::App* c) { return c->get_name() == help_words.front(); })) {
+      return UnknownCommand(app, help_words.front(), err);
+    }
+    // `help COMMAND...` is `COMMAND... --help`, parsed afresh.
+    std::vector<char*> words{argv[0]};
+    for (std::string& word : help_words) words.push_back(word.data());
+    std::string flag = "--help";
+    words.push_back(flag.data());
+    return RunCommandLine(static_cast<int>(words.size()), words.data(), out, err);
+  }
+  if (interactions->parsed())
+    return Finish(RunInteractionsCommand(names, json, out, err), out, err);
   if (calc->parsed()) {
-    if (calc_help) return RunCalcHelp(calculator, out, err);
+    if (calc_help) return Finish(RunCalcHelp(calculator, out, err), out, err);
     if (calculator.empty()) {
       err << "clinavex: calc: NAME is required (try clinavex calc --help)\n";
-      return 2;
+      return kBadArguments;
     }
-    return RunCalcCommand(calculator, assignments, json, out, err);
+    return Finish(RunCalcCommand(calculator, assignments, json, out, err), out, err);
   }
-  if (antibiotics->parsed()) return RunAntibioticsCommand(system, out, err);
-  if (chart->parsed()) return RunChartCommand(chart_name, png_path, mono, out, err);
-  if (app.got_subcommand("topics")) return RunTopicsCommand(out, err);
+  if (antibiotics->parsed()) return Finish(RunAntibioticsCommand(system, out, err), out, err);
+  if (app.got_subcommand("topics")) return Finish(RunTopicsCommand(out, err), out, err);
   if (topic_command->parsed()) {
     // Colours by default only on a terminal, and never under NO_COLOR.
     topic.colour = colour || (!no_colour && &out == &std::cout && isatty(STDOUT_FILENO) &&
                               std::getenv("NO_COLOR") == nullptr);
-    return RunTopicCommand(topic, out, err);
+    return Finish(RunTopicCommand(topic, out, err), out, err);
+  }
+  if (chart->parsed()) {
+    const std::optional<std::string> path =
+        png->count() > 0 ? std::optional<std::string>(png_path) : std::nullopt;
+    return Finish(RunChartCommand(chart_name, path, mono, out, err), out, err);
   }
   return RunInteractive(mono, err);
 }

@@ -1,4 +1,4 @@
-// `clinavex chart acid-base|acetaminophen [--png FILE]`: a nomogram shown
+// `clinavex chart acid-base|acetaminophen [--png FILE|-]`: a nomogram shown
 // in the terminal as F4 shows it, or written as a 640 x 480 PNG, for
 // terminals without pixel graphics, for printing and for documents.
 #include "topics/chart_command.h"
@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/quoted_text.h"
 #include "console/console.h"
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/image_encoders.h"
@@ -30,12 +31,19 @@ constexpr Chart kCharts[] = {
     {"acetaminophen", DrawAcetaminophenNomogram, ShowAcetaminophenNomogram},
 };
 
-int WritePng(const Chart& chart, const std::string& path, std::ostream& err) {
+// The chart as a PNG file, or on standard output for the path "-".
+int WritePng(const Chart& chart, const std::string& path, std::ostream& out, std::ostream& err) {
   platform::GraphicsScreen screen;
   chart.draw(screen);
+  const platform::IndexedImage image = platform::ShownImage(screen);
+  if (path == "-") {
+    const std::string png = platform::EncodePng(image);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    return 0;  // a failed write is reported with every command's output
+  }
   std::string error;
-  if (!platform::WritePngFile(path, platform::ShownImage(screen), error)) {
-    err << "clinavex: cannot write the PNG file \"" << path << "\": " << error << '\n';
+  if (!platform::WritePngFile(path, image, error)) {
+    err << "clinavex: cannot write the PNG file " << QuotedText(path) << ": " << error << '\n';
     return 1;
   }
   return 0;
@@ -65,13 +73,17 @@ int ShowInTerminal(const Chart& chart, bool mono, std::ostream& err) {
 
 }  // namespace
 
-int RunChartCommand(const std::string& chart, const std::string& png_path, bool mono,
-                    std::ostream&, std::ostream& err) {
+int RunChartCommand(const std::string& chart, const std::optional<std::string>& png_path,
+                    bool mono, std::ostream& out, std::ostream& err) {
+  if (png_path && png_path->empty()) {
+    err << "clinavex: chart: --png needs a file name (or - for standard output)\n";
+    return 2;
+  }
   for (const Chart& c : kCharts) {
     if (c.name != chart) continue;
-    return png_path.empty() ? ShowInTerminal(c, mono, err) : WritePng(c, png_path, err);
+    return png_path ? WritePng(c, *png_path, out, err) : ShowInTerminal(c, mono, err);
   }
-  err << "clinavex: unknown chart \"" << chart << "\" (acid-base or acetaminophen)\n";
+  err << "clinavex: unknown chart " << QuotedText(chart) << " (acid-base or acetaminophen)\n";
   return 2;
 }
 

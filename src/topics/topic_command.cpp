@@ -67,16 +67,9 @@ void PrintPage(const FoundTopic& topic, int page, bool colour, std::ostream& out
   CloseWindow();
 }
 
-int Finished(std::ostream& out, std::ostream& err) {
-  out.flush();
-  if (out) return 0;
-  err << "clinavex: the output could not be written\n";
-  return 1;
-}
-
 }  // namespace
 
-int RunTopicsCommand(std::ostream& out, std::ostream& err) {
+int RunTopicsCommand(std::ostream& out, std::ostream&) {
   for (const TopicGroupPages& group : TopicGroupsPages()) {
     out << group.group << '\n';
     if (const BuiltInList* list = FindList(group.group)) {
@@ -85,7 +78,7 @@ int RunTopicsCommand(std::ostream& out, std::ostream& err) {
       }
     }
   }
-  return Finished(out, err);
+  return 0;
 }
 
 int RunTopicCommand(const TopicRequest& request, std::ostream& out, std::ostream& err) {
@@ -114,7 +107,7 @@ int RunTopicCommand(const TopicRequest& request, std::ostream& out, std::ostream
     PrintPage(topic, request.page, request.colour, out);
   }
   platform::InstallTerminal(nullptr);
-  return Finished(out, err);
+  return 0;
 }
 
 }  // namespace clinavex

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -227,9 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "clinavex: calc crcl: no field \"foo\" in this form (its fields: age sex "
                     "weight creatinine)"},
         CommandCase{"crcl", {"age"}, "clinavex: calc crcl: \"age\" is not KEY=VALUE"},
-        // Control characters are not sent back to the terminal.
+        // Control characters are not sent back to the terminal, and a long
+        // text is cut to a readable length.
         CommandCase{
-            "crcl", {"sex=\x1b[2J"}, "clinavex: calc crcl: sex=?[2J: the field takes M or F"},
+            "crcl", {"sex=\x1b[2J"}, "clinavex: calc crcl: sex=\\e[2J: the field takes M or F"},
+        CommandCase{"crcl",
+                    {"age=40", std::string(100000, 'k') + "=1"},
+                    "clinavex: calc crcl: no field \"" + std::string(60, 'k') +
+                        "...\" in this form (its fields: age sex weight creatinine)"},
+        CommandCase{"crcl\a\x7f",
+                    {},
+                    "clinavex: calc: no calculator \"crcl\\x07\\x7F\" (try apache, crcl, gent, "
+                    "anion-gap, peds-iv, cardiac-risk)"},
         CommandCase{"crcl", {"=40"}, "clinavex: calc crcl: \"=40\" is not KEY=VALUE"},
         CommandCase{"crcl", {"age=40", "age=41"}, "clinavex: calc crcl: age is given twice"},
         CommandCase{"anion-gap",
@@ -318,7 +329,7 @@ TEST(CalcCommand, NumberFieldsTakeWhatTheyWouldAsTyped) {
   EXPECT_EQ(Calc("apache", {"temp=40.95", "hct=59.9", "wbc=2.95"}, true).code, 0);
 }
 
-// Fixture tables in the current directory, which is looked in first.
+// Fixture tables in the directory CLINAVEX_DATA_DIR names.
 class CalcCardiacRisk : public ::testing::Test {
  protected:
   CalcCardiacRisk() {
@@ -327,9 +338,10 @@ class CalcCardiacRisk : public ::testing::Test {
     dir_.Write("MaleNoDM.Dat", fixtures::NumbersText(686, cell));
     dir_.Write("FemaDM.Dat", fixtures::NumbersText(490, cell));
     dir_.Write("FemaNoDM.Dat", "12 13 x");
+    ::setenv("CLINAVEX_DATA_DIR", dir_.path().c_str(), 1);
   }
+  ~CalcCardiacRisk() override { ::unsetenv("CLINAVEX_DATA_DIR"); }
   fixtures::TempDirectory dir_;
-  fixtures::CurrentDirectory in_{dir_.path()};
 };
 
 TEST_F(CalcCardiacRisk, FiguresFromTheTables) {
@@ -357,8 +369,53 @@ TEST_F(CalcCardiacRisk, AnUnreadableTableIsAnErrorNamingTheFile) {
       Calc("cardiac-risk", {"age=50", "sex=F", "chol=250", "sbp=140", "smokes=N", "diabetic=N"});
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "clinavex: calc cardiac-risk: ./FemaNoDM.Dat: item 3 (\"x\") is not a number\n");
+  EXPECT_EQ(run.err, "clinavex: calc cardiac-risk: " + (dir_.path() / "FemaNoDM.Dat").string() +
+                         ": item 3 (\"x\") is not a number\n");
+}
+
+// A table of the other sex, or one cut short inside its last number, is
+// refused rather than read as a wrong risk.
+TEST_F(CalcCardiacRisk, AWrongOrCutTableIsAnErrorNamingTheFileAndCell) {
+  const std::vector<std::string> woman = {"age=50", "sex=F", "chol=250", "sbp=140", "smokes=N",
+                                          "diabetic=N"};
+  const std::string file = (dir_.path() / "FemaNoDM.Dat").string();
+  const auto cell = [](int i) { return 1 + (i % 7) * 0.25; };
+  dir_.Write("FemaNoDM.Dat", fixtures::NumbersText(686, cell));  // a men's file
+  Outcome run = Calc("cardiac-risk", woman);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "clinavex: calc cardiac-risk: " + file +
+                         ": holds more than the 490 numbers of a women's table (item 491 is "
+                         "\"1.00\")\n");
+  std::string cut = fixtures::NumbersText(490, cell);  // ends "2.50\n"
+  cut.resize(cut.size() - 4);
+  dir_.Write("FemaNoDM.Dat", cut);  // "2." is left of the last number
+  run = Calc("cardiac-risk", woman);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "clinavex: calc cardiac-risk: " + file +
+                         ": item 490 (smoker, age band 5, cholesterol band 7, systolic band 7) is "
+                         "2, below the 2.25 of smoker, age band 5, cholesterol band 7, systolic "
+                         "band 6: the risk must rise with systolic pressure\n");
+  EXPECT_EQ(run.out, "");
+}
+
+// The bash completion lists each calculator's keys as the calculator has
+// them (read back from the error that names a form's fields).
+TEST(CalcCommand, BashCompletionKnowsEveryCalculatorsKeys) {
+  std::ifstream in(std::string(std::getenv("CLINAVEX_SOURCE_DIR")) + "/doc/clinavex.bash-completion");
+  ASSERT_TRUE(in);
+  std::string line;
+  int calculators = 0;
+  while (std::getline(in, line)) {
+    const std::size_t open = line.find("    [");
+    const std::size_t close = line.find("]=\"");
+    if (open != 0 || close == std::string::npos) continue;
+    const std::string name = line.substr(5, close - 5);
+    const std::string keys = line.substr(close + 3, line.rfind('"') - close - 3);
+    const Outcome run = Calc(name, {"no-such-key=1"});
+    EXPECT_NE(run.err.find("(its fields: " + keys + ")"), std::string::npos) << name << ": " << run.err;
+    ++calculators;
+  }
+  EXPECT_EQ(calculators, 6);
 }
 
 }  // namespace

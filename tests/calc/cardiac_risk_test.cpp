@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "calc/result_boxes.h"
@@ -13,6 +18,7 @@ namespace clinavex {
 namespace {
 
 using fixtures::CurrentDirectory;
+using fixtures::DataDirectory;
 using fixtures::NumbersText;
 using fixtures::TempDirectory;
 
@@ -129,6 +135,19 @@ std::string WithItem(int index, const std::string& token) {
   return text;
 }
 
+// The rising men's cells of MenCell, with item `index` (from 0) written as
+// `token`, and `trailer` after the last.
+std::string MenCellsWith(int index, const std::string& token, const std::string& trailer = "") {
+  std::string text;
+  for (int i = 0; i < 686; ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%.2f", MenCell(i));
+    text += i == index ? token : std::string(number);
+    text += i % 7 == 6 ? '\n' : ' ';
+  }
+  return text + trailer;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRiskFile,
     ::testing::Values(
@@ -143,7 +162,66 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"not finite", WithItem(3, "inf"), "item 4 (\"inf\") is not a number"},
         BadFileCase{"negative", WithItem(3, "-1"), "item 4 (-1) is not a percentage from 0 to 100"},
         BadFileCase{"above 100", WithItem(3, "100.5"),
-                    "item 4 (100.5) is not a percentage from 0 to 100"}));
+                    "item 4 (100.5) is not a percentage from 0 to 100"},
+        BadFileCase{"a long word, cut", WithItem(0, std::string(100000, '7') + "x"),
+                    "item 1 (\"77777777777777777777...\") is not a number"},
+        BadFileCase{"a control byte", WithItem(0, "1\x1b[2J"),
+                    "item 1 (\"1\\e[2J\") is not a number"},
+        BadFileCase{"one number too many", MenCellsWith(0, "1.11", "\n17.78\n"),
+                    "holds more than the 686 numbers of a men's table (item 687 is \"17.78\")"},
+        BadFileCase{"a further number that starts with a point",
+                    MenCellsWith(0, "1.11", " .5 note"),
+                    "holds more than the 686 numbers of a men's table (item 687 is \".5\")"},
+        // "17.77" cut after its first digit.
+        BadFileCase{"cut inside the last number", MenCellsWith(685, "1"),
+                    "item 686 (smoker, age band 7, cholesterol band 7, systolic band 7) is 1, "
+                    "below the 17.76 of smoker, age band 7, cholesterol band 7, systolic band 6: "
+                    "the risk must rise with systolic pressure"},
+        BadFileCase{"falling with cholesterol", MenCellsWith(7, "1.09"),
+                    "item 8 (non-smoker, age band 1, cholesterol band 2, systolic band 1) is "
+                    "1.09, below the 1.11 of non-smoker, age band 1, cholesterol band 1, "
+                    "systolic band 1: the risk must rise with cholesterol"},
+        BadFileCase{"falling with age", MenCellsWith(49, "1"),
+                    "item 50 (non-smoker, age band 2, cholesterol band 1, systolic band 1) is 1, "
+                    "below the 1.11 of non-smoker, age band 1, cholesterol band 1, systolic "
+                    "band 1: the risk must rise with age"},
+        BadFileCase{"falling with smoking", MenCellsWith(343, "1.05"),
+                    "item 344 (smoker, age band 1, cholesterol band 1, systolic band 1) is 1.05, "
+                    "below the 1.11 of non-smoker, age band 1, cholesterol band 1, systolic "
+                    "band 1: the risk must rise with smoking"}));
+
+TEST(RiskTableReading, AllowsAFallWithinTheRoundingAndANoteAfterTheNumbers) {
+  TempDirectory dir;
+  RiskTable men(7);
+  // Item 8 one hundredth below item 1, its neighbour in cholesterol.
+  EXPECT_FALSE(ReadRiskTable(dir.Write("a.Dat", MenCellsWith(7, "1.10", "\nnote of 2024")), men));
+  EXPECT_FALSE(ReadRiskTable(dir.Write("b.Dat", MenCellsWith(7, "1.21", "-- note 1.5")), men));
+}
+
+// What stands in a risk table's place instead of a readable file is named.
+TEST(RiskTableReading, ANonFileInItsPlaceIsAnErrorSayingWhat) {
+  TempDirectory dir;
+  RiskTable men(7);
+  const auto reason = [&](const std::filesystem::path& path) {
+    const auto error = ReadRiskTable(path, men);
+    return error ? error->Message() : std::string("read");
+  };
+  std::filesystem::create_directory(dir.path() / "dir.Dat");
+  EXPECT_EQ(reason(dir.path() / "dir.Dat"), (dir.path() / "dir.Dat").string() + ": is a directory");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.Dat").c_str(), 0600), 0);
+  EXPECT_EQ(reason(dir.path() / "fifo.Dat"),
+            (dir.path() / "fifo.Dat").string() + ": is a FIFO, not a regular file");
+  std::filesystem::create_symlink("nowhere.Dat", dir.path() / "link.Dat");
+  EXPECT_EQ(reason(dir.path() / "link.Dat"),
+            (dir.path() / "link.Dat").string() +
+                ": is a symbolic link to a file that does not exist");
+  EXPECT_EQ(reason("/dev/null"), "/dev/null: is not a regular file");
+  if (::geteuid() != 0) {  // root reads a file whatever its mode
+    const auto locked = dir.Write("locked.Dat", NumbersText(686, MenCell));
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    EXPECT_EQ(reason(locked), locked.string() + ": Permission denied");
+  }
+}
 
 TEST(RiskTableSearch, FirstDirectoryHoldingTheFileWins) {
   TempDirectory first, second;
@@ -154,16 +232,54 @@ TEST(RiskTableSearch, FirstDirectoryHoldingTheFileWins) {
   EXPECT_EQ(FindRiskTableFile("MaleDM.Dat", {first.path(), second.path()}),
             first.path() / "MaleDM.Dat");
   EXPECT_FALSE(FindRiskTableFile("FemaDM.Dat", {first.path(), second.path()}));
-  std::filesystem::create_directory(first.path() / "FemaDM.Dat");  // not a file
-  EXPECT_FALSE(FindRiskTableFile("FemaDM.Dat", {first.path()}));
-
-  const auto directories = RiskTableDirectories();
-  ASSERT_EQ(directories.size(), 3u);
-  EXPECT_EQ(directories[0], ".");
-  EXPECT_EQ(directories[2], CLINAVEX_DATA_DIR);
+  // A directory or a broken link is found, for reading to report, not passed over.
+  second.Write("FemaDM.Dat", "1");
+  std::filesystem::create_directory(first.path() / "FemaDM.Dat");
+  EXPECT_EQ(FindRiskTableFile("FemaDM.Dat", {first.path(), second.path()}),
+            first.path() / "FemaDM.Dat");
+  second.Write("FemaNoDM.Dat", "1");
+  std::filesystem::create_symlink("nowhere", first.path() / "FemaNoDM.Dat");
+  EXPECT_EQ(FindRiskTableFile("FemaNoDM.Dat", {first.path(), second.path()}),
+            first.path() / "FemaNoDM.Dat");
 }
 
-// Fixture tables in the current directory, which is looked in first.
+// The named directory (--data-dir before CLINAVEX_DATA_DIR), then the
+// program's directory, then share/clinavex beside its bin/; never the
+// current directory unless it is named.
+TEST(RiskTableSearch, NamedDirectoryThenBesideTheProgramThenTheInstalledData) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::filesystem::path beside = program.parent_path();
+  const std::filesystem::path installed = (beside / "../share/clinavex").lexically_normal();
+  ::unsetenv("CLINAVEX_DATA_DIR");
+  EXPECT_EQ(RiskTableDirectories(), (std::vector<std::filesystem::path>{beside, installed}));
+  ::setenv("CLINAVEX_DATA_DIR", "/from/the/environment", 1);
+  EXPECT_EQ(RiskTableDirectories(),
+            (std::vector<std::filesystem::path>{"/from/the/environment", beside, installed}));
+  {
+    DataDirectory named(".");
+    EXPECT_EQ(RiskTableDirectories(), (std::vector<std::filesystem::path>{".", beside, installed}));
+  }
+  ::unsetenv("CLINAVEX_DATA_DIR");
+}
+
+// A table in the directory the user happens to stand in changes nothing.
+TEST(RiskTableSearch, TheCurrentDirectoryIsNotLookedIn) {
+  TempDirectory dir;
+  dir.Write("FemaNoDM.Dat", NumbersText(490, WomenCell));
+  CurrentDirectory in(dir.path());
+  ::unsetenv("CLINAVEX_DATA_DIR");
+  double risk = -1;
+  const auto error = LookupCardiacRisk(Profile("F", 62, 198, 113, "N", "N"), risk);
+  ASSERT_TRUE(error);  // the test program has no tables beside it
+  EXPECT_EQ(error->problem.find("not found in "), 0u) << error->problem;
+  EXPECT_EQ(error->problem.find(dir.path().string()), std::string::npos) << error->problem;
+  EXPECT_EQ(risk, -1);
+  DataDirectory named(".");
+  EXPECT_FALSE(LookupCardiacRisk(Profile("F", 62, 198, 113, "N", "N"), risk));
+  EXPECT_DOUBLE_EQ(risk, 4.22);
+}
+
+// Fixture tables in the directory named as with --data-dir.
 class CardiacRiskFiles : public ::testing::Test {
  protected:
   CardiacRiskFiles() {
@@ -173,7 +289,7 @@ class CardiacRiskFiles : public ::testing::Test {
     dir_.Write("FemaNoDM.Dat", NumbersText(490, [](int i) { return WomenCell(i) + 50; }));
   }
   TempDirectory dir_;
-  CurrentDirectory in_{dir_.path()};
+  DataDirectory named_{dir_.path()};
 };
 
 TEST_F(CardiacRiskFiles, LookupReadsTheProfilesFileAndCell) {

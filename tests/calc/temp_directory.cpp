@@ -1,4 +1,4 @@
-// Scratch directories and the current-directory guard (see temp_directory.h).
+// Scratch directories and the current- and data-directory guards (see temp_directory.h).
 #include "temp_directory.h"
 
 #include <unistd.h>
@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+
+#include "calc/cardiac_risk.h"
 
 namespace clinavex::fixtures {
 
@@ -33,6 +35,12 @@ CurrentDirectory::CurrentDirectory(const std::filesystem::path& directory)
 }
 
 CurrentDirectory::~CurrentDirectory() { std::filesystem::current_path(previous_); }
+
+DataDirectory::DataDirectory(const std::filesystem::path& directory) {
+  SetRiskTableDirectory(directory);
+}
+
+DataDirectory::~DataDirectory() { SetRiskTableDirectory({}); }
 
 std::string NumbersText(int count, double (*value)(int), std::string_view trailer) {
   std::string text;

@@ -1,5 +1,5 @@
 // Scratch directories for file fixtures, removed at the end of the test, and
-// a guard that makes one the current directory for a while.
+// guards that make one the current or the risk tables' directory for a while.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +32,16 @@ class CurrentDirectory {
 
  private:
   std::filesystem::path previous_;
+};
+
+// Makes `directory` the one named by --data-dir for a while: the risk
+// tables are looked for there first.
+class DataDirectory {
+ public:
+  explicit DataDirectory(const std::filesystem::path& directory);
+  ~DataDirectory();
+  DataDirectory(const DataDirectory&) = delete;
+  DataDirectory& operator=(const DataDirectory&) = delete;
 };
 
 // `count` numbers, the i-th (from 0) given by `value(i)`, written seven to a

@@ -273,7 +273,7 @@ TEST(AntibioticsCommand, UnknownSystemIsOneLineListingTheFour) {
   EXPECT_EQ(RunAntibioticsCommand("Kidney\x1b", out, err), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
-            "clinavex: antibiotics: no body system \"Kidney\\x1B\" (try Lung, Pharynx/sinus, "
+            "clinavex: antibiotics: no body system \"Kidney\\e\" (try Lung, Pharynx/sinus, "
             "STD's, Systemic)\n");
 }
 

@@ -29,7 +29,7 @@ CommandRun Interactions(const std::vector<std::string>& names, bool json = false
 TEST(InteractionsCommand, RefusesWhatTheMedicationFieldWouldNotTake) {
   struct Case {
     std::vector<std::string> names;
-    const char* error;  // a part of the one-line error
+    std::string error;  // a part of the one-line error
   };
   const Case cases[] = {
       {{}, "one to five medication names, not 0"},
@@ -37,8 +37,11 @@ TEST(InteractionsCommand, RefusesWhatTheMedicationFieldWouldNotTake) {
       {{"TYLENOL", "TYLENOL #3"}, "\"TYLENOL #3\" may hold only letters, blanks, \"-\" and \"/\""},
       {{"MOTRIN", "ACE INHIBITOR THIAZIDES"}, "\"ACE INHIBITOR THIAZIDES\" is longer than 22"},
       {{"MOTRIN", ""}, "an empty medication name"},
-      {{"B\xC3\xA9TA"}, "\"B\\xC3\\xA9TA\" may hold only"},
-      {{"TYLENOL\x1B[2J"}, "\"TYLENOL\\x1B[2J\" may hold only"},
+      // Echoed safely: printable UTF-8 as it is, control and stray bytes escaped.
+      {{"B\xC3\xA9TA"}, "\"B\xC3\xA9TA\" may hold only"},
+      {{"TYLENOL\x1B[2J"}, "\"TYLENOL\\e[2J\" may hold only"},
+      {{"A\xC2\x9B" "2J\xFF"}, "\"A\\xC2\\x9B2J\\xFF\" may hold only"},
+      {{std::string(100000, 'Z')}, "\"" + std::string(60, 'Z') + "...\" is longer than 22"},
   };
   for (const Case& c : cases) {
     const CommandRun run = Interactions(c.names);

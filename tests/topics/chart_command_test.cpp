@@ -1,15 +1,21 @@
-// `clinavex chart`: the PNG export read back pixel for pixel, an unknown
-// chart name and a PNG path that cannot be written.
+// `clinavex chart`: the PNG export read back pixel for pixel, on standard
+// output and replacing a file whole; bad names and paths that cannot be
+// written, which are left as they were.
 #include "topics/chart_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "platform/graphics/image_encoders.h"
 #include "platform/graphics/palette.h"
 #include "platform/graphics_test_images.h"
 #include "topics/nomograms.h"
@@ -50,18 +56,75 @@ TEST(ChartCommandTest, PngIsTheChartPixelForPixel) {
   }
 }
 
-TEST(ChartCommandTest, UnknownChartIsAOneLineErrorWithCodeTwo) {
-  std::ostringstream out, err;
-  EXPECT_EQ(RunChartCommand("tylenol", "", false, out, err), 2);
-  EXPECT_EQ(err.str(), "clinavex: unknown chart \"tylenol\" (acid-base or acetaminophen)\n");
-  EXPECT_EQ(out.str(), "");
+struct ErrorCase {
+  std::string chart;
+  std::optional<std::string> png;
+  int code;
+  std::string error;
+};
+
+// One-line errors; the user's text comes back escaped and cut.
+TEST(ChartCommandTest, BadArgumentsAreAOneLineError) {
+  const ErrorCase cases[] = {
+      {"tylenol", std::nullopt, 2,
+       "clinavex: unknown chart \"tylenol\" (acid-base or acetaminophen)\n"},
+      {"x\x1b[31my", std::nullopt, 2,
+       "clinavex: unknown chart \"x\\e[31my\" (acid-base or acetaminophen)\n"},
+      {std::string(100000, 'c'), "out.png", 2,
+       "clinavex: unknown chart \"" + std::string(60, 'c') + "...\" (acid-base or acetaminophen)\n"},
+      {"acid-base", "", 2, "clinavex: chart: --png needs a file name (or - for standard output)\n"},
+      {"acid-base", "/nonexistent-directory/ab.png", 1,
+       "clinavex: cannot write the PNG file \"/nonexistent-directory/ab.png\": No such file or "
+       "directory\n"},
+      // A device node is never replaced or removed.
+      {"acid-base", "/dev/null", 1,
+       "clinavex: cannot write the PNG file \"/dev/null\": is a device, not a regular file\n"},
+      {"acid-base", "/tmp", 1, "clinavex: cannot write the PNG file \"/tmp\": is a directory\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunChartCommand(c.chart, c.png, false, out, err), c.code) << c.error;
+    EXPECT_EQ(err.str(), c.error);
+    EXPECT_EQ(out.str(), "");
+  }
+  struct stat status {};
+  ASSERT_EQ(::stat("/dev/null", &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
 
-TEST(ChartCommandTest, UnwritablePngPathIsNamedWithCodeOne) {
+TEST(ChartCommandTest, PngGoesToStandardOutputForADash) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunChartCommand("acid-base", "/nonexistent-directory/ab.png", false, out, err), 1);
-  EXPECT_EQ(err.str(),
-            "clinavex: cannot write the PNG file \"/nonexistent-directory/ab.png\": No such file or directory\n");
+  ASSERT_EQ(RunChartCommand("acetaminophen", "-", false, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  platform::GraphicsScreen g;
+  DrawAcetaminophenNomogram(g);
+  EXPECT_EQ(out.str(), platform::EncodePng(platform::ShownImage(g)));
+}
+
+// The target is replaced whole, through a symbolic link too, and nothing
+// else is left in its directory.
+TEST(ChartCommandTest, AnExistingFileIsReplacedWhole) {
+  const std::filesystem::path dir = ::testing::TempDir() + "clinavex-chart-replace";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path target = dir / "chart.png";
+  std::ofstream(target) << "an older, longer file that is not a PNG at all............";
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("chart.png", dir / "link.png");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunChartCommand("acid-base", (dir / "link.png").string(), false, out, err), 0)
+      << err.str();
+  platform::GraphicsScreen g;
+  DrawAcidBaseNomogram(g);
+  EXPECT_EQ(ReadFile(target.string()), platform::EncodePng(platform::ShownImage(g)));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.png"));
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"chart.png", "link.png"}));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <png.h>
 #include <sixel.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/graphics/palette.h"
@@ -85,26 +88,98 @@ std::string EncodePng(const IndexedImage& image) {
   return bytes;
 }
 
+namespace {
+
+// Writes all of `bytes` to `fd`; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The target's kind when it is there and not a regular file, for the error.
+std::string NotARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
+  if (S_ISFIFO(mode)) return "is a FIFO, not a regular file";
+  return "is not a regular file";
+}
+
+}  // namespace
+
+// The file is written whole under a temporary name in the target's
+// directory and then renamed over the target, so a failed write (a full
+// disk) leaves the target as it was and removes only what was created here.
+// A target that is not a regular file (a device node, a directory) or that
+// may not be written is refused and left alone.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
+  std::filesystem::path target(path);
+  struct stat status {};
+  // Through a symbolic link the file it names is replaced, not the link.
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    std::error_code ec;
+    target = std::filesystem::weakly_canonical(target, ec);
+    if (ec) {
+      error = ec.message();
+      return false;
+    }
+  }
+  mode_t mode = 0666;
+  if (::stat(target.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) {
+      error = NotARegularFile(status.st_mode);
+      return false;
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    mode = status.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    error = std::strerror(errno);
+    return false;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
+  }
+  const std::filesystem::path directory =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::string hidden_name(1, '.');  // appended: "." + ... draws a false GCC 12 -Wrestrict
+  hidden_name += target.filename().string();
+  hidden_name += ".XXXXXX";
+  std::string temporary = (directory / hidden_name).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  int failure = 0;
+  if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure != 0) {
+    ::unlink(temporary.c_str());  // only the temporary file, which this call made
+    error = std::strerror(failure);
+    return false;
+  }
+  return true;
+}
+
 bool WritePngFile(const std::string& path, const IndexedImage& image, std::string& error) {
   const std::string bytes = EncodePng(image);
   if (bytes.empty()) {
     error = "the PNG encoder failed";
     return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
-  int failure = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) failure = errno;
-  if (std::fclose(file) != 0 && failure == 0) failure = errno;
-  if (failure != 0) {
-    error = std::strerror(failure);
-    std::remove(path.c_str());  // no half-written chart left behind
-    return false;
-  }
-  return true;
+  return ReplaceFile(path, bytes, error);
 }
 
 std::string Base64(std::string_view bytes) {

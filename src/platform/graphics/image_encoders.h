@@ -17,8 +17,12 @@ std::string EncodeSixel(const IndexedImage& image);
 // The PNG file's bytes; empty if libpng fails.
 std::string EncodePng(const IndexedImage& image);
 
-// Writes the PNG of `image` to `path`. On failure returns false with the
-// reason in `error`.
+// Replaces the file at `path` with `bytes`, all or nothing: on failure the
+// file is as it was and `error` holds the reason.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error);
+
+// Writes the PNG of `image` to `path` through ReplaceFile. On failure
+// returns false with the reason in `error`.
 bool WritePngFile(const std::string& path, const IndexedImage& image, std::string& error);
 
 // Kitty graphics: transmits and shows `png` as image `id`, scaled to

@@ -1,0 +1,141 @@
+// The command line: unknown commands, `help COMMAND`, the parser's errors
+// with the user's words made safe, --data-dir, and (through the real binary)
+// output that cannot be written.
+#include "shell/command_line.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace clinavex {
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome CommandLine(std::vector<std::string> words) {
+  words.insert(words.begin(), "clinavex");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  std::ostringstream out, err;
+  const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+struct ErrorCase {
+  std::vector<std::string> words;
+  std::string error;
+};
+
+TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
+  const ErrorCase cases[] = {
+      {{"interaction", "tylenol"},
+       "clinavex: unknown command \"interaction\"; commands: interactions, calc, chart, help, topics, topic, antibiotics\n"},
+      {{"help", "charts"},
+       "clinavex: unknown command \"charts\"; commands: interactions, calc, chart, help, topics, topic, antibiotics\n"},
+      {{"x\x1b[31my"},
+       "clinavex: unknown command \"x\\e[31my\"; commands: interactions, calc, chart, help, topics, topic, antibiotics\n"},
+      {{"--bogus\x07"}, "clinavex: The following argument was not expected: --bogus\\x07 (try --help)\n"},
+      {{"--" + std::string(100000, 'o')},
+       "clinavex: The following argument was not expected: --" + std::string(58, 'o') +
+           "... (try --help)\n"},
+      {{"--data-dir", "/nonexistent-directory", "calc", "crcl"},
+       "clinavex: --data-dir: \"/nonexistent-directory\" is not a directory\n"},
+      {{"chart", "acid-base", "--png", ""},
+       "clinavex: chart: --png needs a file name (or - for standard output)\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    const Outcome run = CommandLine(c.words);
+    EXPECT_EQ(run.code, 2) << c.error;
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(CommandLine, HelpCommandIsCommandDashDashHelp) {
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{}, {"interactions"}, {"calc"}, {"chart"}}) {
+    std::vector<std::string> help = {"help"};
+    help.insert(help.end(), command.begin(), command.end());
+    std::vector<std::string> dashed = command;
+    dashed.push_back("--help");
+    const Outcome by_help = CommandLine(help);
+    EXPECT_EQ(by_help.code, 0);
+    EXPECT_NE(by_help.out.find("sage: clinavex"), std::string::npos) << by_help.out;
+    EXPECT_EQ(by_help.out, CommandLine(dashed).out);
+  }
+}
+
+TEST(CommandLine, OptionsMayFollowTheCommand) {
+  const Outcome run = CommandLine({"calc", "anion-gap", "na=140", "hco3=24", "cl=104", "--data-dir",
+                               "/", "--json"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"anion_gap\":12,\"differential\":\"none\"}\n");
+}
+
+// The real binary with its standard output on `out_fd`; returns its exit
+// code (128 + the signal when one ended it) and what it wrote on stderr.
+int RunBinary(const std::vector<std::string>& words, int out_fd, std::string& err) {
+  const char* binary = std::getenv("CLINAVEX_BINARY");
+  std::vector<std::string> args = {binary != nullptr ? binary : "clinavex"};
+  args.insert(args.end(), words.begin(), words.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int err_pipe[2];
+  if (::pipe(err_pipe) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGPIPE, SIG_DFL);  // as a shell starts it
+    ::dup2(out_fd, STDOUT_FILENO);
+    ::dup2(err_pipe[1], STDERR_FILENO);
+    ::close(err_pipe[0]);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(err_pipe[1]);
+  err.clear();
+  char buffer[512];
+  for (ssize_t n; (n = ::read(err_pipe[0], buffer, sizeof buffer)) > 0;)
+    err.append(buffer, static_cast<std::size_t>(n));
+  ::close(err_pipe[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Output on /dev/full or on a pipe whose reader has gone: a one-line error
+// and exit code 1, not silence or death by a signal.
+TEST(CommandLine, AFailedWriteIsAnErrorWithCodeOne) {
+  const std::vector<std::string> commands[] = {{"interactions", "tylenol", "beer"},
+                                               {"calc", "anion-gap", "na=140", "hco3=24", "cl=104"},
+                                               {"chart", "acid-base", "--png", "-"},
+                                               {"--help"}};
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  int closed[2];
+  ASSERT_EQ(::pipe(closed), 0);
+  ::close(closed[0]);
+  for (const auto& words : commands) {
+    std::string err;
+    EXPECT_EQ(RunBinary(words, full, err), 1) << words[0];
+    EXPECT_EQ(err, "clinavex: cannot write the output: No space left on device\n") << words[0];
+    EXPECT_EQ(RunBinary(words, closed[1], err), 1) << words[0];
+    EXPECT_EQ(err, "clinavex: cannot write the output: Broken pipe\n") << words[0];
+  }
+  ::close(full);
+  ::close(closed[1]);
+}
+
+}  // namespace
+}  // namespace clinavex
