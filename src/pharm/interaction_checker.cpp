@@ -105,7 +105,7 @@ bool ReadMedications() {
     if (MedCount != kMaxMedications && !EnteredNames[MedCount - 1].empty() && !Escaped()) continue;
 
     if (MedCount >= kMaxMedications) {
-      DoneAnswer = "Y";
+      DoneAnswer.assign(1, 'Y');  // not = "Y": GCC 12 reports a false -Wrestrict
     } else {
       OpenWindow(30, 8, 70, 14, AccentColour, Framed, "None", kPressAnyKey);
       WriteAt(3, 3, "Done entering meds (Y/N): ");
