@@ -152,14 +152,17 @@ const std::vector<Bibliography> kBibliographies = {
         "Disease. 5th ed. Saunders, 1993."}}}},
     // The three calculators of clearance, dosing and fluids.
     {{{"Pediatric IV", "Cr clearance", "Gent/Tobra dose"}},
-     {20, 4, 70, 17},
+     {20, 4, 70, 20},
      kTitleWithContext,
      {{{"Cockcroft DW, Gault MH. Prediction of",
         "creatinine clearance from serum creatinine.", "Nephron 1976;16:31-41."}},
       {{"Devine BJ. Gentamicin therapy.", "Drug Intell Clin Pharm 1974;8:650-5."}},
       {{"Behrman RE, et al., eds. Nelson Textbook of",
         "Pediatrics. 14th ed. Saunders, 1992."}},
-      {{"AHFS Drug Information 2016. ASHP, 2016."}}}},
+      {{"AHFS Drug Information 2016. ASHP, 2016."}},
+      // The isotonic maintenance fluid the fluid form suggests.
+      {{"Feld LM, et al. Clinical practice guideline:",
+        "maintenance intravenous fluids in children.", "Pediatrics 2018;142(6):e20183083."}}}},
     // The menu item and every page of the APACHE II form.
     {{{}, "APACHE"},
      {20, 4, 67, 15},

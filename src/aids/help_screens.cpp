@@ -82,10 +82,24 @@ const std::vector<HelpScreen> kHelpScreens = {
      KeyScreen({Prose(5, "  <Enter> - print patient educational material"),
                 Prose(6, "            about this topic"), Prose(7, kCloseCurrentMenu)},
                9)},
+    // The cardiac risk form also says what its risk model assumes, so that
+    // a patient outside those assumptions is not given a false figure.
+    {"Info", {{"Cardiac risk"}}, {17, 4, 74, 21}, AccentColour, "Help", ContextShown::kWhole,
+     {{3, 3, AccentColour, "Using {context}"},
+      Prose(4, "  Type each answer in its field and press <Enter>;"),
+      Prose(5, "every question must be answered. A value out of range"),
+      Prose(6, "is refused with a beep and has to be entered again."),
+      {3, 8, AccentColour, "The model"},
+      Prose(9, "  Six-year risk of coronary heart disease from the"),
+      Prose(10, "Framingham equation (Anderson et al., Circulation"),
+      Prose(11, "1991;83:356-62), read from risk tables that assume an"),
+      Prose(12, "HDL of 45 mg/dl in men and 55 in women and no left"),
+      Prose(13, "ventricular hypertrophy. Ages outside the tables (men"),
+      Prose(14, "33-67, women 43-67) are scored on the nearest band.")}},
     // Every calculator form; the APACHE II pages name themselves
     // "APACHE II - 1" and so on.
     {"Info",
-     {{"Pediatric IV", "Anion gap", "Cr clearance", "Gent/Tobra dose", "Cardiac risk"}, "APACHE"},
+     {{"Pediatric IV", "Anion gap", "Cr clearance", "Gent/Tobra dose"}, "APACHE"},
      {17, 6, 74, 20}, AccentColour, "Help", ContextShown::kWhole,
      {{3, 3, AccentColour, "Using {context}"},
       Prose(4, "  This item asks for information such as a weight,"),

@@ -24,7 +24,8 @@ using Json = nlohmann::ordered_json;
 struct CalcResult {
   Json json;
   std::vector<ResultBox> boxes;
-  std::string data_error;  // a risk table file that could not be used
+  std::vector<std::string> notes;  // lines after the boxes: how the answers were taken
+  std::string data_error;          // a risk table file that could not be used
 };
 
 bool RunApache(FormAnswers& a, CalcResult& result) {
@@ -191,11 +192,21 @@ bool RunCardiacRisk(FormAnswers& a, CalcResult& result) {
     result.data_error = error->Message();
     return true;
   }
+  const AgeBands ages = CardiacRiskAgeBands(profile);
   result.json = {{"current", risks.current},
                  {"without_smoking", OrNull(risks.without_smoking)},
                  {"cholesterol_185", OrNull(risks.cholesterol_185)},
-                 {"both", OrNull(risks.both)}};
+                 {"both", OrNull(risks.both)},
+                 {"age_band_centre", ages.scored_centre},
+                 {"age_outside_bands", ages.outside()}};
   result.boxes = CardiacRiskBoxes(profile, risks);
+  if (ages.outside()) {
+    result.notes.push_back("Age " + std::to_string(ages.age) + " is outside the tables' " +
+                           std::to_string(ages.first_age) + " to " +
+                           std::to_string(ages.last_age) + " years for " +
+                           (profile.sex == "M" ? "men" : "women") + ": scored as age " +
+                           std::to_string(ages.scored_centre) + ".");
+  }
   return true;
 }
 
@@ -315,6 +326,8 @@ int RunCalcCommand(const std::string& name, const std::vector<std::string>& assi
     out << result.json.dump() << '\n';
   } else {
     PrintBoxes(result.boxes, out);
+    if (!result.notes.empty()) out << '\n';
+    for (const std::string& note : result.notes) out << note << '\n';
   }
   return 0;
 }

@@ -183,6 +183,15 @@ RiskBands CardiacRiskBands(const RiskProfile& profile) {
   return bands;
 }
 
+bool AgeBands::outside() const { return age < first_age || age > last_age; }
+
+AgeBands CardiacRiskAgeBands(const RiskProfile& profile) {
+  const bool male = IsMale(profile);
+  const std::int32_t first_centre = male ? 35 : 45;
+  const int band = CardiacRiskBands(profile).age;
+  return {first_centre - 2, 67, first_centre + 5 * (band - 1), profile.age};
+}
+
 std::string_view RiskTableFileName(const RiskProfile& profile) {
   const bool diabetic = profile.diabetic == "Y";
   if (IsMale(profile)) return diabetic ? "MaleDM.Dat" : "MaleNoDM.Dat";

@@ -52,6 +52,16 @@ struct RiskBands {
 
 RiskBands CardiacRiskBands(const RiskProfile& profile);
 
+// The ages the table's age bands cover: each band spans its centre +/- 2
+// years, men 33 to 67 (centres 35 ... 65), women 43 to 67 (45 ... 65).
+struct AgeBands {
+  std::int32_t first_age, last_age;
+  std::int32_t scored_centre;  // the centre of the band the profile is scored on
+  bool outside() const;        // the age lies beyond every band: scored on the nearest
+  std::int32_t age;
+};
+AgeBands CardiacRiskAgeBands(const RiskProfile& profile);
+
 // "MaleDM.Dat", "MaleNoDM.Dat", "FemaDM.Dat" or "FemaNoDM.Dat": the men's
 // files for sex "M", the diabetic ones for diabetic "Y".
 std::string_view RiskTableFileName(const RiskProfile& profile);

@@ -19,7 +19,7 @@ constexpr FormField kAnionGapFields[] = {
 };
 
 constexpr FormField kFluidFields[] = {
-    {"weight", "weight of the child", "kg", {kInteger, 4, 0, 199}, 25, 3,
+    {"weight", "weight of the child", "kg", {kInteger, 4, 1, 199}, 25, 3,
      {{{3, 3, N, "Weight of child (kg): "}}}, true},
     // "F4" follows the first line's text: a pointer to the dehydration screen.
     {"deficit", "estimated fluid deficit, percent of the body weight", "%",

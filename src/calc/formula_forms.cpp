@@ -49,8 +49,9 @@ TextScreen FluidInformationBox(std::string_view title) {
            {3, 10, NormalColour, "          Second 10 kg: 2cc/kg/hr"},
            {3, 11, NormalColour, "          Beyond 20 kg: 1cc/kg/hr"},
            {3, 13, NormalColour, "  Replacement fluids are added to the maintenance"},
-           {3, 14, NormalColour, "requirements, with 2/3's given in the first 24"},
-           {3, 15, NormalColour, "hours, and 1/3 in the next 24 hours."}}};
+           {3, 14, NormalColour, "requirements, 2/3's in the first 24 hours and 1/3"},
+           {3, 15, NormalColour, "in the next 24. Use isotonic fluid (0.9% saline with"},
+           {3, 16, NormalColour, "dextrose, KCl); hypotonic fluid risks hyponatremia."}}};
 }
 
 void PediatricFluidForm(ContextString& context) {

@@ -1,6 +1,8 @@
 // Anion gap and paediatric fluids (see formulas.h).
 #include "calc/formulas.h"
 
+#include <algorithm>
+
 namespace clinavex {
 
 AnionGap ComputeAnionGap(std::int32_t sodium, std::int32_t bicarbonate, std::int32_t chloride) {
@@ -25,10 +27,11 @@ FluidPlan ComputePediatricFluids(std::int32_t weight, std::int32_t deficit_perce
   } else {
     plan.maintenance = (weight - 20) + 60;
   }
-  // (percent / 100) x weight x 1000 ml, in integers.
-  plan.deficit = deficit_percent * weight * 10 - bolus;
-  // The whole part of deficit x 2 / 3 / 24 is that of deficit x 2 / 72;
-  // integer division truncates toward zero, as a negative deficit needs.
+  // (percent / 100) x weight x 1000 ml, in integers, less the bolus
+  // already given. A bolus larger than the deficit leaves nothing to
+  // replace: the rates never fall below maintenance.
+  plan.deficit = std::max(0, deficit_percent * weight * 10 - bolus);
+  // The whole part of deficit x 2 / 3 / 24 is that of deficit x 2 / 72.
   plan.first_24h = plan.deficit * 2 / 72 + plan.maintenance;
   plan.second_24h = plan.deficit / 72 + plan.maintenance;
   return plan;

@@ -96,7 +96,9 @@ ResultBox FluidBox(const FluidPlan& plan, std::int32_t bolus) {
            {3, 11, NormalColour, "Total IV rate (maintenance + replacement):"},
            {3, 12, NormalColour, "                            first 24 hrs :"},
            {3, 13, NormalColour, "                            second 24 hrs:"},
-           {23, 3, AccentColour, "D5.2NS +/- 10-40 meq KCL/liter"},
+           // Isotonic maintenance fluid: hypotonic fluids cause hospital-acquired
+           // hyponatremia (AAP guideline, Feld et al., Pediatrics 2018).
+           {23, 3, AccentColour, "D5NS + 20 meq KCL/l once voiding"},
            {22, 5, AccentColour, Whole(plan.deficit) + " ml"},
            {24, 7, AccentColour, Whole(bolus) + " ml"},
            {29, 9, AccentColour, Whole(plan.maintenance) + " ml/hr"},

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "hypermagnesemia, lithium toxicity\n"},
                       CommandCase{"peds-iv",
                                   {"weight=12", "deficit=25", "bolus=200"},
-                                  "Suggested IV fluid: D5.2NS +/- 10-40 meq KCL/liter\n"
+                                  "Suggested IV fluid: D5NS + 20 meq KCL/l once voiding\n"
                                   "Estimated deficit: 2800 ml\n"
                                   "Bolus already given: 200 ml\n"
                                   "Maintenance IV rate only: 44 ml/hr\n"
@@ -160,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"peds-iv",
                     {"weight=12", "deficit=15"},
                     R"({"maintenance":44,"deficit":1800,"first_24h":94,"second_24h":69})"},
-        CommandCase{
-            "peds-iv", {}, R"({"maintenance":0,"deficit":0,"first_24h":0,"second_24h":0})"}));
+        CommandCase{"peds-iv",
+                    {"weight=5", "deficit=5", "bolus=1000"},
+                    R"({"maintenance":20,"deficit":0,"first_24h":20,"second_24h":20})"}));
 
 class CalcRefuses : public ::testing::TestWithParam<CommandCase> {};
 
@@ -256,9 +257,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "clinavex: calc anion-gap: hco3=: the field takes a whole number from 1 "
                     "to 99, up to 2 digits"},
         CommandCase{"peds-iv",
-                    {"deficit=31"},
+                    {"weight=12", "deficit=31"},
                     "clinavex: calc peds-iv: deficit=31: the field takes a whole number from 0 "
                     "to 30, up to 3 digits"},
+        // A child weighs at least 1 kg: no weight is no answer, not zero rates.
+        CommandCase{"peds-iv",
+                    {"weight=0", "deficit=5"},
+                    "clinavex: calc peds-iv: weight=0: the field takes a whole number from 1 "
+                    "to 199, up to 4 digits"},
+        CommandCase{"peds-iv",
+                    {"deficit=5"},
+                    "clinavex: calc peds-iv: weight is missing: the field takes a whole number "
+                    "from 1 to 199, up to 4 digits"},
         CommandCase{"cardiac-risk",
                     {"sex=M", "chol=250", "sbp=140", "smokes=N", "diabetic=N"},
                     "clinavex: calc cardiac-risk: age is missing: the field takes a whole number "
@@ -350,7 +360,8 @@ TEST_F(CalcCardiacRisk, FiguresFromTheTables) {
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out),
             nlohmann::json::parse(
-                R"({"current":1.75,"without_smoking":1.75,"cholesterol_185":null,"both":null})"));
+                R"({"current":1.75,"without_smoking":1.75,"cholesterol_185":null,"both":null,)"
+                R"("age_band_centre":50,"age_outside_bands":false})"));
   const Outcome text =
       Calc("cardiac-risk", {"age=50", "sex=F", "chol=250", "sbp=120", "smokes=N", "diabetic=Y"});
   EXPECT_EQ(text.out,
@@ -362,6 +373,40 @@ TEST_F(CalcCardiacRisk, FiguresFromTheTables) {
             "250 to 185, you can reduce your risk\n"
             "of heart disease over the next six years from\n"
             "1.3 percent to only 1.3 percent.\n");
+}
+
+// The tables cover men of 33 to 67 and women of 43 to 67; an age beyond is
+// scored on the nearest band, and the answer says so.
+TEST_F(CalcCardiacRisk, AgesOutsideTheBandsAreScoredOnTheNearestAndSaySo) {
+  struct Case {
+    std::string age, sex;
+    int centre;
+    std::string note;  // "" inside the bands
+  };
+  const Case cases[] = {
+      {"32", "M", 35, "Age 32 is outside the tables' 33 to 67 years for men: scored as age 35."},
+      {"33", "M", 35, ""},
+      {"67", "M", 65, ""},
+      {"68", "M", 65, "Age 68 is outside the tables' 33 to 67 years for men: scored as age 65."},
+      {"42", "F", 45, "Age 42 is outside the tables' 43 to 67 years for women: scored as age 45."},
+      {"43", "F", 45, ""},
+      {"80", "F", 65, "Age 80 is outside the tables' 43 to 67 years for women: scored as age 65."},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> words = {"age=" + c.age, "sex=" + c.sex, "chol=180", "sbp=150",
+                                            "smokes=N", "diabetic=Y"};
+    const Outcome json = Calc("cardiac-risk", words, true);
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["age_band_centre"], c.centre) << c.age << c.sex;
+    EXPECT_EQ(parsed["age_outside_bands"], !c.note.empty()) << c.age << c.sex;
+    const Outcome text = Calc("cardiac-risk", words);
+    if (c.note.empty()) {
+      EXPECT_EQ(text.out.find("outside"), std::string::npos) << text.out;
+    } else {
+      EXPECT_NE(text.out.find("\n\n" + c.note + "\n"), std::string::npos) << text.out;
+    }
+  }
 }
 
 TEST_F(CalcCardiacRisk, AnUnreadableTableIsAnErrorNamingTheFile) {

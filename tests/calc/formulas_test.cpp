@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         FluidCase{12, 25, 200, {44, 2800, 121, 82}}, FluidCase{10, 0, 0, {40, 0, 40, 40}},
         FluidCase{20, 0, 0, {60, 0, 60, 60}}, FluidCase{21, 0, 0, {61, 0, 61, 61}},
         FluidCase{199, 0, 0, {239, 0, 239, 239}},
-        // Weight left empty: no maintenance, the deficit is minus the bolus.
-        FluidCase{0, 10, 300, {0, -300, -8, -4}},
-        // A bolus above the deficit: rates below maintenance, cut toward zero.
-        FluidCase{12, 5, 1000, {44, -400, 33, 39}},
+        // A bolus above the deficit leaves nothing to replace: the rates are
+        // maintenance, never below it.
+        FluidCase{12, 5, 1000, {44, 0, 44, 44}}, FluidCase{5, 5, 1000, {20, 0, 20, 20}},
+        FluidCase{12, 5, 600, {44, 0, 44, 44}}, FluidCase{12, 5, 599, {44, 1, 44, 44}},
         // (percent / 100) x weight x 1000 is 1799.999..., 3479.999... and
         // 3599.999... in binary reals.
         FluidCase{12, 15, 0, {44, 1800, 94, 69}}, FluidCase{12, 29, 0, {44, 3480, 140, 92}},
