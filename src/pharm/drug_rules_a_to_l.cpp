@@ -15,21 +15,38 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
   static const std::vector<DrugRule> rules = {
       {"AN ACE INHIBITOR",
        Is({"ZESTRIL", "PRINIVIL", "LISINOPRIL", "CAPOTEN", "CAPTOPRIL", "VASOTEC", "ENALOPRIL",
-           "ENALAPRIL"})},  // the drug's own spelling beside the list's misspelling
+           "ENALAPRIL",  // the drug's own spelling beside the list's misspelling
+           "QBRELIS", "EPANED", "RAMIPRIL", "ALTACE", "BENAZEPRIL", "LOTENSIN", "FOSINOPRIL",
+           "MONOPRIL", "QUINAPRIL", "ACCUPRIL", "TRANDOLAPRIL", "MAVIK", "PERINDOPRIL", "ACEON",
+           "MOEXIPRIL", "UNIVASC"})},
       {"AN ACE INHIBITOR",
        Contains("ACE") && Contains("INHIBITOR"), kElse},
       {"ACE INHIBITOR/THIAZIDE",
-       Is({"ZESTERETIC", "CAPOZIDE", "PRINIZIDE"}) ||
+       Is({"ZESTERETIC", "CAPOZIDE", "PRINIZIDE", "ZESTORETIC", "PRINZIDE", "VASERETIC",
+           "LOTENSIN HCT", "ACCURETIC", "UNIRETIC", "MONOPRIL HCT"}) ||
            (FoundSoFar("AN ACE INHIBITOR") && Contains("THIAZIDE"))},
       {"ACETAMINOPHEN",
        Is({"TEMPRA", "ANACIN 3", "DATRIL", "LIQUIPRIN", "MEDIGESIC", "NILPRIN"}) ||
-           Contains("TYLENOL") || Is({"EXDOL", "ACETAMINOPHEN"})},
+           Contains("TYLENOL") || Is({"EXDOL", "ACETAMINOPHEN", "APAP", "PARACETAMOL"})},
+      // A combination product keeps both drugs: its canonical name is a key
+      // of the acetaminophen entries and of the narcotic entries alike.
+      {"ACETAMINOPHEN/NARCOTIC",
+       (Contains({"TYLENOL", "ACETAMINOPHEN", "APAP"}) &&
+        Contains({"CODEINE", "HYDROCODONE", "OXYCODONE", "TRAMADOL"})) ||
+           Is({"VICODIN", "VICODIN ES", "NORCO", "LORTAB", "LORCET", "LORCET PLUS", "ANEXSIA",
+               "ZYDONE", "XODOL", "HYCET", "PERCOCET", "ENDOCET", "ROXICET", "TYLOX", "PRIMLEV",
+               "NALOCET", "ULTRACET", "TYLENOL-CODEINE",
+               "CAPITAL AND CODEINE"})},
       {"ACETAZOLAMIDE",
        Is({"ACETAZOLAM", "ACETAZOLAMIDE"})},
       {"ACYCLOVIR",
        Is({"ACYCLOVIR", "ACICLOVIR", "ACYCLOVIR SODIUM", "ZOVIRAX", "SITAVIG"})},
       {"ALCOHOL",
-       Is({"ETHANOL", "ETOH"}) || Contains("ALCOHOL") || Is({"WINE", "BEER", "LIQUOR"})},
+       // Alcohols that are not drunk (antiseptics, preservatives, eye drops,
+       // the poison methanol) are not ethanol.
+       (Is({"ETHANOL", "ETOH"}) || Contains("ALCOHOL") || Is({"WINE", "BEER", "LIQUOR"})) &&
+           !Contains({"ISOPROPYL", "RUBBING", "BENZYL", "POLYVINYL", "CETYL", "STEARYL",
+                      "METHYL ALCOHOL", "WOOD ALCOHOL"})},
       {"ALTEPLASE",
        Is({"ALTEPLASE", "ACTIVASE", "CATHFLO", "CATHFLO ACTIVASE", "TPA", "T-PA", "RT-PA"})},
       {"AN ALKYLATING AGENT",
@@ -66,6 +83,8 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
        Is({"AMPICILLIN/SULBACTAM", "AMPICILLIN SULBACTAM", "AMPICILLIN-SULBACTAM", "UNASYN"})},
       {"AMOXICILLIN/CLAVULANIC ACID",
        Is({"AUGMENTIN", "AUGMENTIN XR", "AMOX/CLAV", "AMOX-CLAV", "AMOXICILLIN/CLAV"})},
+      {"AMPHOTERICIN B",
+       Is({"AMPHOTERICIN B", "AMPHOTERICIN", "FUNGIZONE", "ABELCET", "AMBISOME", "AMPHOTEC"})},
       {"AN ANABOLIC STEROID",
        Is({"AN ANABOLIC STEROID", "ANABOLIC STEROID", "ANABOLIC STEROIDS", "NANDROLONE",
            "DECA-DURABOLIN", "DURABOLIN", "OXANDROLONE", "OXANDRIN", "ANAVAR", "OXYMETHOLONE",
@@ -90,7 +109,7 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
            "LUMINAL", "SOLFOTON", "SECOBARBITAL", "SECONAL", "PENTOBARBITAL", "NEMBUTAL",
            "AMOBARBITAL", "AMYTAL", "TUINAL", "BUTABARBITAL", "BUTISOL", "MEPHOBARBITAL",
            "MEBARAL", "BUTALBITAL", "THIOPENTAL", "PENTOTHAL", "METHOHEXITAL", "BREVITAL",
-           "THIAMYLAL", "SURITAL"})},
+           "THIAMYLAL", "SURITAL", "PENTOTAL"})},
       {"A BENZODIAZEPINE",
        Is({"A BENZODIAZEPINE", "BENZODIAZEPINE", "BENZODIAZEPINES", "DIAZEPAM", "VALIUM",
            "VALRELEASE", "DIASTAT", "LORAZEPAM", "ATIVAN", "ALPRAZOLAM", "XANAX", "XANAX XR",
@@ -121,10 +140,17 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
        Is("DILTIAZEM") || Contains({"CARDIZEM", "PROCARDIA"}) || Is({"ADALAT", "NIFEDIPINE"}) ||
            Contains("CALAN") || Is("VERELAN") || Contains("ISOPTIN") ||
            Is({"VERAPAMIL", "NIMODIPINE"}) ||
+           Is({"TIAZAC", "DILACOR XR", "CARTIA XT", "MATZIM LA", "AMLODIPINE", "NORVASC",
+               "FELODIPINE", "PLENDIL", "ISRADIPINE", "DYNACIRC", "NICARDIPINE", "CARDENE",
+               "NISOLDIPINE", "SULAR", "CLEVIDIPINE", "CLEVIPREX", "NIMOTOP"}) ||
            ((Contains("CALCIUM") || Contains("CA+")) && Contains("CHANNEL") &&
             Contains("BLOCKER"))},
       {"CAFFEINE",
        Is({"CAFFEINE", "COFFEE", "TEA"})},
+      {"A CALCIUM SUPPLEMENT",
+       Is({"CALCIUM CITRATE", "CALCIUM ACETATE", "CALCIUM GLUCONATE", "CALCIUM LACTATE",
+           "CALCIUM SUPPLEMENT", "CALCIUM SUPPLEMENTS", "CITRACAL", "OS-CAL", "CALTRATE",
+           "PHOSLO", "OYSTER SHELL CALCIUM"})},
       {"CARBAMAZEPINE",
        Is({"CARBAMAZEPINE", "TEGRETOL", "TEGRETOL XR", "EPITOL", "CARBATROL", "EQUETRO"})},
       {"A CARBONIC ANHYDRASE INHIBITOR",
@@ -150,9 +176,13 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
        Is({"CHLORAL HYDRATE", "CHLORAL", "NOCTEC", "AQUACHLORAL", "SOMNOTE"})},
       {"CHLORAMPHENICOL",
        Is({"CHLORAMPHENICOL", "CHLOROMYCETIN"})},
+      {"CHLOROQUINE",
+       Is({"CHLOROQUINE", "CHLOROQUINE PHOSPHATE", "ARALEN"})},
       {"CHOLESTYRAMINE",
        Is({"CHOLESTYRAMINE", "COLESTYRAMINE", "QUESTRAN", "QUESTRAN LIGHT", "PREVALITE",
            "LOCHOLEST", "CHOLYBAR"})},
+      {"CLINDAMYCIN",
+       Is({"CLINDAMYCIN", "CLEOCIN", "CLEOCIN HCL", "CLEOCIN PHOSPHATE"})},
       {"CLONIDINE",
        Is({"CLONIDINE", "CATAPRES", "CATAPRES-TTS", "KAPVAY", "DURACLON"})},
       {"COLESTIPOL",
@@ -179,9 +209,15 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
        Is({"CYCLOSPORINE", "CYCLOSPORIN A", "CICLOSPORIN", "SANDIMMUNE", "NEORAL", "GENGRAF"})},
       {"DANAZOL",
        Is({"DANAZOL", "DANOCRINE"})},
+      {"DEXTROMETHORPHAN",
+       Is({"DEXTROMETHORPHAN", "DELSYM", "ROBITUSSIN DM", "BENYLIN DM", "PERTUSSIN DM"})},
+      {"DIAZOXIDE",
+       Is({"DIAZOXIDE", "PROGLYCEM", "HYPERSTAT"})},
       {"A DIGITALIS GLYCOSIDE",
        Is({"A DIGITALIS GLYCOSIDE", "DIGITALIS GLYCOSIDE", "DIGITALIS", "DIGOXIN", "LANOXIN",
            "LANOXICAPS", "DIGITEK", "DIGITOXIN", "CRYSTODIGIN", "DESLANOSIDE"})},
+      {"DIPYRIDAMOLE",
+       Is({"DIPYRIDAMOLE", "PERSANTINE"})},
       {"DISOPYRAMIDE",
        Is({"DISOPYRAMIDE", "NORPACE", "NORPACE CR"})},
       {"DISULFIRAM",
@@ -202,7 +238,7 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
            "BRISTAMYCIN", "ETHRIL"}) ||
            (Contains("ERY") && (Contains("PED") || Contains("TAB"))) ||
            Is({"E E S", "E-E-S", "WYAMYCIN", "WYAMYCIN S", "ERYPAR"}) ||
-           Contains("ERYTHRO") || Contains("PCE")},
+           (Contains("ERYTHRO") && !Contains("ERYTHROPOI")) || Contains("PCE")},
       {"AN ESTROGEN",
        Is({"AN ESTROGEN", "ESTROGEN", "ESTROGENS", "PREMARIN", "CONJUGATED ESTROGENS",
            "CENESTIN", "ENJUVIA", "ESTERIFIED ESTROGENS", "MENEST", "ESTRATAB", "ESTRADIOL",
@@ -268,6 +304,8 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
            "HEP-LOCK", "LIQUAEMIN"})},
       {"HYDRALAZINE",
        Is({"HYDRALAZINE", "APRESOLINE"})},
+      {"HYDROXYCHLOROQUINE",
+       Is({"HYDROXYCHLOROQUINE", "PLAQUENIL", "HCQ"})},
       {"INSULIN",
        Is({"INSULIN", "REGULAR INSULIN", "HUMAN INSULIN", "NPH", "NPH INSULIN", "LENTE",
            "SEMILENTE", "ULTRALENTE", "PROTAMINE ZINC INSULIN", "PZI", "ILETIN", "HUMULIN",
@@ -284,6 +322,8 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
        Is({"ISOFLURANE", "FORANE"})},
       {"ISONIAZID",
        Is({"ISONIAZID", "INH", "NYDRAZID", "LANIAZID"})},
+      {"ITRACONAZOLE",
+       Is({"ITRACONAZOLE", "SPORANOX", "ONMEL", "TOLSURA"})},
       {"KAOLIN-PECTIN",
        Is({"KAOLIN-PECTIN", "KAOLIN PECTIN", "KAOLIN/PECTIN", "KAOLIN AND PECTIN"})},
       {"KETOCONAZOLE",

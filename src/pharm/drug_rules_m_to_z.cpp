@@ -21,8 +21,15 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       {"AN MAO INHIBITOR",
        Is({"AN MAO INHIBITOR", "MAO INHIBITOR", "MAO INHIBITORS", "MAOI", "MAOIS",
            "PHENELZINE", "NARDIL", "TRANYLCYPROMINE", "PARNATE", "ISOCARBOXAZID", "MARPLAN",
-           "PARGYLINE", "EUTONYL", "SELEGILINE", "ELDEPRYL", "ZELAPAR", "EMSAM", "RASAGILINE",
-           "AZILECT", "SAFINAMIDE", "XADAGO"})},
+           "PARGYLINE", "EUTONYL", "EMSAM", "SELEGILINE PATCH"})},
+      // Selective MAO-B inhibitors for parkinsonism, taken with levodopa: at
+      // their usual doses they spare MAO-A, so they carry their own warnings
+      // (opioids, serotonergic drugs) and not the levodopa crisis. The
+      // selegiline patch for depression is dosed past that selectivity and
+      // stays a classic MAO inhibitor.
+      {"AN MAO-B INHIBITOR",
+       Is({"MAO-B INHIBITOR", "MAO B INHIBITOR", "MAOB INHIBITOR", "SELEGILINE", "ELDEPRYL",
+           "ZELAPAR", "CARBEX", "RASAGILINE", "AZILECT", "SAFINAMIDE", "XADAGO"})},
       {"MARIJUANA",
        Is({"MARIJUANA", "MARIHUANA", "CANNABIS", "HASHISH", "THC", "DRONABINOL", "MARINOL",
            "SYNDROS"})},
@@ -60,12 +67,20 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
        Is({"NALIDIXIC ACID", "NEGGRAM"})},
       {"NALOXONE",
        Is({"NALOXONE", "NARCAN", "EVZIO", "ZIMHI"})},
+      // Apomorphine, a dopamine agonist, only shares the word MORPHINE.
       {"A NARCOTIC",
-       Contains("NARCOTIC") || Is("METHADONE") || Contains({"CODEINE", "MORPHINE"}) || Is("MS") ||
+       (Contains("NARCOTIC") || Is("METHADONE") || Contains({"CODEINE", "MORPHINE"}) || Is("MS") ||
            Contains("HYDROMORPHONE") || Is("DILAUDID") || Contains("OXYCODONE") || Is("DEMEROL") ||
            Contains({"HYDROCODONE", "MEPERIDINE", "LEVORPHANOL"}) ||
            Is({"NUMORPHAN", "LEVO-DROMORAN"}) ||
-           Contains({"DOLOPHINE", "PERCODAN", "PERCOCET", "LORTAB", "LORCET"})},
+           Contains({"DOLOPHINE", "PERCODAN", "PERCOCET", "LORTAB", "LORCET"}) ||
+           Is({"OPIOID", "OPIOIDS", "OPIATE", "OPIATES", "FENTANYL", "SUBLIMAZE", "SUBLIMASE",
+               "DURAGESIC", "ACTIQ", "FENTORA", "ABSTRAL", "SUBSYS", "OXYCONTIN", "ROXICODONE",
+               "OXAYDO", "XTAMPZA ER", "MS CONTIN", "KADIAN", "AVINZA", "ROXANOL", "METHADOSE",
+               "OXYMORPHONE", "OPANA", "OPANA ER", "EXALGO", "HYSINGLA ER", "ZOHYDRO ER",
+               "TRAMADOL", "ULTRAM", "ULTRAM ER", "CONZIP", "TAPENTADOL", "NUCYNTA",
+               "NUCYNTA ER", "HEROIN"})) &&
+           !Contains("APOMORPHINE")},
       {"NARCOTIC AGONIST/ANTAGON.",
        Is({"PENTAZOCINE", "TALWIN", "BUTORPHANOL", "STADOL", "STADOL NS", "NALBUPHINE", "NUBAIN",
            "BUPRENORPHINE", "BUPRENEX", "SUBUTEX", "BUTRANS", "BELBUCA", "SUBLOCADE", "DEZOCINE",
@@ -79,8 +94,18 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       // NITRATE, TRANSDERM and NITRO also begin or spell other drugs: the
       // antibiotic nitrofurantoin, the azole and silver nitrates, the
       // scopolamine patch. Those are not nitrates and get no nitrate warnings.
+      {"NIACIN",
+       Is({"NIACIN", "NICOTINIC ACID", "NIASPAN", "NIACOR", "SLO-NIACIN", "NIACIN ER"})},
+      // Nicotine without smoke: replacement products, e-cigarettes and
+      // smokeless tobacco do not speed drug metabolism as smoke does.
+      {"NICOTINE",
+       Is({"NICOTINE", "NICOTINE PATCH", "NICOTINE GUM", "NICOTINE LOZENGE", "NICOTINE INHALER",
+           "NICOTINE SPRAY", "NICODERM", "NICODERM CQ", "NICORETTE", "NICOTROL", "NICOTROL NS",
+           "HABITROL", "PROSTEP", "E-CIGARETTE", "E-CIGARETTES", "VAPE", "VAPING",
+           "CHEWING TOBACCO", "SNUFF", "SNUS"})},
       {"A NITRATE",
-       (Is({"ISORDIL", "ISOBID", "ISO-BID", "ISOCHRON", "ISOTRATE", "NIPRIDE"}) ||
+       (Is({"ISORDIL", "ISOBID", "ISO-BID", "ISOCHRON", "ISOTRATE", "NIPRIDE", "ISOSORBIDE",
+            "ISMO", "IMDUR", "MONOKET", "DILATRATE-SR", "GTN"}) ||
            Contains({"NITRATE", "TRANSDERM"}) || StartsWith("NITRO")) &&
            !(Contains({"NITROFUR", "SCOP"}) ||
              Is({"MICONAZOLE NITRATE", "ECONAZOLE NITRATE", "SULCONAZOLE NITRATE",
@@ -127,6 +152,9 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
        Is({"OXYPHENBUTAZONE", "TANDEARIL", "OXALID"})},
       {"PAPAVERINE",
        Is({"PAPAVERINE", "PAVABID", "CERESPAN"})},
+      {"A PDE-5 INHIBITOR",
+       Is({"SILDENAFIL", "VIAGRA", "REVATIO", "TADALAFIL", "CIALIS", "ADCIRCA", "VARDENAFIL",
+           "LEVITRA", "STAXYN", "AVANAFIL", "STENDRA"})},
       {"PENICILLAMINE",
        Is({"PENICILLAMINE", "D-PENICILLAMINE", "CUPRIMINE", "DEPEN"})},
       {"A PENICILLIN",
@@ -172,6 +200,10 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       {"PROPOXYPHENE",
        Is({"PROPOXYPHENE", "PROPOXYPHENE HCL", "PROPOXYPHENE NAPSYLATE", "DARVON", "DARVON-N",
            "DOLENE"})},
+      {"A PROTON PUMP INHIBITOR",
+       Is({"PROTON PUMP INHIBITOR", "PPI", "PPIS", "OMEPRAZOLE", "PRILOSEC", "PRILOSEC OTC",
+           "ZEGERID", "ESOMEPRAZOLE", "NEXIUM", "LANSOPRAZOLE", "PREVACID", "PANTOPRAZOLE",
+           "PROTONIX", "RABEPRAZOLE", "ACIPHEX", "DEXLANSOPRAZOLE", "DEXILANT"})},
       {"PYRIDOXINE",
        Is({"PYRIDOXINE", "PYRIDOXINE HCL"})},
       {"PYRIMETHAMINE",
@@ -179,6 +211,8 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       {"QUINIDINE",
        Is({"QUINIDINE", "QUINIDINE SULFATE", "QUINIDINE GLUCONATE", "QUINIDEX", "QUINORA",
            "CARDIOQUIN", "QUINAGLUTE", "DURAQUIN"})},
+      {"QUININE",
+       Is({"QUININE", "QUININE SULFATE", "QUALAQUIN", "QUINAMM"})},
       {"A QUINOLONE",
        Is({"A QUINOLONE", "QUINOLONE", "QUINOLONES", "FLUOROQUINOLONE", "FLUOROQUINOLONES",
            "CINOXACIN", "CINOBAC", "NORFLOXACIN", "NOROXIN", "CIPROFLOXACIN", "CIPRO", "CIPRO XR",
@@ -204,13 +238,15 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       {"SODIUM POLYSTYRENE SULFONATE",
        Is({"SODIUM POLYSTYRENE", "POLYSTYRENE SULFONATE", "SPS", "KAYEXALATE", "KIONEX"})},
       {"SPIRONOLACTONE",
-       Is("ALDACTONE")},
+       Is({"ALDACTONE", "SPIRONOLACTONE", "CAROSPIR"})},
       {"SPIRONOLACTONE/THIAZIDE",
        Is("ALDACTAZIDE") || (Contains("SPIRONOLACTONE") && Contains("THIAZIDE"))},
       {"STREPTOZOCIN",
        Is({"STREPTOZOCIN", "STREPTOZOTOCIN", "ZANOSAR"})},
       {"SUCRALFATE",
        Is({"SUCRALFATE", "CARAFATE"})},
+      {"SULFINPYRAZONE",
+       Is({"SULFINPYRAZONE", "ANTURANE"})},
       {"A SULFONAMIDE",
        Is({"SULFONAMIDE", "SULFONAMIDES", "SULFA", "SULFA DRUG", "SULFA DRUGS", "SULFISOXAZOLE",
            "GANTRISIN", "SULFAMETHOXAZOLE", "GANTANOL", "SULFADIAZINE", "MICROSULFON",
@@ -264,7 +300,8 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
        Is({"THYROID", "DESICCATED THYROID", "ARMOUR THYROID", "NP THYROID", "NATURE-THROID",
            "WESTHROID", "THYRAR", "THYROGLOBULIN", "PROLOID"})},
       {"TOBACCO",
-       Contains({"SMOKING", "CIGARETTE"})},
+       (Contains({"SMOKING", "CIGAR"}) || Is({"TOBACCO", "SMOKER", "PIPE TOBACCO"})) &&
+           !Contains({"E-CIGAR", "ELECTRONIC CIGAR"})},
       {"TOLAZOLINE",
        Is({"TOLAZOLINE", "PRISCOLINE"})},
       {"TRAZADONE",
@@ -298,6 +335,12 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
            "DEPACON", "STAVZOR"})},
       {"VIDARABINE",
        Is({"VIDARABINE", "VIRA-A", "ARA-A"})},
+      {"VITAMIN A",
+       Is({"VITAMIN A", "RETINOL", "RETINYL PALMITATE", "AQUASOL A"})},
+      {"VITAMIN C",
+       Is({"VITAMIN C", "ASCORBIC ACID", "ASCORBATE", "SODIUM ASCORBATE", "ESTER-C"})},
+      {"VITAMIN E",
+       Is({"VITAMIN E", "TOCOPHEROL", "ALPHA TOCOPHEROL", "ALPHA-TOCOPHEROL", "AQUASOL E"})},
       {"ZIDOVUDINE",
        Is({"ZIDOVUDINE", "AZT", "RETROVIR"})},
       {"ZINC",

@@ -1,4 +1,5 @@
-// Effect messages that serve more than one entry of the interaction tables.
+// Effect messages that serve more than one entry of the interaction tables,
+// and a partner list that both tables use.
 // A message stands under the header that names the pair, so a shared text
 // describes the effect in terms that hold for every pair it serves. The
 // arrows mean increased and decreased; the beta byte spells beta-blocker.
@@ -47,6 +48,13 @@ inline constexpr MessageText kHypokalemiaDigitalis =
     MessageText::Join("Hypokalemia ", kUp, " digitalis toxicity; monitor K+ and Mg++");
 inline constexpr MessageText kCnsDepression =
     "Additive sedation and CNS depression; use with caution";
+// Opioids with benzodiazepines, barbiturates or alcohol: deaths from
+// respiratory depression.
+inline constexpr MessageText kRespiratoryDepression =
+    "Profound sedation, respiratory depression, death: avoid or limit doses";
+inline constexpr MessageText kPotassiumLoss = "Additive potassium loss: hypokalemia; monitor K+";
+inline constexpr MessageText kHypokalemiaBlockade =
+    MessageText::Join("Hypokalemia may ", kUp, " nondepolarizing blockade; check K+");
 
 // Levels raised by slowed metabolism or excretion.
 inline constexpr MessageText kPhenytoinUp =
@@ -61,6 +69,8 @@ inline constexpr MessageText kLidocaineUp =
     MessageText::Join(kUp, " lidocaine levels; watch for confusion, seizures");
 inline constexpr MessageText kHypoglycemiaUp =
     MessageText::Join("May ", kUp, " hypoglycemic effect; monitor blood glucose");
+inline constexpr MessageText kCyclosporineUp =
+    MessageText::Join(kUp, " cyclosporine levels: nephrotoxicity; monitor levels");
 inline constexpr MessageText kQuinidineAlkalineUrine =
     MessageText::Join("Alkaline urine ", kDown, " quinidine excretion: ", kUp, " levels, toxicity");
 
@@ -93,6 +103,12 @@ inline constexpr MessageText kSucralfateBinding =
     MessageText::Join("Sucralfate ", kDown, " absorption of the other drug; give that 2 h before");
 inline constexpr MessageText kGutBinding =
     MessageText::Join(kDown, " absorption (binding in the gut); separate doses by 2 to 3 h");
+inline constexpr MessageText kQuinoloneBinding =
+    MessageText::Join(kDown, " quinolone absorption: give it 2 h before or 6 h after");
+inline constexpr MessageText kThyroxineBinding =
+    MessageText::Join(kDown, " levothyroxine absorption: take the two 4 h apart; check TSH");
+inline constexpr MessageText kAzoleAcid =
+    MessageText::Join(kDown, " azole absorption (needs stomach acid); avoid or watch response");
 
 // Other shared effects.
 inline constexpr MessageText kAcetaminophenAlcohol =
@@ -108,5 +124,13 @@ inline constexpr MessageText kLevodopaDown =
     MessageText::Join(kDown, " levodopa effect; watch for worsening parkinsonism");
 inline constexpr MessageText kVerapamilMetabolism =
     "Increased metabolism and reduced effect of verapamil";
+
+// Drugs that prolong the QT interval, as partners of another one that does.
+inline std::vector<NameTest> QtProlongingDrugs() {
+  using namespace interaction_terms;  // NOLINT
+  return {Is("AMIODARONE"),      Is("QUINIDINE"),       Is("PROCAINAMIDE"),
+          Is("DISOPYRAMIDE"),    Is("ERYTHROMYCIN"),    Is("A QUINOLONE"),
+          Is("A PHENOTHIAZINE"), Is("HALOPERIDOL"),     Is("A TRICYCLIC ANTIDEPRESSANT")};
+}
 
 }  // namespace clinavex::interaction_messages

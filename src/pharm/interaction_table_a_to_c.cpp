@@ -1,5 +1,5 @@
 // The first interaction table: key drugs from the ACE inhibitors to
-// cyclosporine, 36 key groups. Groups and the entries of each group stand
+// cyclosporine, 41 key groups. Groups and the entries of each group stand
 // in a fixed order, which is the order their interactions are listed in.
 // Partner alternatives are canonical names (Is), parts of canonical names
 // (Contains) or, for a few entries, the name as the user typed it.
@@ -11,6 +11,43 @@ namespace clinavex {
 
 using namespace interaction_terms;     // NOLINT: the table's vocabulary
 using namespace interaction_messages;  // NOLINT
+
+namespace {
+
+// The two penicillins that induce warfarin's metabolism, as typed.
+std::vector<NameTest> TypedNafcillinOrDicloxacillin() {
+  return {TypedContains("NAFCILLIN"),     TypedIs("UNIPEN"), TypedIs("NALLPEN"),
+          TypedContains("DICLOXACILLIN"), TypedIs("DYCILL"), TypedIs("DYNAPEN"),
+          TypedIs("PATHOCIL")};
+}
+
+// The cephalosporins with the N-methylthiotetrazole side chain, which blocks
+// aldehyde dehydrogenase as disulfiram does.
+std::vector<NameTest> TypedMethylthiotetrazoleCephalosporin() {
+  return {TypedIs("CEFOTETAN"),   TypedIs("CEFOTAN"),     TypedIs("CEFOPERAZONE"),
+          TypedIs("CEFOBID"),     TypedIs("CEFAMANDOLE"), TypedIs("MANDOL"),
+          TypedIs("CEFMETAZOLE"), TypedIs("ZEFAZONE"),    TypedIs("MOXALACTAM"),
+          TypedIs("MOXAM")};
+}
+
+// The inducers that lower warfarin's effect, nafcillin and dicloxacillin
+// among them.
+std::vector<NameTest> WarfarinInducers() {
+  std::vector<NameTest> partners = {
+      Is("A BARBITURATE"),         Is("CARBAMAZEPINE"), Is("CHOLESTYRAMINE"),
+      Is("PRIMIDONE"),             Is("RIFAMPIN"),      Is("GRISEOFULVIN"),
+      Is("AN ORAL CONTRACEPTIVE"), Is("SUCRALFATE"),    Contains("SPIRONOLACTONE")};
+  for (const NameTest& test : TypedNafcillinOrDicloxacillin()) partners.push_back(test);
+  return partners;
+}
+
+std::vector<NameTest> QtProlongingDrugsAndQuinine() {
+  std::vector<NameTest> partners = QtProlongingDrugs();
+  partners.push_back(Is("QUININE"));
+  return partners;
+}
+
+}  // namespace
 
 const InteractionTable& InteractionTableAtoC() {
   static const InteractionTable table = {
@@ -28,16 +65,19 @@ const InteractionTable& InteractionTableAtoC() {
             MessageText::Join("NSAIDs ", kDown, " antihypertensive effect; risk of renal failure, ",
                               kUp, " K+")},
        }},
-      {{Is("ACETAMINOPHEN")},
+      // Acetaminophen/opioid products answer here and to the narcotic entries.
+      {{Is("ACETAMINOPHEN"), Is("ACETAMINOPHEN/NARCOTIC")},
        {
            {{Is("ALCOHOL")}, kAcetaminophenAlcohol},
            {{Is("AN ORAL ANTICOAGULANT")},
-            MessageText::Join("Regular acetaminophen use may ", kUp, " PT; follow PT closely")},
+            MessageText::Join("Regular acetaminophen use may ", kUp, " INR; follow INR closely")},
            {{Is("A BENZODIAZEPINE")},
             MessageText::Join("Acetaminophen may ", kDown, " diazepam excretion; minor effect")},
            {{Is("CHOLESTYRAMINE"), Is("AN ORAL CONTRACEPTIVE"), Is("COLESTIPOL")},
             MessageText::Join(kDown, " acetaminophen effect (", kDown, " absorption or ", kUp,
                               " clearance)")},
+           {{Is("ACETAMINOPHEN"), Is("ACETAMINOPHEN/NARCOTIC")},
+            "Caution: two acetaminophen products; keep total under 4 g a day"},
        }},
       {{Is("ACETAZOLAMIDE")},
        {
@@ -51,19 +91,24 @@ const InteractionTable& InteractionTableAtoC() {
        }},
       {{Is("ALCOHOL")},
        {
-           {{Is("ACETAMINOPHEN")}, kAcetaminophenAlcohol},
+           {{Is("ACETAMINOPHEN"), Is("ACETAMINOPHEN/NARCOTIC")}, kAcetaminophenAlcohol},
            {{Is("AN ORAL ANTICOAGULANT")},
             MessageText::Join("Binge drinking may ", kUp, " and chronic use ", kDown,
-                              " anticoagulation; follow PT")},
+                              " anticoagulation; follow INR")},
            {{Is("A TRICYCLIC ANTIDEPRESSANT")},
             kAlcoholCns},
-           {{Is("CHLORAL HYDRATE"), Is("CYCLOSERINE"), Is("GUANADREL"), Is("MEPROBAMATE"),
-             Is("A PHENOTHIAZINE"), Is("AN ANTIHISTAMINE"), Is("AN ANTIHIST./DECONGEST.")},
+           {{Is("CHLORAL HYDRATE"), Is("CYCLOSERINE"), Is("MEPROBAMATE"), Is("A PHENOTHIAZINE"),
+             Is("AN ANTIHISTAMINE"), Is("AN ANTIHIST./DECONGEST.")},
             kAlcoholCns},
+           {{Is("GUANADREL")}, "Additive orthostatic hypotension; rise slowly, limit alcohol"},
+           {{Is("A BENZODIAZEPINE"), Is("MIDAZOLAM"), Is("A BARBITURATE")},
+            "Additive CNS and respiratory depression, can be fatal; avoid alcohol"},
+           {{Is("A NITRATE")}, kHypotension},
            {{Contains("BETA-BLOCKER")},
             MessageText::Join("Additive hypotension; ", kBeta,
                               "-blocker may mask alcohol withdrawal signs")},
-           {{Is("A CEPHALOSPORIN")}, kDisulfiramLike},
+           {TypedMethylthiotetrazoleCephalosporin(),
+            "Disulfiram-like reaction: no alcohol during and 3 days after course"},
            {{Is("AN ORAL CONTRACEPTIVE"), Is("CIMETIDINE")},
             MessageText::Join(kUp, " blood alcohol levels and intoxication possible")},
            {{Is("DISULFIRAM")}, "Disulfiram reaction: flushing, vomiting, hypotension; avoid alcohol"},
@@ -95,7 +140,7 @@ const InteractionTable& InteractionTableAtoC() {
       {{Is("ALLOPURINOL")},
        {
            {{Is("AN ORAL ANTICOAGULANT")},
-            MessageText::Join("Allopurinol may ", kUp, " anticoagulant effect; follow PT")},
+            MessageText::Join("Allopurinol may ", kUp, " anticoagulant effect; follow INR")},
            {{Is("AZATHIOPRINE")},
             MessageText::Join("Marrow toxicity ", kUp, ": give 1/4 to 1/3 of usual thiopurine dose")},
            {{Is("MERCAPTOPURINE")},
@@ -139,8 +184,11 @@ const InteractionTable& InteractionTableAtoC() {
             kNephrotoxicity},
            {{Is("BUMETANIDE"), Is("ETHACRYNIC ACID"), Is("FUROSEMIDE")},
             MessageText::Join(kUp, " ototoxicity and nephrotoxicity; avoid high IV loop doses")},
+           // Injected aminoglycosides slow digoxin's renal clearance; oral
+           // neomycin, not absorbed, lowers digoxin's absorption instead.
            {{Is("A DIGITALIS GLYCOSIDE")},
-            kDigoxinDown},
+            MessageText::Join("Injected aminoglycosides ", kUp, " digoxin; oral neomycin ", kDown,
+                              " it; check levels")},
            {{Is("MAGNESIUM SULFATE")},
             kNeuromuscularBlockadeUp},
            {{Is("A PENICILLIN")}, "Penicillins inactivate aminoglycosides in vitro; do not mix in IV"},
@@ -148,7 +196,7 @@ const InteractionTable& InteractionTableAtoC() {
       {{Is("AMIODARONE")},
        {
            {{Is("AN ORAL ANTICOAGULANT")},
-            MessageText::Join("Marked ", kUp, " PT: cut warfarin dose by 1/3 to 1/2; follow PT")},
+            MessageText::Join("Marked ", kUp, " INR: cut warfarin dose by 1/3 to 1/2; follow INR")},
            {{Is("A DIGITALIS GLYCOSIDE")},
             MessageText::Join(kUp, " digoxin levels (up to 2x): halve digoxin dose; check levels")},
            {{Is("PROBUCOL")}, kQtProlongation},
@@ -156,6 +204,25 @@ const InteractionTable& InteractionTableAtoC() {
             MessageText::Join(kUp, " procainamide and NAPA levels: cut dose 20-30%; check levels")},
            {{Is("QUINIDINE")},
             MessageText::Join(kUp, " quinidine levels and QT prolongation; cut quinidine dose")},
+           {{Is("PHENYTOIN")},
+            MessageText::Join("Amiodarone ", kUp, " phenytoin levels; phenytoin ", kDown,
+                              " amiodarone; check levels")},
+       }},
+      {{Is("AMPHOTERICIN B")},
+       {
+           {{Is("AN AMINOGLYCOSIDE"), Is("CYCLOSPORINE")}, kNephrotoxicity},
+           {{Is("A CORTICOSTEROID"), Is("FUROSEMIDE"), Is("BUMETANIDE"), Is("ETHACRYNIC ACID"),
+             Contains("THIAZIDE")},
+            kPotassiumLoss},
+           {{Is("A DIGITALIS GLYCOSIDE")}, kHypokalemiaDigitalis},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")}, kHypokalemiaBlockade},
+       }},
+      // Antacids and calcium salts bind these drugs in the gut.
+      {{Is("AN ANTACID"), Is("A CALCIUM SUPPLEMENT")},
+       {
+           {{Is("A TETRACYCLINE"), Is("DOXYCYCLINE"), Is("ORAL IRON")}, kGutBinding},
+           {{Is("A QUINOLONE")}, kQuinoloneBinding},
+           {{Is("LEVOTHYROXINE"), Is("THYROID")}, kThyroxineBinding},
        }},
       {{Is("AN ORAL ANTICOAGULANT")},
        {
@@ -163,26 +230,33 @@ const InteractionTable& InteractionTableAtoC() {
              Is("CHLORAMPHENICOL"), Is("DANAZOL"), Is("A TETRACYCLINE"), Is("DISULFIRAM"),
              Is("DOXYCYCLINE"), Is("ERYTHROMYCIN"), Is("MICONAZOLE"), Is("TRIMETHOPRIM/SULFA"),
              Is("PHENYLBUTAZONE"), Is("ASPIRIN"), Is("GEMFIBROZIL"), Is("OXYPHENBUTAZONE"),
-             Is("THYROID"), Is("LEVOTHYROXINE"), Is("KETOCONAZOLE"), Is("DISOPYRAMIDE")},
-            "May increase anticoagulation, PT. Follow PT closely."},
+             Is("THYROID"), Is("LEVOTHYROXINE"), Is("KETOCONAZOLE"), Is("DISOPYRAMIDE"),
+             Is("ITRACONAZOLE"), Is("QUININE"), Is("SULFINPYRAZONE"),
+             Is("A PROTON PUMP INHIBITOR")},
+            "May increase anticoagulation, INR. Follow INR closely."},
            {{Is("TRIMETHOPRIM/SULFA"), Is("A SULFONAMIDE")},
-            MessageText::Join("Marked ", kUp, " PT with sulfamethoxazole; prefer another antibiotic")},
-           {{Is("A BARBITURATE"), Is("CARBAMAZEPINE"), Is("CHOLESTYRAMINE"), Is("PRIMIDONE"),
-             Is("RIFAMPIN"), Is("GRISEOFULVIN"), Is("AN ORAL CONTRACEPTIVE"), Is("SUCRALFATE"),
-             Contains("SPIRONOLACTONE"), Is("A PENICILLIN")},
-            "May decrease anticoagulation, PT. Follow PT closely."},
+            MessageText::Join("Marked ", kUp, " INR with sulfamethoxazole; prefer another antibiotic")},
+           // Of the penicillins only nafcillin and dicloxacillin speed
+           // warfarin's metabolism; the others raise the INR and bleeding.
+           {WarfarinInducers(), "May decrease anticoagulation, INR. Follow INR closely."},
+           {{Is("A PENICILLIN"), Contains("AMPICILLIN"), Is("AMOXICILLIN/CLAVULANIC ACID"),
+             Is("A QUINOLONE")},
+            UnlessIt(TypedNafcillinOrDicloxacillin()),
+            MessageText::Join("The antibiotic may ", kUp, " INR and bleeding risk; follow INR closely")},
+           {{Is("FLUOXETINE")},
+            MessageText::Join(kUp, " INR and bleeding risk (SSRI platelet effect); follow INR")},
            {{Is("PHENYTOIN")},
-            MessageText::Join(kUp, " phenytoin levels; PT may rise then fall; follow both")},
+            MessageText::Join(kUp, " phenytoin levels; INR may rise then fall; follow both")},
            {{Is("AN NSAID"), Is("ASPIRIN")},
             MessageText::Join(kUp, " bleeding risk (platelet inhibition, GI erosion); avoid")},
            {{Is("QUINIDINE")},
-            MessageText::Join("Quinidine may ", kUp, " hypoprothrombinemia; follow PT")},
+            MessageText::Join("Quinidine may ", kUp, " hypoprothrombinemia; follow INR")},
            {{Is("AN ORAL HYPOGLYCEMIC")},
             kHypoglycemiaUp},
        }},
       {{Is("A TRICYCLIC ANTIDEPRESSANT")},
        {
-           {IfTypedAs({TypedIs("DOXEPIN"), TypedIs("SINEQUAN")}),
+           {IfTypedAs({TypedIs("DOXEPIN"), TypedIs("SINEQUAN"), TypedIs("ADAPIN")}),
             {Is("PROPOXYPHENE")},
             MessageText::Join("Propoxyphene ", kUp, " doxepin levels: lethargy, CNS toxicity")},
            {{Is("A PHENOTHIAZINE"), Is("CIMETIDINE"), Is("HALOPERIDOL"), Is("AN ORAL CONTRACEPTIVE"),
@@ -197,7 +271,7 @@ const InteractionTable& InteractionTableAtoC() {
            {{Is("MARIJUANA")}, "Marked tachycardia reported; avoid marijuana"},
            {{Is("LITHIUM")}, kLithiumNeurotoxicity},
            {IfTypedAs({TypedContains("IMIPRAMINE"), TypedContains("TOFRANIL"),
-                       TypedContains("PRAMINE")}),
+                       TypedContains("PRAMINE"), TypedIs("IMAVATE")}),
             {Is("PHENYTOIN")},
             kPhenytoinUp},
            {{Is("PROBUCOL")}, kQtProlongation},
@@ -219,8 +293,8 @@ const InteractionTable& InteractionTableAtoC() {
        {
            {{Contains("BETA-BLOCKER")},
             MessageText::Join(kUp, " metabolism of propranolol and metoprolol; ", kDown, " effect")},
-           {{Is("A BENZODIAZEPINE"), Contains("NARCOTIC")},
-            "Additive CNS and respiratory depression; use lower doses"},
+           {{Is("A BENZODIAZEPINE"), Is("MIDAZOLAM"), Contains("NARCOTIC")},
+            kRespiratoryDepression},
            {{Is("A CORTICOSTEROID")}, kCorticosteroidDown},
            {{Is("A DIGITALIS GLYCOSIDE")},
             MessageText::Join(kDown, " digitoxin levels (enzyme induction); monitor response")},
@@ -235,7 +309,8 @@ const InteractionTable& InteractionTableAtoC() {
            {{Is("AN ORAL CONTRACEPTIVE")}, kContraceptionDown},
            {{Is("METRONIDAZOLE")},
             MessageText::Join(kUp, " metronidazole metabolism; treatment failure possible")},
-           {{TypedIs("THIOPENTAL")}, "Increased effect of thiopental - reduce dosage"},
+           {{TypedIs("THIOPENTAL"), TypedIs("PENTOTHAL"), TypedIs("PENTOTAL")},
+            "Increased effect of thiopental - reduce dosage"},
        }},
       {{Is("A BENZODIAZEPINE")},
        {
@@ -344,7 +419,7 @@ const InteractionTable& InteractionTableAtoC() {
             kNephrotoxicity},
            {IfTypedAs({TypedIs("MOXALACTAM"), TypedIs("MOXAM")}),
             {Is("HEPARIN")},
-            "Moxalactam impairs platelets and PT; high risk of bleeding"},
+            "Moxalactam impairs platelets and clotting; high risk of bleeding"},
            {IfTypedAs({TypedIs("CEFOTAXIME"), TypedIs("CLAFORAN")}),
             {TypedIs("AZLOCILLIN"), TypedIs("AZLIN")},
             MessageText::Join("Azlocillin ", kDown, " cefotaxime clearance; cut dose in renal failure")},
@@ -356,10 +431,24 @@ const InteractionTable& InteractionTableAtoC() {
             kHypoglycemiaUp},
            {{Is("PHENYTOIN")}, kPhenytoinUp},
        }},
+      {{Is("CHLOROQUINE"), Is("HYDROXYCHLOROQUINE")},
+       {
+           {QtProlongingDrugsAndQuinine(), kQtProlongation},
+           {{Is("AN ANTACID"), Is("KAOLIN-PECTIN")},
+            MessageText::Join(kDown, " antimalarial absorption; give the two at least 4 h apart")},
+           {{Is("INSULIN"), Is("AN ORAL HYPOGLYCEMIC")}, kHypoglycemiaUp},
+       }},
+      {{Is("CHLOROQUINE")},
+       {
+           {{Is("CIMETIDINE")},
+            MessageText::Join("Cimetidine ", kUp, " chloroquine levels; watch for toxicity")},
+           {{Is("CYCLOSPORINE")}, kCyclosporineUp},
+       }},
       {{Is("CHOLESTYRAMINE"), Is("COLESTIPOL")},
        {
            {{Is("A DIGITALIS GLYCOSIDE"), Is("METHOTREXATE"), Contains("THIAZIDE"),
-             Is("LEVOTHYROXINE"), Is("THYROID"), Is("LOPERAMIDE")},
+             Is("LEVOTHYROXINE"), Is("THYROID"), Is("LOPERAMIDE"), Is("VITAMIN A"),
+             Is("VITAMIN E"), Is("NIACIN")},
             MessageText::Join("Resin ", kDown, " absorption; give other drug 1 h before or 4-6 h after")},
        }},
       {{Is("CIMETIDINE")},
@@ -383,6 +472,13 @@ const InteractionTable& InteractionTableAtoC() {
             MessageText::Join("Salicylate levels may ", kUp, " slightly; rarely significant")},
            {{Is("SUCRALFATE")}, kSucralfateBinding},
        }},
+      {{Is("CLINDAMYCIN")},
+       {
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")}, kNeuromuscularBlockadeUp},
+           {{Is("ERYTHROMYCIN")}, "Antagonism at the same ribosomal site; do not use together"},
+           {{Is("KAOLIN-PECTIN")},
+            MessageText::Join("Kaolin ", kDown, " clindamycin absorption; separate doses by 2 h")},
+       }},
       {{Is("CLONIDINE")},
        {
            {{Is("LEVODOPA/CARBIDOPA"), Is("LEVODOPA")}, kLevodopaDown},
@@ -399,6 +495,7 @@ const InteractionTable& InteractionTableAtoC() {
            {{Is("AN ORAL HYPOGLYCEMIC")},
             kGlucoseControl},
            {{Is("A THEOPHYLLINE")}, kTheophyllineUp},
+           {{Is("TOBACCO")}, "Smokers over 35: heart attack, stroke risk; use a non-estrogen method"},
        }},
       {{Is("A CORTICOSTEROID")},
        {
@@ -409,12 +506,14 @@ const InteractionTable& InteractionTableAtoC() {
            {{Is("ERYTHROMYCIN")},
             MessageText::Join("Erythromycin ", kUp, " methylprednisolone levels and effect")},
            {{Is("ETHACRYNIC ACID"), Is("FUROSEMIDE"), Is("BUMETANIDE"), Contains("THIAZIDE")},
-            "Additive potassium loss: hypokalemia; monitor K+"},
+            kPotassiumLoss},
            {{Is("PHENYTOIN"), Is("RIFAMPIN")}, kCorticosteroidDown},
            {{Is("AN ESTROGEN"), Is("AN ORAL CONTRACEPTIVE")},
             MessageText::Join("Estrogens ", kUp, " corticosteroid effect; lower steroid dose may do")},
-           {{Is("A SALICYLATE")},
+           {{Is("A SALICYLATE"), Is("ASPIRIN")},
             MessageText::Join("Steroids ", kDown, " salicylate levels; toxicity on taper; GI risk")},
+           {{Is("AN NSAID")},
+            MessageText::Join(kUp, " risk of peptic ulcer and GI bleeding; consider a PPI")},
        }},
       {{Is("CYCLOPROPANE")},
        {
@@ -430,8 +529,9 @@ const InteractionTable& InteractionTableAtoC() {
       {{Is("CYCLOSPORINE")},
        {
            {{Is("AN AMINOGLYCOSIDE")}, kNephrotoxicity},
-           {{Is("A CA+ CHANNEL BLOCKER"), Is("ERYTHROMYCIN")},
-            MessageText::Join(kUp, " cyclosporine levels: nephrotoxicity; monitor levels")},
+           {{Is("A CA+ CHANNEL BLOCKER"), Is("ERYTHROMYCIN"), Is("KETOCONAZOLE"),
+             Is("ITRACONAZOLE")},
+            kCyclosporineUp},
            {{Is("LOVASTATIN")}, kMyopathy},
            {{Is("PHENYTOIN"), Is("RIFAMPIN")},
             MessageText::Join(kDown, " cyclosporine levels: rejection risk; monitor levels")},

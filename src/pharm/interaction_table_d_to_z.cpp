@@ -1,5 +1,5 @@
 // The second interaction table: key drugs from the digitalis glycosides to
-// zidovudine, 61 key groups, in the same form and order rules as the first.
+// zidovudine, 77 key groups, in the same form and order rules as the first.
 #include "base/cp437_glyphs.h"
 #include "pharm/interaction_messages.h"
 #include "pharm/interaction_tables.h"
@@ -17,7 +17,28 @@ std::vector<NameTest> TypedVerapamil() {
           TypedContains("ISOPTIN")};
 }
 
+// Verapamil or diltiazem products, as typed: the calcium channel blockers
+// that inhibit CYP3A4.
+std::vector<NameTest> TypedVerapamilOrDiltiazem() {
+  std::vector<NameTest> tests = TypedVerapamil();
+  for (const char* name : {"DILTIAZEM", "CARDIZEM", "TIAZAC", "DILACOR", "CARTIA", "MATZIM"}) {
+    tests.push_back(TypedContains(name));
+  }
+  return tests;
+}
+
 TypedAs TypedIndomethacin() { return IfTypedAs({TypedIs("INDOCIN"), TypedIs("INDOMETHACIN")}); }
+
+TypedAs TypedFentanyl() {
+  return IfTypedAs({TypedContains("FENTANYL"), TypedIs("SUBLIMAZE"), TypedIs("SUBLIMASE"),
+                    TypedIs("DURAGESIC"), TypedIs("ACTIQ"), TypedIs("FENTORA"),
+                    TypedIs("ABSTRAL"), TypedIs("SUBSYS")});
+}
+
+std::vector<NameTest> TypedTramadol() {
+  return {TypedContains("TRAMADOL"), TypedContains("ULTRAM"), TypedIs("ULTRACET"),
+          TypedIs("CONZIP")};
+}
 
 }  // namespace
 
@@ -26,7 +47,8 @@ const InteractionTable& InteractionTableDtoZ() {
       {{Is("A DIGITALIS GLYCOSIDE")},
        {
            {{Is("ERYTHROMYCIN"), Contains("SPIRONOLACTONE"), Is("TRAZADONE"), Is("A TETRACYCLINE"),
-             Is("DOXYCYCLINE"), Contains("TRIMETHOPRIM"), Is("QUINIDINE")},
+             Is("DOXYCYCLINE"), Contains("TRIMETHOPRIM"), Is("QUINIDINE"),
+             Is("HYDROXYCHLOROQUINE"), Is("QUININE"), Is("ITRACONAZOLE")},
             kDigoxinUp},
            {{Is("FUROSEMIDE"), Contains("THIAZIDE"), Is("BUMETANIDE"), Is("ETHACRYNIC ACID")},
             kHypokalemiaDigitalis},
@@ -41,6 +63,28 @@ const InteractionTable& InteractionTableDtoZ() {
             kSucralfateBinding},
            {{Is("A SYMPATHOMIMETIC AMINE")},
             kVentricularArrhythmia},
+       }},
+      {{Is("DEXTROMETHORPHAN")},
+       {
+           {{Is("AN MAO INHIBITOR"), Is("AN MAO-B INHIBITOR")},
+            "Serotonin syndrome, psychosis, deaths reported; do not combine"},
+           {{Is("FLUOXETINE")},
+            MessageText::Join("Fluoxetine ", kUp, " dextromethorphan levels; serotonin toxicity")},
+       }},
+      {{Is("DIAZOXIDE")},
+       {
+           {{Contains("THIAZIDE")},
+            MessageText::Join(kUp, " hyperglycemia and hyperuricemia; monitor glucose")},
+           {{Is("PHENYTOIN")},
+            MessageText::Join(kDown, " phenytoin levels and diazoxide effect; monitor both")},
+           {{Is("INSULIN"), Is("AN ORAL HYPOGLYCEMIC")},
+            MessageText::Join("Diazoxide raises glucose: ", kDown, " hypoglycemic effect")},
+       }},
+      {{Is("DIPYRIDAMOLE")},
+       {
+           {{Is("A THEOPHYLLINE"), Is("CAFFEINE")},
+            "Methylxanthines block dipyridamole: hold them before stress imaging"},
+           {{Is("AN ORAL ANTICOAGULANT"), Is("HEPARIN")}, kBleeding},
        }},
       {{Is("DISOPYRAMIDE")},
        {
@@ -90,7 +134,13 @@ const InteractionTable& InteractionTableDtoZ() {
        }},
       {{Is("FLUOXETINE")},
        {
-           {{Is("AN MAO INHIBITOR")}, "Do not use concurrently - greatly increased MAO toxicity"},
+           {{Is("AN MAO INHIBITOR")},
+            "Fatal serotonin syndrome possible; stop fluoxetine 5 weeks before MAOI"},
+           {{Is("AN MAO-B INHIBITOR")},
+            "Serotonin syndrome: stop fluoxetine 5 weeks before an MAO-B inhibitor"},
+           {TypedTramadol(),
+            MessageText::Join("Serotonin syndrome, seizures; ", kDown,
+                              " tramadol analgesia; avoid or monitor")},
        }},
       {{Is("FOLIC ACID")},
        {
@@ -178,8 +228,12 @@ const InteractionTable& InteractionTableDtoZ() {
        {
            {{Is("PENICILLAMINE")},
             kGutBinding},
-           {{Is("A TETRACYCLINE")}, kGutBinding},
+           {{Is("A TETRACYCLINE"), Is("DOXYCYCLINE")}, kGutBinding},
            {{Is("ZINC")}, kGutBinding},
+           {{Is("A QUINOLONE")}, kQuinoloneBinding},
+           {{Is("LEVOTHYROXINE"), Is("THYROID")}, kThyroxineBinding},
+           {{Is("A PROTON PUMP INHIBITOR"), Is("AN H-2 BLOCKER")},
+            MessageText::Join("Less stomach acid ", kDown, " iron absorption; watch the response")},
        }},
       {{Is("ISOFLURANE")},
        {
@@ -194,6 +248,11 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("PHENYTOIN")}, kPhenytoinUp},
            {{Is("RIFAMPIN")}, MessageText::Join(kUp, " risk of hepatotoxicity; monitor liver function")},
        }},
+      {{Is("ITRACONAZOLE")},
+       {
+           {{Is("RIFAMPIN"), Is("PHENYTOIN"), Is("CARBAMAZEPINE"), Is("A BARBITURATE")},
+            MessageText::Join(kDown, " itraconazole levels: treatment failure; avoid combination")},
+       }},
       {{Is("KAOLIN-PECTIN")},
        {
            {{Is("PYRIMETHAMINE")}, kGutBinding},
@@ -206,14 +265,26 @@ const InteractionTable& InteractionTableDtoZ() {
             MessageText::Join(kDown, " levels of both; ketoconazole may fail; give 12 h apart")},
            {{Is("A THEOPHYLLINE")}, "Theophylline levels may change; monitor levels"},
        }},
+      {{Is("KETOCONAZOLE"), Is("ITRACONAZOLE")},
+       {
+           {{Is("A BENZODIAZEPINE"), Is("MIDAZOLAM")},
+            MessageText::Join(kUp, " midazolam, triazolam, alprazolam levels; avoid or cut dose")},
+           {{Is("QUINIDINE")},
+            MessageText::Join(kUp, " quinidine levels: QT prolongation, torsades; do not combine")},
+           {{Is("A PROTON PUMP INHIBITOR"), Is("AN H-2 BLOCKER"), Is("AN ANTACID")}, kAzoleAcid},
+       }},
       {{Is("LEVODOPA/CARBIDOPA"), Is("LEVODOPA")},
        {
            {{Is("A BENZODIAZEPINE"), Is("HALOPERIDOL"), Is("A PHENOTHIAZINE"), Is("PHENYTOIN"),
-             Is("METHIONINE")},
+             Is("METHIONINE"), Is("PAPAVERINE")},
             kLevodopaDown},
            // Carbidopa does not protect against this one: a non-selective MAO
            // inhibitor is contraindicated with levodopa in either form.
            {{Is("AN MAO INHIBITOR")}, "Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"},
+           // Selective MAO-B inhibitors are given with levodopa on purpose.
+           {{Is("AN MAO-B INHIBITOR")},
+            MessageText::Join("Used together: ", kUp, " dyskinesia, hallucinations; levodopa may need ",
+                              kDown)},
        }},
       {{Is("LEVODOPA")},
        {
@@ -232,14 +303,37 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("A PHENOTHIAZINE"), Is("HALOPERIDOL")}, kLithiumNeurotoxicity},
            {{Is("A THEOPHYLLINE")},
             kLithiumAltered},
+           {{Is("AN ACE INHIBITOR"), Is("ACE INHIBITOR/THIAZIDE")},
+            MessageText::Join("ACE inhibitors ", kUp, " lithium levels: toxicity; check levels, cut dose")},
+       }},
+      {{Is("LOVASTATIN")},
+       {
+           {{Is("ERYTHROMYCIN"), Is("KETOCONAZOLE"), Is("ITRACONAZOLE")},
+            "Rhabdomyolysis: contraindicated; suspend lovastatin during the course"},
+           {{Is("AMIODARONE")}, "Myopathy risk: no more than 40 mg lovastatin a day"},
+           {TypedVerapamilOrDiltiazem(), "Myopathy risk: no more than 20 mg lovastatin a day"},
+           {{Is("NIACIN")}, kMyopathy},
        }},
       {{Is("AN MAO INHIBITOR")},
        {
-           {{Contains("NARCOTIC")}, "Meperidine: agitation, hyperpyrexia, death reported; avoid"},
+           {{Contains("NARCOTIC")},
+            "Meperidine, tramadol, methadone: serotonin syndrome, death; avoid"},
+           {{Is("AN MAO-B INHIBITOR")},
+            "Do not combine MAO inhibitors: hypertensive crisis; 14 days apart"},
            {{Is("A NEUROMUSCULAR BLOCKING AGENT")}, "Phenelzine may prolong succinylcholine blockade"},
            {{Is("RESERPINE")}, "Excitation and hypertension if reserpine added to MAO inhibitor"},
            {{Is("A SYMPATHOMIMETIC AMINE"), Is("A TYRAMINE CONTAINING FOOD")},
             "Hypertensive crisis possible: increased norepinephrine levels"},
+       }},
+      {{Is("AN MAO-B INHIBITOR")},
+       {
+           {{Contains("NARCOTIC")},
+            "Meperidine, tramadol, methadone contraindicated: serotonin syndrome"},
+           {{Is("A TRICYCLIC ANTIDEPRESSANT"), Is("TRAZADONE")},
+            "Severe CNS toxicity, serotonin syndrome reported; avoid or monitor"},
+           {{Is("A SYMPATHOMIMETIC AMINE")}, "Severe hypertension reported with sympathomimetics; monitor BP"},
+           {{Is("A TYRAMINE CONTAINING FOOD")},
+            "No tyramine diet at usual doses; very large amounts may raise BP"},
        }},
       {{Is("MERCAPTOPURINE")},
        {
@@ -251,6 +345,12 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("PHENYLBUTAZONE"), Is("PROBENECID"), Is("A SALICYLATE"), Is("ASPIRIN"),
              Is("A SULFONAMIDE"), Is("AN NSAID")},
             MessageText::Join(kDown, " methotrexate excretion: serious toxicity; avoid or monitor")},
+           {{Contains("TRIMETHOPRIM")},
+            "Pancytopenia, deaths reported (two antifolates); avoid combination"},
+           {{Is("A PENICILLIN"), Contains("AMPICILLIN"), Is("AMOXICILLIN/CLAVULANIC ACID")},
+            MessageText::Join(kDown, " methotrexate clearance: toxicity; check levels, blood counts")},
+           {{Is("A PROTON PUMP INHIBITOR")},
+            MessageText::Join("PPIs may ", kUp, " high-dose methotrexate levels; consider a pause")},
        }},
       {{Is("METHYLDOPA")},
        {
@@ -266,7 +366,12 @@ const InteractionTable& InteractionTableDtoZ() {
        {
            {{Is("PHENYTOIN")}, kPhenytoinUp},
        }},
-      {{Is("A NARCOTIC")},
+      // Every opioid, agonist/antagonists and acetaminophen combinations too.
+      {{Contains("NARCOTIC")},
+       {
+           {{Is("A BENZODIAZEPINE"), Is("MIDAZOLAM"), Is("ALCOHOL")}, kRespiratoryDepression},
+       }},
+      {{Is("A NARCOTIC"), Is("ACETAMINOPHEN/NARCOTIC")},
        {
            {{Is("A PHENOTHIAZINE")}, "Additive CNS depression and hypotension; reduce doses"},
            {{Is("A NEUROMUSCULAR BLOCKING AGENT")},
@@ -274,18 +379,29 @@ const InteractionTable& InteractionTableDtoZ() {
            {IfTypedAs({TypedContains("METHADONE"), TypedContains("DOLOPHINE")}),
             {Is("RIFAMPIN"), Is("PHENYTOIN")},
             MessageText::Join(kDown, " methadone levels: withdrawal symptoms possible")},
-           {{Is("A NARCOTIC")}, "Caution: two narcotics being used"},
+           {{Is("A NARCOTIC"), Is("ACETAMINOPHEN/NARCOTIC")}, "Caution: two narcotics being used"},
            {{Is("NALOXONE")}, "Naloxone reverses narcotic effect; may precipitate withdrawal"},
+           {TypedFentanyl(),
+            {Is("KETOCONAZOLE"), Is("ITRACONAZOLE"), Is("ERYTHROMYCIN")},
+            MessageText::Join(kUp, " fentanyl levels: fatal respiratory depression; avoid or monitor")},
        }},
       {{Is("A NEUROMUSCULAR BLOCKING AGENT")},
        {
            {{Is("QUINIDINE")},
             kNeuromuscularBlockadeUp},
-           {{Contains("THIAZIDE")},
-            MessageText::Join("Hypokalemia may ", kUp, " nondepolarizing blockade; check K+")},
+           {{Contains("THIAZIDE")}, kHypokalemiaBlockade},
            {IfTypedAs({TypedIs("PANCURONIUM"), TypedIs("PAVULON")}),
             {Is("A THEOPHYLLINE")},
             "Theophylline may antagonize pancuronium blockade"},
+       }},
+      {{Is("NIACIN")},
+       {
+           {{Is("INSULIN"), Is("AN ORAL HYPOGLYCEMIC")}, kGlucoseControl},
+       }},
+      {{Is("A NITRATE")},
+       {
+           {{Is("A PDE-5 INHIBITOR")},
+            "Contraindicated: severe hypotension; allow 24 h (tadalafil 48 h)"},
        }},
       {{Is("NITROUS OXIDE")},
        {
@@ -304,7 +420,7 @@ const InteractionTable& InteractionTableDtoZ() {
             MessageText::Join("Probenecid ", kUp, " NSAID levels; a lower NSAID dose may do")},
            {{Contains("SPIRONOLACTONE"), Contains("THIAZIDE")},
             kDiureticDown},
-           {{Contains("SPIRONOLACTONE"), Contains("THIAZIDE")},
+           {{Contains("SPIRONOLACTONE"), Contains("TRIAMTERENE"), Contains("AMILORIDE")},
             "Risk of renal failure and hyperkalemia; monitor creatinine, K+"},
            {TypedIndomethacin(),
             {Is("A SYMPATHOMIMETIC AMINE")},
@@ -316,6 +432,12 @@ const InteractionTable& InteractionTableDtoZ() {
       {{Is("OXYPHENBUTAZONE")},
        {
            {{Is("PHENYTOIN")}, kPhenytoinUp},
+       }},
+      {{Is("A PDE-5 INHIBITOR")},
+       {
+           {{Is("PRAZOSIN")}, kHypotension},
+           {{Is("KETOCONAZOLE"), Is("ITRACONAZOLE"), Is("ERYTHROMYCIN")},
+            MessageText::Join(kUp, " PDE-5 inhibitor levels; use the lowest starting dose")},
        }},
       {{Is("A PENICILLIN"), Contains("AMPICILLIN")},
        {
@@ -342,6 +464,7 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("THYROID"), Is("LEVOTHYROXINE")},
             MessageText::Join(kDown, " thyroid hormone levels; let TSH guide the dose")},
            {TypedVerapamil(), kVerapamilMetabolism},
+           {{Is("VALPROIC ACID")}, "Valproate frees phenytoin: total level misleads; check free level"},
        }},
       {{Is("POTASSIUM")},
        {
@@ -366,6 +489,14 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("RIFAMPIN")}, kQuinidineDown},
            {{Is("PROBUCOL")}, kQtProlongation},
        }},
+      {{Is("QUININE")},
+       {
+           {QtProlongingDrugs(), kQtProlongation},
+           {{Is("AN ANTACID")}, kGutBinding},
+           {{Is("RIFAMPIN")},
+            MessageText::Join(kDown, " quinine levels (enzyme induction): malaria may not clear")},
+           {{Is("A NEUROMUSCULAR BLOCKING AGENT")}, kNeuromuscularBlockadeUp},
+       }},
       {{Is("A QUINOLONE")},
        {
            {{Is("A THEOPHYLLINE")},
@@ -382,11 +513,21 @@ const InteractionTable& InteractionTableDtoZ() {
        {
            {{Is("VALPROIC ACID")},
             MessageText::Join(kUp, " free valproate and bleeding risk; monitor")},
+           {IfTypedAs({TypedContains("BISMUTH"), TypedContains("PEPTO")}),
+            {Is("A TETRACYCLINE"), Is("DOXYCYCLINE")},
+            kGutBinding},
        }},
       {{Is("SUCRALFATE")},
        {
            {{Is("A TETRACYCLINE"), Is("A THEOPHYLLINE")},
             kSucralfateBinding},
+       }},
+      {{Is("SULFINPYRAZONE")},
+       {
+           {{Is("ASPIRIN"), Is("A SALICYLATE")},
+            "Salicylates block the uricosuric effect of sulfinpyrazone; avoid"},
+           {{Is("AN ORAL HYPOGLYCEMIC")}, kHypoglycemiaUp},
+           {{Is("A THEOPHYLLINE")}, kTheophyllineDown},
        }},
       {{Is("A SYMPATHOMIMETIC AMINE")},
        {
@@ -401,6 +542,7 @@ const InteractionTable& InteractionTableDtoZ() {
            {{Is("THIABENDAZOLE"), Is("VIDARABINE")}, kTheophyllineUp},
            {{Is("TOBACCO")},
             MessageText::Join("Smoking ", kUp, " theophylline clearance; higher doses needed")},
+           {{Is("NICOTINE")}, "Smoke, not nicotine, speeds clearance: levels rise when smoking stops"},
        }},
       {{Is("TOBACCO")},
        {
@@ -410,10 +552,31 @@ const InteractionTable& InteractionTableDtoZ() {
       {{Contains("TRIMETHOPRIM")},
        {
            {{Contains("THIAZIDE")}, "Thrombocytopenia with purpura reported in the elderly"},
+           // Trimethoprim blocks potassium secretion as amiloride does.
+           {{Is("AN ACE INHIBITOR"), Is("ACE INHIBITOR/THIAZIDE"), Contains("SPIRONOLACTONE"),
+             Contains("AMILORIDE"), Contains("TRIAMTERENE"), Is("POTASSIUM")},
+            MessageText::Join("Trimethoprim ", kUp, " K+: serious hyperkalemia (elderly, renal); check K+")},
+           {{Is("PHENYTOIN")}, kPhenytoinUp},
+           {{Is("AN ORAL HYPOGLYCEMIC")}, kHypoglycemiaUp},
+       }},
+      {{Is("VITAMIN A")},
+       {
+           {{Is("A TETRACYCLINE"), Is("DOXYCYCLINE")},
+            "Intracranial hypertension (pseudotumor cerebri) reported; avoid"},
+       }},
+      {{Is("VITAMIN C")},
+       {
+           {{Is("ORAL IRON")},
+            MessageText::Join("Vitamin C ", kUp, " iron absorption (often given with it on purpose)")},
+       }},
+      {{Is("VITAMIN E")},
+       {
+           {{Is("AN ORAL ANTICOAGULANT")},
+            MessageText::Join("Doses over 400 IU a day may ", kUp, " bleeding; follow INR")},
        }},
       {{Is("ZIDOVUDINE")},
        {
-           {{Is("ACETAMINOPHEN"), Is("ASPIRIN"), TypedIs("INDOMETHACIN"), TypedIs("INDOCIN"),
+           {{Is("ACETAMINOPHEN"), Is("ACETAMINOPHEN/NARCOTIC"), Is("ASPIRIN"), TypedIs("INDOMETHACIN"), TypedIs("INDOCIN"),
              Is("A BENZODIAZEPINE"), Is("PROBENECID")},
             MessageText::Join(kUp, " zidovudine toxicity (marrow suppression); monitor CBC")},
            {{Is("ACYCLOVIR")}, "Profound drowsiness and lethargy reported; monitor"},

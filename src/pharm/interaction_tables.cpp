@@ -36,7 +36,7 @@ void EvaluateInteractionTable(const InteractionTable& table, std::string_view na
     if (!AnyHolds(group.key, a)) continue;
     for (const InteractionEntry& entry : group.entries) {
       const bool typed_as_holds = entry.typed_as.empty() || AnyHolds(entry.typed_as, a);
-      if (typed_as_holds && AnyHolds(entry.partner, b)) {
+      if (typed_as_holds && AnyHolds(entry.partner, b) && !AnyHolds(entry.partner_unless, b)) {
         AddInteraction(a.typed, a.canonical, b.typed, b.canonical, entry.message.view());
       }
     }

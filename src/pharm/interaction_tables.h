@@ -70,14 +70,24 @@ struct TypedAs {
   std::vector<NameTest> tests;
 };
 
+// Drug B names that an entry leaves out although its partner test holds
+// (nafcillin and dicloxacillin among the penicillins).
+struct Unless {
+  std::vector<NameTest> tests;
+};
+
 struct InteractionEntry {
   InteractionEntry(std::vector<NameTest> partner_tests, MessageText text)
       : partner(std::move(partner_tests)), message(text) {}
   InteractionEntry(TypedAs typed, std::vector<NameTest> partner_tests, MessageText text)
       : typed_as(std::move(typed.tests)), partner(std::move(partner_tests)), message(text) {}
+  InteractionEntry(std::vector<NameTest> partner_tests, Unless unless, MessageText text)
+      : partner(std::move(partner_tests)), partner_unless(std::move(unless.tests)),
+        message(text) {}
 
-  std::vector<NameTest> typed_as;  // drug A as typed, any of them; empty: no condition
-  std::vector<NameTest> partner;   // drug B, any of them
+  std::vector<NameTest> typed_as;        // drug A as typed, any of them; empty: no condition
+  std::vector<NameTest> partner;         // drug B, any of them
+  std::vector<NameTest> partner_unless;  // drug B, none of them
   MessageText message;
 };
 
@@ -127,6 +137,7 @@ constexpr NameTest TypedContains(std::string_view text) {
   return {NameField::kTyped, NameMatch::kContains, text};
 }
 inline TypedAs IfTypedAs(std::vector<NameTest> tests) { return TypedAs{std::move(tests)}; }
+inline Unless UnlessIt(std::vector<NameTest> tests) { return Unless{std::move(tests)}; }
 
 }  // namespace interaction_terms
 

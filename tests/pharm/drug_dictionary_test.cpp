@@ -46,7 +46,7 @@ TEST(DrugDictionary, NamesAsTheCheckerAsksAboutThem) {
       {"ZESTERETIC", "ACE INHIBITOR/THIAZIDE", "combination trade name"},
       {"ZESTRIL THIAZIDE", "A THIAZIDE", "exact names stand alone"},
       {"CAPTOPRIL THIAZIDE", "A THIAZIDE", "second list"},
-      {"TYLENOL WITH CODEINE", "ACETAMINOPHEN", "first list wins, narcotic rule never tried"},
+      {"TYLENOL WITH CODEINE", "ACETAMINOPHEN/NARCOTIC", "first list, keeps both drugs"},
       {"EXTRA STRENGTH TYLENOL", "ACETAMINOPHEN", "containment"},
       {"WINE", "ALCOHOL", "first list"},
       {"RED WINE", "A TYRAMINE CONTAINING FOOD", "only the second list knows it"},
@@ -66,7 +66,7 @@ TEST(DrugDictionary, NamesAsTheCheckerAsksAboutThem) {
       {"SPIRONOLACTONE THIAZIDE", "A THIAZIDE", "thiazide rule replaces the combination"},
       {"ALDACTAZIDE", "SPIRONOLACTONE/THIAZIDE", "exact name"},
       {"ALDACTONE", "SPIRONOLACTONE", "trade name"},
-      {"SPIRONOLACTONE", "", "the generic name alone is no alias"},
+      {"SPIRONOLACTONE", "SPIRONOLACTONE", "the generic name"},
       {"PAS", "AMINOSALICYLIC ACID", "earlier rule kept"},
       {"PARASAL", "AMINOSALICYCLIC ACID", "later rule"},
       {"AMINOSALICYLIC ACID", "AMINOSALICYCLIC ACID", "later containment replaces"},
@@ -110,7 +110,6 @@ TEST(DrugDictionary, NamesAsTheCheckerAsksAboutThem) {
       {"AN ANTIHISTAMINE", "", "canonical name"},
       {"AN ERGOT ALKALOID", "", "canonical name"},
       {"ORAL IRON", "", "canonical name"},
-      {"TOBACCO", "", "canonical name"},
       {"AMINOSALICYCLIC ACID", "", "canonical name"},
       // No folding or trimming.
       {"", "", "empty name"},
@@ -121,6 +120,37 @@ TEST(DrugDictionary, NamesAsTheCheckerAsksAboutThem) {
       // The cut to 35 characters.
       {kPadding28 + "TYLENOL", "ACETAMINOPHEN", "ends at character 35"},
       {kPadding28 + "XTYLENOL", "", "cut inside the text"},
+  };
+  for (const DictionaryCase& c : cases) EXPECT_EQ(Recognise(c.name), c.canonical) << c;
+}
+
+// Names a clinician types today, and names that only share a word with a
+// drug the dictionary knows.
+TEST(DrugDictionary, CurrentNamesAndLookAlikes) {
+  const DictionaryCase cases[] = {
+      {"ERYTHROPOIETIN", "", "not erythromycin"},
+      {"ERYTHROMYCIN", "ERYTHROMYCIN", "containment kept"},
+      {"ISOPROPYL ALCOHOL", "", "not ethanol"},
+      {"RUBBING ALCOHOL", "", "not ethanol"},
+      {"ETHYL ALCOHOL", "ALCOHOL", "containment kept"},
+      {"APOMORPHINE", "", "a dopamine agonist, not a narcotic"},
+      {"MORPHINE SULFATE", "A NARCOTIC", "containment kept"},
+      {"SELEGILINE", "AN MAO-B INHIBITOR", "selective at its usual dose"},
+      {"AZILECT", "AN MAO-B INHIBITOR", "rasagiline"},
+      {"XADAGO", "AN MAO-B INHIBITOR", "safinamide"},
+      {"EMSAM", "AN MAO INHIBITOR", "antidepressant patch, past selectivity"},
+      {"ZESTORETIC", "ACE INHIBITOR/THIAZIDE", "the product's spelling"},
+      {"PRINZIDE", "ACE INHIBITOR/THIAZIDE", "the product's spelling"},
+      {"RAMIPRIL", "AN ACE INHIBITOR", "newer ACE inhibitor"},
+      {"AMLODIPINE", "A CA+ CHANNEL BLOCKER", "dihydropyridine"},
+      {"TOBACCO", "TOBACCO", "the word itself"},
+      {"CIGARS", "TOBACCO", "smoke"},
+      {"NICOTINE", "NICOTINE", "no smoke"},
+      {"E-CIGARETTE", "NICOTINE", "no smoke"},
+      {"VICODIN", "ACETAMINOPHEN/NARCOTIC", "combination trade name"},
+      {"HYDROCODONE/APAP", "ACETAMINOPHEN/NARCOTIC", "both words"},
+      {"OXYCONTIN", "A NARCOTIC", "no acetaminophen"},
+      {"FENTANYL", "A NARCOTIC", "opioid"},
   };
   for (const DictionaryCase& c : cases) EXPECT_EQ(Recognise(c.name), c.canonical) << c;
 }
@@ -157,8 +187,8 @@ TEST(DrugDictionary, ElseRuleIsSkippedAfterARuleThatHeld) {
 }
 
 TEST(DrugDictionary, RuleLists) {
-  EXPECT_EQ(DrugRulesAtoL().size(), 92u);
-  EXPECT_EQ(DrugRulesMtoZ().size(), 79u);
+  EXPECT_EQ(DrugRulesAtoL().size(), 102u);
+  EXPECT_EQ(DrugRulesMtoZ().size(), 89u);
   EXPECT_EQ(DrugRulesAtoL().front().canonical, "AN ACE INHIBITOR");
   EXPECT_EQ(DrugRulesAtoL().back().canonical, "LOVASTATIN");
   EXPECT_EQ(DrugRulesMtoZ().front().canonical, "MAGNESIUM SULFATE");
@@ -170,7 +200,7 @@ TEST(DrugDictionary, RuleLists) {
       EXPECT_LE(rule.canonical.size(), NameString::kMax) << rule.canonical;
     }
   }
-  EXPECT_EQ(names.size(), 169u);
+  EXPECT_EQ(names.size(), 189u);
 }
 
 // The whole-name aliases of a condition; names a rule excludes are none.

@@ -74,24 +74,24 @@ TEST(InteractionList, ResultPages) {
 }
 
 TEST(InteractionList, FiveMedicationsKeepEveryInteraction) {
-  // Three NSAIDs and two ACE inhibitor/thiazide combinations: 24
-  // interactions, more than the twenty a fixed list of 40 lines could hold.
-  const std::vector<NameString> names = {"MOTRIN", "NAPROSYN", "FELDENE", "ZESTERETIC", "CAPOZIDE"};
-  const std::vector<NameString> canonicals = {"AN NSAID", "AN NSAID", "AN NSAID",
-                                              "ACE INHIBITOR/THIAZIDE", "ACE INHIBITOR/THIAZIDE"};
+  // Four NSAIDs and a triamterene/thiazide combination: 21 interactions,
+  // more than the twenty a fixed list of 40 lines could hold.
+  const std::vector<NameString> names = {"MOTRIN", "NAPROSYN", "FELDENE", "INDOCIN", "MAXZIDE"};
+  const std::vector<NameString> canonicals = {"AN NSAID", "AN NSAID", "AN NSAID", "AN NSAID",
+                                              "TRIAMTERENE/THIAZIDE"};
   ResetInteractionLines();
   RunInteractionPairs(names, canonicals);
-  ASSERT_EQ(LineCount, 48);
-  EXPECT_EQ(ResultPageLines(LineCount), (std::vector<int>{14, 14, 14, 6}));
+  ASSERT_EQ(LineCount, 42);
+  EXPECT_EQ(ResultPageLines(LineCount), (std::vector<int>{14, 14, 14}));
 
   // Every header names a pair, in pair order; the last interaction found
-  // (pair 4-5 gives nothing) is the third of pair (3, 5).
+  // is the third of pair (4, 5).
   for (int line = 1; line <= LineCount; line += 2) {
     EXPECT_NE(InteractionLine(line).str().find(" and "), std::string::npos) << line;
     EXPECT_EQ(InteractionLine(line + 1).str().substr(0, 3), "   ") << line;
   }
   EXPECT_EQ(InteractionLine(1).str(), "AN NSAID (MOTRIN) and AN NSAID (NAPROSYN):");
-  EXPECT_EQ(InteractionLine(47).str(), "AN NSAID (FELDENE) and ACE INHIBITOR/THIAZIDE (CAPOZIDE):");
+  EXPECT_EQ(InteractionLine(41).str(), "AN NSAID (INDOCIN) and TRIAMTERENE/THIAZIDE (MAXZIDE):");
 }
 
 }  // namespace

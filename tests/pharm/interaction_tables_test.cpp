@@ -22,10 +22,10 @@ std::size_t EntryCount(const InteractionTable& table) {
 }
 
 TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
-  EXPECT_EQ(InteractionTableAtoC().size(), 36u);
-  EXPECT_EQ(InteractionTableDtoZ().size(), 61u);
-  EXPECT_EQ(EntryCount(InteractionTableAtoC()), 170u);
-  EXPECT_EQ(EntryCount(InteractionTableDtoZ()), 134u);
+  EXPECT_EQ(InteractionTableAtoC().size(), 41u);
+  EXPECT_EQ(InteractionTableDtoZ().size(), 77u);
+  EXPECT_EQ(EntryCount(InteractionTableAtoC()), 194u);
+  EXPECT_EQ(EntryCount(InteractionTableDtoZ()), 186u);
 
   std::set<std::string> texts;
   for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
@@ -45,7 +45,7 @@ TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
       }
     }
   }
-  EXPECT_EQ(texts.size(), 193u);
+  EXPECT_EQ(texts.size(), 246u);
 }
 
 bool TestsTypedName(const std::vector<NameTest>& tests) {
@@ -55,20 +55,24 @@ bool TestsTypedName(const std::vector<NameTest>& tests) {
   return false;
 }
 
-TEST(InteractionTables, TenEntriesTestEachTypedName) {
+TEST(InteractionTables, EntriesThatTestTypedNames) {
   int typed_a = 0;
   int typed_b = 0;
+  int unless_b = 0;
   for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
     for (const InteractionGroup& group : *table) {
       EXPECT_FALSE(TestsTypedName(group.key));
       for (const InteractionEntry& entry : group.entries) {
         typed_a += entry.typed_as.empty() ? 0 : 1;
         typed_b += TestsTypedName(entry.partner) ? 1 : 0;
+        unless_b += entry.partner_unless.empty() ? 0 : 1;
+        EXPECT_TRUE(entry.partner_unless.empty() || TestsTypedName(entry.partner_unless));
       }
     }
   }
-  EXPECT_EQ(typed_a, 10);
-  EXPECT_EQ(typed_b, 10);
+  EXPECT_EQ(typed_a, 12);
+  EXPECT_EQ(typed_b, 14);
+  EXPECT_EQ(unless_b, 1);  // the penicillins other than nafcillin and dicloxacillin
 }
 
 // Every canonical name against every other, in both orders and both tables,
@@ -78,7 +82,7 @@ TEST(InteractionTables, InteractingPairsOfCanonicalNames) {
   for (const std::vector<DrugRule>* rules : {&DrugRulesAtoL(), &DrugRulesMtoZ()}) {
     for (const DrugRule& rule : *rules) canonicals.emplace(rule.canonical);
   }
-  ASSERT_EQ(canonicals.size(), 169u);
+  ASSERT_EQ(canonicals.size(), 189u);
   std::size_t pairs = 0;
   std::vector<std::string> self_pairs;
   for (auto a = canonicals.begin(); a != canonicals.end(); ++a) {
@@ -92,10 +96,16 @@ TEST(InteractionTables, InteractingPairsOfCanonicalNames) {
   }
   // 612 pairs as the tables were first drawn up, and three more: PAS under
   // either spelling of its name with probenecid and with rifampin, and an
-  // MAO inhibitor with levodopa/carbidopa.
-  EXPECT_EQ(pairs, 615u);
-  EXPECT_EQ(self_pairs, (std::vector<std::string>{"A NARCOTIC", "AMILORIDE/THIAZIDE", "AN NSAID",
-                                                  "CYCLOSPORINE", "POTASSIUM"}));
+  // MAO inhibitor with levodopa/carbidopa. The clinical review of 2026-12
+  // brought 837: drugs that could never be typed before (chloroquine,
+  // clindamycin, quinine, the vitamins...), the high-risk pairs that were
+  // missing, acetaminophen/opioid products under both drugs' entries, the
+  // MAO-B inhibitors; and it took out alcohol with the cephalosporins that
+  // lack the N-methylthiotetrazole side chain, all named by typed name now.
+  EXPECT_EQ(pairs, 837u);
+  EXPECT_EQ(self_pairs, (std::vector<std::string>{"A NARCOTIC", "ACETAMINOPHEN",
+                                                  "ACETAMINOPHEN/NARCOTIC", "AMILORIDE/THIAZIDE",
+                                                  "AN NSAID", "CYCLOSPORINE", "POTASSIUM"}));
 }
 
 // One medication as the checker holds it: typed name and canonical name.
@@ -131,17 +141,20 @@ TEST(InteractionTables, PairStoredUnderBothDrugsGivesBothOrders) {
 }
 
 TEST(InteractionTables, KeyGroupWithTwoNamesThenContainsPartnersOfSecondTable) {
+  // The ACE inhibitor entry, then the NSAID entry for thiazides; the NSAID
+  // hyperkalemia entry is for the potassium-sparing diuretics only.
   const std::vector<std::string> lines =
       LinesFor({{"ZESTERETIC", "ACE INHIBITOR/THIAZIDE"}, {"MOTRIN", "AN NSAID"}});
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "ACE INHIBITOR/THIAZIDE (ZESTERETIC) and AN NSAID (MOTRIN):");
   EXPECT_EQ(lines[2], "AN NSAID (MOTRIN) and ACE INHIBITOR/THIAZIDE (ZESTERETIC):");
-  EXPECT_EQ(lines[4], lines[2]);
   EXPECT_EQ(lines[1], Effect(std::string("NSAIDs ") + kArrowDown +
                             " antihypertensive effect; risk of renal failure, " + kArrowUp + " K+"));
   EXPECT_EQ(lines[3], Effect(std::string(1, kArrowDown) +
                              " diuretic and antihypertensive effect; monitor BP"));
-  EXPECT_EQ(lines[5], Effect("Risk of renal failure and hyperkalemia; monitor creatinine, K+"));
+  // Spironolactone with thiazide gives both NSAID entries.
+  EXPECT_EQ(LinesFor({{"MOTRIN", "AN NSAID"}, {"ALDACTAZIDE", "SPIRONOLACTONE/THIAZIDE"}}).size(),
+            4u);
 }
 
 TEST(InteractionTables, PasAndSinemetGetTheirInteractions) {

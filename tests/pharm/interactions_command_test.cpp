@@ -88,7 +88,8 @@ TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
        "   Increased neuromuscular blockade; support ventilation until recovery\n"},
       {{"CYTOXAN", "PAVULON"},
        "CYTOXAN (AN ALKYLATING AGENT)\nPAVULON (A NEUROMUSCULAR BLOCKING AGENT)\n\n"
-       "No interactions noted...\n"},
+       "No interactions noted...\n"
+       "Only interactions in these tables were checked; see a current reference for new drugs.\n"},
       {{"TYLENOL"}, "TYLENOL (ACETAMINOPHEN)\n\nLess than two medications entered...\n"},
       // Arrows and beta as Unicode.
       {{"PROPRANOLOL", "THEOPHYLLINE"},
@@ -103,8 +104,8 @@ TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
     EXPECT_EQ(run.err, "") << c.names.front();
   }
 
-  // ZESTERETIC and MOTRIN: the ACE inhibitor entry, then the two NSAID
-  // entries for diuretics.
+  // ZESTERETIC and MOTRIN: the ACE inhibitor entry, then the NSAID entry
+  // for thiazides.
   const CommandRun zesteretic = Interactions({"ZESTERETIC", "MOTRIN"});
   std::istringstream lines(zesteretic.out);
   std::vector<std::string> headers;
@@ -113,8 +114,216 @@ TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
   }
   EXPECT_EQ(headers, (std::vector<std::string>{
                          "ACE INHIBITOR/THIAZIDE (ZESTERETIC) and AN NSAID (MOTRIN):",
-                         "AN NSAID (MOTRIN) and ACE INHIBITOR/THIAZIDE (ZESTERETIC):",
                          "AN NSAID (MOTRIN) and ACE INHIBITOR/THIAZIDE (ZESTERETIC):"}));
+}
+
+// The clinical review: for each change a pair as typed, the names it is
+// recognised as, and the interaction it must give (header, then effect),
+// or an effect it must no longer give.
+TEST(InteractionsCommand, ClinicalReviewCases) {
+  const std::string up = "\xE2\x86\x91";  // the arrows as printed
+  const std::string down = "\xE2\x86\x93";
+  const std::string respiratory =
+      "Profound sedation, respiratory depression, death: avoid or limit doses";
+  const std::string qt = "Caution: additive QT prolongation; risk of torsades de pointes";
+  const std::string gut = down + " absorption (binding in the gut); separate doses by 2 to 3 h";
+  const std::string quinolone = down + " quinolone absorption: give it 2 h before or 6 h after";
+  const std::string thyroxine = down + " levothyroxine absorption: take the two 4 h apart; check TSH";
+  const std::string rhabdomyolysis =
+      "Rhabdomyolysis: contraindicated; suspend lovastatin during the course";
+  const std::string antibiotic_inr =
+      "The antibiotic may " + up + " INR and bleeding risk; follow INR closely";
+  struct Case {
+    std::string a, b;  // as typed
+    std::string canonical_a, canonical_b;
+    std::string header;
+    std::string effect;
+    std::string absent = "";  // an effect the pair must not give
+  };
+  const Case cases[] = {
+      // Drugs the tables named but the dictionary did not know.
+      {"CLINDAMYCIN", "PAVULON", "CLINDAMYCIN", "A NEUROMUSCULAR BLOCKING AGENT",
+       "CLINDAMYCIN and A NEUROMUSCULAR BLOCKING AGENT (PAV:",
+       "Prolonged neuromuscular blockade; respiratory depression possible"},
+      {"ARALEN", "AMIODARONE", "CHLOROQUINE", "AMIODARONE", "CHLOROQUINE (ARALEN) and AMIODARONE:",
+       qt},
+      {"PLAQUENIL", "LANOXIN", "HYDROXYCHLOROQUINE", "A DIGITALIS GLYCOSIDE",
+       "A DIGITALIS GLYCOSIDE (LANOXIN) and HYDROXYCHLOROQUINE (PLAQUENIL):",
+       "May " + up + " digoxin levels; watch for toxicity, check levels"},
+      {"QUININE", "COUMADIN", "QUININE", "AN ORAL ANTICOAGULANT",
+       "AN ORAL ANTICOAGULANT (COUMADIN) and QUININE:",
+       "May increase anticoagulation, INR. Follow INR closely."},
+      {"IRON", "CIPRO", "ORAL IRON", "A QUINOLONE", "ORAL IRON (IRON) and A QUINOLONE (CIPRO):",
+       quinolone},
+      {"FENTANYL", "NIZORAL", "A NARCOTIC", "KETOCONAZOLE",
+       "A NARCOTIC (FENTANYL) and KETOCONAZOLE (NIZORAL):",
+       up + " fentanyl levels: fatal respiratory depression; avoid or monitor"},
+      {"PHENOBARBITAL", "PENTOTHAL", "A BARBITURATE", "A BARBITURATE",
+       "A BARBITURATE (PHENOBARBITAL) and A BARBITURATE (PENTOTHAL):",
+       "Increased effect of thiopental - reduce dosage"},
+      {"AMPHOTERICIN B", "GENTAMICIN", "AMPHOTERICIN B", "AN AMINOGLYCOSIDE",
+       "AMPHOTERICIN B and AN AMINOGLYCOSIDE (GENTAMICIN):",
+       "Additive nephrotoxicity; monitor renal function"},
+      {"DIPYRIDAMOLE", "THEOPHYLLINE", "DIPYRIDAMOLE", "A THEOPHYLLINE",
+       "DIPYRIDAMOLE and A THEOPHYLLINE (THEOPHYLLINE):",
+       "Methylxanthines block dipyridamole: hold them before stress imaging"},
+      {"NIACIN", "MEVACOR", "NIACIN", "LOVASTATIN", "LOVASTATIN (MEVACOR) and NIACIN:",
+       "Risk of myopathy and rhabdomyolysis; avoid or monitor CK"},
+      {"OMEPRAZOLE", "METHOTREXATE", "A PROTON PUMP INHIBITOR", "METHOTREXATE",
+       "METHOTREXATE and A PROTON PUMP INHIBITOR (OMEPRAZOLE:",
+       "PPIs may " + up + " high-dose methotrexate levels; consider a pause"},
+      {"VITAMIN A", "MINOCIN", "VITAMIN A", "A TETRACYCLINE",
+       "VITAMIN A and A TETRACYCLINE (MINOCIN):",
+       "Intracranial hypertension (pseudotumor cerebri) reported; avoid"},
+      {"VITAMIN E", "WARFARIN", "VITAMIN E", "AN ORAL ANTICOAGULANT",
+       "VITAMIN E and AN ORAL ANTICOAGULANT (WARFARIN):",
+       "Doses over 400 IU a day may " + up + " bleeding; follow INR"},
+      {"VITAMIN C", "FEOSOL", "VITAMIN C", "ORAL IRON", "VITAMIN C and ORAL IRON (FEOSOL):",
+       "Vitamin C " + up + " iron absorption (often given with it on purpose)"},
+      {"IMDUR", "VIAGRA", "A NITRATE", "A PDE-5 INHIBITOR",
+       "A NITRATE (IMDUR) and A PDE-5 INHIBITOR (VIAGRA):",
+       "Contraindicated: severe hypotension; allow 24 h (tadalafil 48 h)"},
+      {"SULFINPYRAZONE", "ASPIRIN", "SULFINPYRAZONE", "ASPIRIN", "SULFINPYRAZONE and ASPIRIN:",
+       "Salicylates block the uricosuric effect of sulfinpyrazone; avoid"},
+      {"DIAZOXIDE", "HCTZ", "DIAZOXIDE", "A THIAZIDE", "DIAZOXIDE and A THIAZIDE (HCTZ):",
+       up + " hyperglycemia and hyperuricemia; monitor glucose"},
+      {"ANTACID", "TETRACYCLINE", "AN ANTACID", "A TETRACYCLINE",
+       "AN ANTACID (ANTACID) and A TETRACYCLINE (TETRACYCLINE):", gut},
+      {"DELSYM", "NARDIL", "DEXTROMETHORPHAN", "AN MAO INHIBITOR",
+       "DEXTROMETHORPHAN (DELSYM) and AN MAO INHIBITOR (NARDIL):",
+       "Serotonin syndrome, psychosis, deaths reported; do not combine"},
+      {"SPORANOX", "MEVACOR", "ITRACONAZOLE", "LOVASTATIN",
+       "LOVASTATIN (MEVACOR) and ITRACONAZOLE (SPORANOX):", rhabdomyolysis},
+      {"PEPTO-BISMOL", "DOXYCYCLINE", "A SALICYLATE", "DOXYCYCLINE",
+       "A SALICYLATE (PEPTO-BISMOL) and DOXYCYCLINE:", gut},
+      {"NICORETTE", "THEOPHYLLINE", "NICOTINE", "A THEOPHYLLINE",
+       "A THEOPHYLLINE (THEOPHYLLINE) and NICOTINE (NICORETTE):",
+       "Smoke, not nicotine, speeds clearance: levels rise when smoking stops"},
+      {"TOBACCO", "ORTHO-NOVUM", "TOBACCO", "AN ORAL CONTRACEPTIVE",
+       "AN ORAL CONTRACEPTIVE (ORTHO-NOVUM) and TOBACCO:",
+       "Smokers over 35: heart attack, stroke risk; use a non-estrogen method"},
+      // High-risk pairs of drugs the dictionary knew.
+      {"XANAX", "HYDROCODONE", "A BENZODIAZEPINE", "A NARCOTIC",
+       "A NARCOTIC (HYDROCODONE) and A BENZODIAZEPINE (XANAX):", respiratory},
+      {"PHENOBARBITAL", "MORPHINE", "A BARBITURATE", "A NARCOTIC",
+       "A BARBITURATE (PHENOBARBITAL) and A NARCOTIC (MORPHINE):", respiratory},
+      {"OXYCONTIN", "BEER", "A NARCOTIC", "ALCOHOL", "A NARCOTIC (OXYCONTIN) and ALCOHOL (BEER):",
+       respiratory},
+      {"ATIVAN", "WINE", "A BENZODIAZEPINE", "ALCOHOL",
+       "ALCOHOL (WINE) and A BENZODIAZEPINE (ATIVAN):",
+       "Additive CNS and respiratory depression, can be fatal; avoid alcohol"},
+      {"METHOTREXATE", "BACTRIM", "METHOTREXATE", "TRIMETHOPRIM/SULFA",
+       "METHOTREXATE and TRIMETHOPRIM/SULFA (BACTRIM):",
+       "Pancytopenia, deaths reported (two antifolates); avoid combination"},
+      {"METHOTREXATE", "AMOXIL", "METHOTREXATE", "AMPICILLIN OR AMOXICILLIN",
+       "METHOTREXATE and AMPICILLIN OR AMOXICILLIN (AMOXIL):",
+       down + " methotrexate clearance: toxicity; check levels, blood counts"},
+      {"BACTRIM", "LISINOPRIL", "TRIMETHOPRIM/SULFA", "AN ACE INHIBITOR",
+       "TRIMETHOPRIM/SULFA (BACTRIM) and AN ACE INHIBITOR (LISINOPRIL):",
+       "Trimethoprim " + up + " K+: serious hyperkalemia (elderly, renal); check K+"},
+      {"TRIMETHOPRIM", "DILANTIN", "TRIMETHOPRIM", "PHENYTOIN",
+       "TRIMETHOPRIM and PHENYTOIN (DILANTIN):",
+       "May " + up + " phenytoin levels; watch for nystagmus, ataxia"},
+      {"BACTRIM", "GLIPIZIDE", "TRIMETHOPRIM/SULFA", "AN ORAL HYPOGLYCEMIC",
+       "TRIMETHOPRIM/SULFA (BACTRIM) and AN ORAL HYPOGLYCEMIC (GLIPIZIDE):",
+       "May " + up + " hypoglycemic effect; monitor blood glucose"},
+      {"LITHOBID", "LISINOPRIL", "LITHIUM", "AN ACE INHIBITOR",
+       "LITHIUM (LITHOBID) and AN ACE INHIBITOR (LISINOPRIL):",
+       "ACE inhibitors " + up + " lithium levels: toxicity; check levels, cut dose"},
+      {"WARFARIN", "AMOXICILLIN", "AN ORAL ANTICOAGULANT", "AMPICILLIN OR AMOXICILLIN",
+       "AN ORAL ANTICOAGULANT (WARFARIN) and AMPICILLIN OR AMOXICILLIN (AMOXICIL:",
+       antibiotic_inr},
+      {"WARFARIN", "CIPRO", "AN ORAL ANTICOAGULANT", "A QUINOLONE",
+       "AN ORAL ANTICOAGULANT (WARFARIN) and A QUINOLONE (CIPRO):", antibiotic_inr},
+      {"WARFARIN", "PROZAC", "AN ORAL ANTICOAGULANT", "FLUOXETINE",
+       "AN ORAL ANTICOAGULANT (WARFARIN) and FLUOXETINE (PROZAC):",
+       up + " INR and bleeding risk (SSRI platelet effect); follow INR"},
+      {"DILANTIN", "DEPAKOTE", "PHENYTOIN", "VALPROIC ACID",
+       "PHENYTOIN (DILANTIN) and VALPROIC ACID (DEPAKOTE):",
+       "Valproate frees phenytoin: total level misleads; check free level"},
+      {"CORDARONE", "DILANTIN", "AMIODARONE", "PHENYTOIN",
+       "AMIODARONE (CORDARONE) and PHENYTOIN (DILANTIN):",
+       "Amiodarone " + up + " phenytoin levels; phenytoin " + down + " amiodarone; check levels"},
+      {"MEVACOR", "ERYTHROMYCIN", "LOVASTATIN", "ERYTHROMYCIN",
+       "LOVASTATIN (MEVACOR) and ERYTHROMYCIN:", rhabdomyolysis},
+      {"MEVACOR", "CORDARONE", "LOVASTATIN", "AMIODARONE",
+       "LOVASTATIN (MEVACOR) and AMIODARONE (CORDARONE):",
+       "Myopathy risk: no more than 40 mg lovastatin a day"},
+      {"MEVACOR", "CARDIZEM CD", "LOVASTATIN", "A CA+ CHANNEL BLOCKER",
+       "LOVASTATIN (MEVACOR) and A CA+ CHANNEL BLOCKER (CARDIZEM CD):",
+       "Myopathy risk: no more than 20 mg lovastatin a day"},
+      {"CIPRO", "TUMS", "A QUINOLONE", "AN ANTACID", "AN ANTACID (TUMS) and A QUINOLONE (CIPRO):",
+       quinolone},
+      {"SYNTHROID", "CALTRATE", "LEVOTHYROXINE", "A CALCIUM SUPPLEMENT",
+       "A CALCIUM SUPPLEMENT (CALTRATE) and LEVOTHYROXINE (SYNTHROID):", thyroxine},
+      {"SYNTHROID", "FEOSOL", "LEVOTHYROXINE", "ORAL IRON",
+       "ORAL IRON (FEOSOL) and LEVOTHYROXINE (SYNTHROID):", thyroxine},
+      {"MOTRIN", "MIDAMOR", "AN NSAID", "AMILORIDE", "AN NSAID (MOTRIN) and AMILORIDE (MIDAMOR):",
+       "Risk of renal failure and hyperkalemia; monitor creatinine, K+"},
+      {"PREDNISONE", "NAPROSYN", "A CORTICOSTEROID", "AN NSAID",
+       "A CORTICOSTEROID (PREDNISONE) and AN NSAID (NAPROSYN):",
+       up + " risk of peptic ulcer and GI bleeding; consider a PPI"},
+      // Messages that gave the wrong direction or advice.
+      {"GENTAMICIN", "DIGOXIN", "AN AMINOGLYCOSIDE", "A DIGITALIS GLYCOSIDE",
+       "AN AMINOGLYCOSIDE (GENTAMICIN) and A DIGITALIS GLYCOSIDE (DIGOXIN):",
+       "Injected aminoglycosides " + up + " digoxin; oral neomycin " + down + " it; check levels"},
+      {"WARFARIN", "NAFCILLIN", "AN ORAL ANTICOAGULANT", "A PENICILLIN",
+       "AN ORAL ANTICOAGULANT (WARFARIN) and A PENICILLIN (NAFCILLIN):",
+       "May decrease anticoagulation, INR. Follow INR closely.", antibiotic_inr},
+      {"NARDIL", "PROZAC", "AN MAO INHIBITOR", "FLUOXETINE",
+       "FLUOXETINE (PROZAC) and AN MAO INHIBITOR (NARDIL):",
+       "Fatal serotonin syndrome possible; stop fluoxetine 5 weeks before MAOI"},
+      {"BEER", "CEFOTETAN", "ALCOHOL", "A CEPHALOSPORIN",
+       "ALCOHOL (BEER) and A CEPHALOSPORIN (CEFOTETAN):",
+       "Disulfiram-like reaction: no alcohol during and 3 days after course"},
+      {"BEER", "HYLOREL", "ALCOHOL", "GUANADREL", "ALCOHOL (BEER) and GUANADREL (HYLOREL):",
+       "Additive orthostatic hypotension; rise slowly, limit alcohol",
+       "Caution: impairs CNS, avoid concurrent use in alcohol users"},
+      {"MOTRIN", "HCTZ", "AN NSAID", "A THIAZIDE", "AN NSAID (MOTRIN) and A THIAZIDE (HCTZ):",
+       down + " diuretic and antihypertensive effect; monitor BP",
+       "Risk of renal failure and hyperkalemia; monitor creatinine, K+"},
+      // Names the dictionary now gives their own class or drug.
+      {"SINEMET", "RASAGILINE", "LEVODOPA/CARBIDOPA", "AN MAO-B INHIBITOR",
+       "LEVODOPA/CARBIDOPA (SINEMET) and AN MAO-B INHIBITOR (RASAGILINE):",
+       "Used together: " + up + " dyskinesia, hallucinations; levodopa may need " + down,
+       "Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"},
+      {"SINEMET", "NARDIL", "LEVODOPA/CARBIDOPA", "AN MAO INHIBITOR",
+       "LEVODOPA/CARBIDOPA (SINEMET) and AN MAO INHIBITOR (NARDIL):",
+       "Hypertensive crisis possible; stop MAO inhibitor 2 weeks before"},
+      {"AZILECT", "DEMEROL", "AN MAO-B INHIBITOR", "A NARCOTIC",
+       "AN MAO-B INHIBITOR (AZILECT) and A NARCOTIC (DEMEROL):",
+       "Meperidine, tramadol, methadone contraindicated: serotonin syndrome"},
+      {"SELEGILINE", "PROZAC", "AN MAO-B INHIBITOR", "FLUOXETINE",
+       "FLUOXETINE (PROZAC) and AN MAO-B INHIBITOR (SELEGILINE):",
+       "Serotonin syndrome: stop fluoxetine 5 weeks before an MAO-B inhibitor"},
+      {"SPIRONOLACTONE", "LISINOPRIL", "SPIRONOLACTONE", "AN ACE INHIBITOR",
+       "AN ACE INHIBITOR (LISINOPRIL) and SPIRONOLACTONE:",
+       "Caution: risk of hyperkalemia with concurrent use"},
+      {"TYLENOL WITH CODEINE", "VALIUM", "ACETAMINOPHEN/NARCOTIC", "A BENZODIAZEPINE",
+       "ACETAMINOPHEN/NARCOTIC (TYLENOL WIT and A BENZODIAZEPINE (VALIUM):", respiratory},
+      {"VICODIN", "BEER", "ACETAMINOPHEN/NARCOTIC", "ALCOHOL",
+       "ALCOHOL (BEER) and ACETAMINOPHEN/NARCOTIC (VICODIN):",
+       "Severe hepatotoxicity with acetaminophen in chronic alcoholics"},
+      {"AMLODIPINE", "SANDIMMUNE", "A CA+ CHANNEL BLOCKER", "CYCLOSPORINE",
+       "CYCLOSPORINE (SANDIMMUNE) and A CA+ CHANNEL BLOCKER (AMLODIPINE):",
+       up + " cyclosporine levels: nephrotoxicity; monitor levels"},
+  };
+  auto label = [](const std::string& typed, const std::string& canonical) {
+    return canonical == typed ? typed + "\n" : typed + " (" + canonical + ")\n";
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Interactions({c.a, c.b});
+    const std::string pair = c.a + " + " + c.b;
+    ASSERT_EQ(run.code, 0) << pair << ": " << run.err;
+    EXPECT_TRUE(run.out.starts_with(label(c.a, c.canonical_a) + label(c.b, c.canonical_b)))
+        << pair << ":\n" << run.out;
+    EXPECT_NE(run.out.find(c.header + "\n   " + c.effect + "\n"), std::string::npos)
+        << pair << ":\n" << run.out;
+    if (!c.absent.empty()) EXPECT_EQ(run.out.find(c.absent), std::string::npos) << pair;
+  }
+  // A cephalosporin without the side chain gives no reaction with alcohol.
+  EXPECT_NE(Interactions({"BEER", "CEFTRIAXONE"}).out.find("No interactions noted..."),
+            std::string::npos);
 }
 
 TEST(InteractionsCommand, JsonGivesNamesAndInteractions) {
