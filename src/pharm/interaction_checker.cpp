@@ -169,6 +169,7 @@ void ShowResultPages() {
     OpenWindow(2, 3, 79, lines + 9, NormalColour, Framed, kTitle, kPressAnyKey);
     if (NoInteractionsNoted()) {
       WriteAt(3, 3, "No interactions noted...");
+      WriteAt(3, 4, kTablesOnlyNote);
     } else {
       // A header line (odd) in the normal colour, its effect line (even)
       // in the accent colour.

@@ -44,4 +44,9 @@ std::vector<int> ResultPageLines(int line_count);
 // Number of the first line shown on result page `page` (from 1).
 constexpr int FirstLineOfPage(int page) { return (page - 1) * kResultLinesPerPage + 1; }
 
+// After "No interactions noted...": the silence of the tables is no
+// all-clear, since a drug or pair they do not hold was never checked.
+inline constexpr std::string_view kTablesOnlyNote =
+    "Only these tables were checked; consult a current reference for new drugs.";
+
 }  // namespace clinavex

@@ -59,8 +59,6 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
 std::string Unicode(std::string_view bytes) { return platform::Cp437ToUtf8(bytes); }
 
 constexpr std::string_view kEffectIndent = "   ";
-constexpr std::string_view kTablesOnly =
-    "Only interactions in these tables were checked; see a current reference for new drugs.";
 
 void PrintText(const std::vector<NameString>& names, const std::vector<NameString>& canonicals,
                std::ostream& out) {
@@ -75,7 +73,7 @@ void PrintText(const std::vector<NameString>& names, const std::vector<NameStrin
   } else if (NoInteractionsNoted()) {
     // No line is not an all-clear: a drug newer than the tables, or a pair
     // they do not hold, is not checked.
-    out << "No interactions noted...\n" << kTablesOnly << '\n';
+    out << "No interactions noted...\n" << kTablesOnlyNote << '\n';
   } else {
     for (int line = 1; line <= LineCount; ++line) out << Unicode(InteractionLine(line)) << '\n';
   }

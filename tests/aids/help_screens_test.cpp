@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Info", "Drug interactions", 20, 5, 72, 21, "Drug interactions", 3,
                  "1. Type each medication by its generic, trade or"},
         HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 5,
-                 "   tables do not know is refused: check its"},
+                 "   the tables is refused: check its spelling."},
         HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 13,
-                 "   tables hold among 169 drugs, classes, foods;"}));
+                 "   are checked, so \"No interactions noted...\""}));
 
 class HelpLook : public testing::ScreenTest {};
 

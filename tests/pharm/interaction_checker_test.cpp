@@ -277,7 +277,7 @@ TEST_F(Checker, SevenInteractionsFillOnePage) {
 
 TEST_F(Checker, EightInteractionsGiveASecondPageOfTwoLines) {
   Press({keys::Enter});
-  Names({"lithium", "motrin", "hctz", "lasix", "digoxin"});
+  Names({"lithium", "motrin", "hctz", "lasix", "aspirin"});
   Press({keys::Enter, keys::Enter});
   EXPECT_FALSE(RunChecker());
   EXPECT_EQ(PageLines().size(), 2u) << ScreenDump();
@@ -289,15 +289,15 @@ TEST_F(Checker, EightInteractionsGiveASecondPageOfTwoLines) {
   EXPECT_TRUE(ScreenAsBefore());
 }
 
-// Three NSAIDs and two ACE inhibitor/thiazide combinations: 24
-// interactions, 48 lines, every one of them paged (14, 14, 14, 6).
+// Four NSAIDs and a triamterene/thiazide combination: 21 interactions,
+// 42 lines, every one of them paged (14, 14, 14).
 TEST_F(Checker, MoreThanFortyLinesArePagedToTheLast) {
   Press({keys::Enter});
-  Names({"motrin", "naprosyn", "indocin", "zesteretic", "capozide"});
-  Press({keys::Enter, keys::Enter, keys::Enter, keys::Enter});
+  Names({"motrin", "naprosyn", "feldene", "indocin", "maxzide"});
+  Press({keys::Enter, keys::Enter, keys::Enter});
   EXPECT_FALSE(RunChecker());
-  EXPECT_EQ(PageLines().size(), 6u) << ScreenDump();
-  EXPECT_EQ(RowText(15, 2, 1), "╚");
+  EXPECT_EQ(PageLines().size(), 14u) << ScreenDump();
+  EXPECT_EQ(RowText(23, 2, 1), "╚");
   Press({keys::Enter});
   EXPECT_TRUE(RunChecker());
   EXPECT_TRUE(ScreenAsBefore());
@@ -358,7 +358,7 @@ TEST_F(Checker, F1OnTheMedicationFieldShowsTheInteractionHelp) {
   Press({keys::F1});
   EXPECT_FALSE(RunChecker());
   EXPECT_TRUE(TitleOnRow(5, "Drug interactions")) << ScreenDump();
-  EXPECT_EQ(RowText(9, 22, 43), "   tables do not know is refused: check its");
+  EXPECT_EQ(RowText(9, 22, 45), "   the tables is refused: check its spelling.");
 
   Press({keys::Enter});  // closes the help; the field goes on
   Type("tril");
@@ -384,8 +384,8 @@ class CheckerAndCommand : public Checker {
       for (int p = 1; p < page; ++p) Press({keys::Enter});
       if (RunChecker()) return shown;  // past the last page
       const std::vector<std::string> lines = PageLines();
-      if (lines == std::vector<std::string>{" No interactions noted..."}) {
-        shown.push_back("No interactions noted...");
+      if (!lines.empty() && lines.front() == " No interactions noted...") {
+        for (const std::string& line : lines) shown.push_back(line.substr(1));
       } else {
         shown.insert(shown.end(), lines.begin(), lines.end());
       }

@@ -89,7 +89,7 @@ TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
       {{"CYTOXAN", "PAVULON"},
        "CYTOXAN (AN ALKYLATING AGENT)\nPAVULON (A NEUROMUSCULAR BLOCKING AGENT)\n\n"
        "No interactions noted...\n"
-       "Only interactions in these tables were checked; see a current reference for new drugs.\n"},
+       "Only these tables were checked; consult a current reference for new drugs.\n"},
       {{"TYLENOL"}, "TYLENOL (ACETAMINOPHEN)\n\nLess than two medications entered...\n"},
       // Arrows and beta as Unicode.
       {{"PROPRANOLOL", "THEOPHYLLINE"},
@@ -319,7 +319,9 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
         << pair << ":\n" << run.out;
     EXPECT_NE(run.out.find(c.header + "\n   " + c.effect + "\n"), std::string::npos)
         << pair << ":\n" << run.out;
-    if (!c.absent.empty()) EXPECT_EQ(run.out.find(c.absent), std::string::npos) << pair;
+    if (!c.absent.empty()) {
+      EXPECT_EQ(run.out.find(c.absent), std::string::npos) << pair;
+    }
   }
   // A cephalosporin without the side chain gives no reaction with alcohol.
   EXPECT_NE(Interactions({"BEER", "CEFTRIAXONE"}).out.find("No interactions noted..."),
