@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "entry/context.h"
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/terminal_probe.h"
 #include "platform/headless_terminal.h"
@@ -73,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   clinavex::platform::InstallTerminal(&terminal);
   clinavex::InstallFeatureSeams();
   clinavex::SetMenuWaitHook(CheckMenu);
+  // A fresh start, as a new process has: an input that ran out inside a
+  // form may have left its context at "Escape".
+  clinavex::ContextKey = "";
+  clinavex::FormContext = "";
   for (std::size_t i = 0; i < size; ++i) terminal.Push(KeyOf(data[i]));
   while (terminal.KeysLeft() > 0) {
     try {

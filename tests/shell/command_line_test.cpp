@@ -120,7 +120,14 @@ TEST(CommandLine, AFailedWriteIsAnErrorWithCodeOne) {
   const std::vector<std::string> commands[] = {{"interactions", "tylenol", "beer"},
                                                {"calc", "anion-gap", "na=140", "hco3=24", "cl=104"},
                                                {"chart", "acid-base", "--png", "-"},
-                                               {"--help"}};
+                                               {"--help"},
+                                               {"interactions", "--json", "warfarin", "aspirin"},
+                                               {"calc", "crcl", "--json", "age=40", "sex=F",
+                                                "weight=70", "creatinine=1.0"},
+                                               {"topics"},
+                                               {"topic", "breast mass", "--all"},
+                                               {"antibiotics", "Lung"},
+                                               {"help", "calc", "gent"}};
   const int full = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   int closed[2];
