@@ -312,6 +312,36 @@ void NcursesTerminal::Tone(unsigned hertz, unsigned milliseconds) {
   beep();
 }
 
+// The replies come on the keyboard's input, which is already in raw mode.
+// A signal that asks the program to end cuts the wait short; it is handled
+// at the next key read or present, as anywhere else.
+std::string NcursesTerminal::Query(std::string_view queries, bool (*complete)(std::string_view),
+                                   int timeout_ms) {
+  Start();
+  WriteRaw(queries);
+  invalid_ = true;
+  std::string replies;
+  const std::int64_t deadline = NowMs() + timeout_ms;
+  while (!complete(replies) && PendingTermination() == 0) {
+    const std::int64_t left = deadline - NowMs();
+    if (left <= 0) break;
+    pollfd fds[2] = {{input_fd_, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    const int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      DrainSignalWake();  // a resize or continue: noted, handled later
+      continue;
+    }
+    char buffer[256];
+    const ssize_t n = read(input_fd_, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    replies.append(buffer, static_cast<std::size_t>(n));
+  }
+  return replies;
+}
+
 void NcursesTerminal::WriteRaw(std::string_view bytes) {
   refresh();
   while (!bytes.empty()) {

@@ -160,6 +160,8 @@ void PtySession::Settle(std::chrono::milliseconds quiet) {
   }
 }
 
+void PtySession::SendRaw(std::string_view bytes) { WriteAll(master_, bytes); }
+
 void PtySession::Send(std::string_view bytes) {
   WriteAll(master_, bytes);
   Settle();

@@ -62,6 +62,8 @@ class PtySession {
 
   // Sends bytes, then waits for the program's output to settle briefly.
   void Send(std::string_view bytes);
+  // Sends bytes and returns at once.
+  void SendRaw(std::string_view bytes);
   // Presses `key` (or types `text`) on the emulator's keyboard, then waits
   // for the output to settle for `quiet`.
   void Press(Key key, std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
