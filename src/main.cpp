@@ -5,6 +5,8 @@
 #include "shell/command_line.h"
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+  // The character set only (UTF-8 for the screen): numbers are read and
+  // written with a decimal point whatever the user's locale.
+  std::setlocale(LC_CTYPE, "");
   return clinavex::RunCommandLine(argc, argv, std::cout, std::cerr);
 }

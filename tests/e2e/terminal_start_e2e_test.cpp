@@ -4,6 +4,7 @@
 // waits, a graphics answer that comes too late, and the bytes one small
 // screen change costs.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -132,6 +133,33 @@ TEST(TerminalStart, GraphicsAnswerAfterTheQueryGaveUpIsNoKey) {
   session.Settle();
   EXPECT_FALSE(session.Contains("card is not installed...")) << "a real key still closes the window";
   EXPECT_TRUE(session.Contains("Acid-base   Page #1")) << session.Screen();
+}
+
+// A locale whose decimal mark is a comma changes neither what the
+// calculators read nor what they print.
+TEST(TerminalStart, CalculatorsKeepTheDecimalPointUnderACommaLocale) {
+  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+  if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/install-deps --test makes it)";
+  freelocale(german);
+  const std::vector<std::vector<std::string>> commands = {
+      {"calc", "crcl", "age=40", "sex=f", "weight=70.5", "creatinine=1.4"},
+      {"calc", "crcl", "age=40", "sex=f", "weight=70.5", "creatinine=1.4", "--json"},
+      {"calc", "peds-iv", "weight=12.5"},
+  };
+  for (const auto& args : commands) {
+    std::string screens[2];
+    const char* locales[2] = {"C.UTF-8", "de_DE.UTF-8"};
+    for (int i = 0; i < 2; ++i) {
+      PtySession::Options options;
+      options.args = args;
+      options.env = {{"LC_ALL", locales[i]}};
+      PtySession session(options);
+      session.WaitExit();
+      screens[i] = session.Screen();
+    }
+    EXPECT_EQ(screens[1], screens[0]) << args[1];
+    EXPECT_NE(screens[0].find('.'), std::string::npos) << args[1] << ": a decimal in the output";
+  }
 }
 
 TEST(TerminalStart, MovingTheHighlightOneItemSendsOnlyTheChange) {
