@@ -114,6 +114,13 @@ void NcursesTerminal::SetUpColours() {
       init_pair(pair, curses_fg, kPcToCurses[bg]);
     }
   }
+  // Pair 0 is the terminal's own colours, which ncurses goes back to after
+  // every update with a plain reset; with pair 0 white on black it sent
+  // both colours again as well. Blank cells (erasing, the size notice, a
+  // terminal larger than the screen) keep white on black through the
+  // window's background.
+  use_default_colors();
+  bkgdset(COLOR_PAIR(1 + 7 * 8));
 }
 
 int NcursesTerminal::AttributesFor(std::uint8_t attribute, short* pair) const {
