@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal.h"
@@ -34,6 +35,12 @@ class HeadlessTerminal : public Terminal {
   bool Monochrome() const override { return monochrome_; }
   void WriteRaw(std::string_view bytes) override { raw_output_.append(bytes); }
   int Descriptor() const override { return -1; }
+  // Records the queries and answers with the replies set, all at once.
+  std::string Query(std::string_view queries, bool (*)(std::string_view), int) override {
+    queries_.append(queries);
+    ++invalidations_;
+    return replies_;
+  }
 
   // --- the test's side
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
@@ -49,6 +56,9 @@ class HeadlessTerminal : public Terminal {
   void ClearTones() { tones_.clear(); }
   const CursorState& last_cursor() const { return last_cursor_; }
   const std::string& raw_output() const { return raw_output_; }
+  // What Query answers, and every query sent so far.
+  void SetReplies(std::string replies) { replies_ = std::move(replies); }
+  const std::string& queries() const { return queries_; }
   // The cells as last presented.
   const std::vector<std::uint8_t>& presented() const { return presented_; }
 
@@ -61,6 +71,8 @@ class HeadlessTerminal : public Terminal {
   std::vector<struct Tone> tones_;
   CursorState last_cursor_{};
   std::string raw_output_;
+  std::string replies_;
+  std::string queries_;
   std::vector<std::uint8_t> presented_;
 };
 

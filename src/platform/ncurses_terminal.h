@@ -32,6 +32,7 @@ class NcursesTerminal : public Terminal {
   bool Monochrome() const override { return monochrome_; }
   void WriteRaw(std::string_view bytes) override;
   int Descriptor() const override { return output_fd_; }
+  std::string Query(std::string_view queries, bool (*complete)(std::string_view), int timeout_ms) override;
 
  private:
   void SetUpColours();
