@@ -13,6 +13,7 @@
 #include "calc/calc_command.h"
 #include "pharm/interactions_command.h"
 #include "platform/terminal_session.h"
+#include "print/sheet_command.h"
 #include "shell/main_loop.h"
 #include "topics/chart_command.h"
 #include "topics/topic_command.h"
@@ -37,6 +38,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   app.set_version_flag("--version", std::string("clinavex ") + CLINAVEX_VERSION);
   bool mono = false;
   app.add_flag("--mono", mono, "Monochrome display (also when NO_COLOR is set)");
+  std::string printer;
+  const std::string printer_help =
+      "Where sheets print: cups, cups:NAME, a device path or file:PATH (or CLINAVEX_PRINTER)";
+  app.add_option("--printer", printer, printer_help);
   app.require_subcommand(0, 1);
 
   bool json = false;
@@ -76,6 +81,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
       topic_command->add_flag("--color", colour, "Colours as ANSI escapes (default on a terminal)");
   topic_command->add_flag("--no-color", no_colour, "No colours")->excludes(colour_option);
 
+  app.add_subcommand("sheets", "List the patient education sheets");
+  std::string sheet_name;
+  CLI::App* sheet = app.add_subcommand(
+      "sheet", "Print a patient education sheet (as text when the output is not a terminal)");
+  sheet->add_option("NAME", sheet_name, "The sheet's name, in any case")->required();
+  sheet->add_option("--printer", printer, printer_help);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -95,6 +107,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     topic.colour = colour || (!no_colour && &out == &std::cout && isatty(STDOUT_FILENO) &&
                               std::getenv("NO_COLOR") == nullptr);
     return RunTopicCommand(topic, out, err);
+  }
+  if (app.got_subcommand("sheets")) return RunSheetsCommand(out, err);
+  if (!InstallPrinterFrom(printer, err)) return 2;
+  if (sheet->parsed()) {
+    // Text when the output goes to a file or a pipe, unless a printer is named.
+    const bool to_printer = !printer.empty() || (&out == &std::cout && isatty(STDOUT_FILENO));
+    return RunSheetCommand({sheet_name, to_printer}, out, err);
   }
   return RunInteractive(mono, err);
 }

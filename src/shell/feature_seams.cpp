@@ -3,6 +3,7 @@
 #include "aids/bibliography.h"
 #include "aids/help_screens.h"
 #include "entry/reference_keys.h"
+#include "print/education_sheets.h"
 #include "topics/list_chooser.h"
 #include "topics/more_info_screens.h"
 
@@ -10,7 +11,7 @@ namespace clinavex {
 
 void InstallFeatureSeams() {
   InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen});
-  InstallListFeatures({});
+  InstallListFeatures({.education_sheet = PrintEducationSheet});
 }
 
 }  // namespace clinavex
