@@ -50,15 +50,15 @@ const std::vector<MedicalQuote> kQuotes = {
     {{"  It is thus with regard to the disease", "called Sacred: it appears to me to be",
       "nowise more divine nor more sacred than", "other diseases, but has a natural cause",
       "from which it originates like other", "affections."},
-     {kHippocrates, In("The Sacred Disease, tr. F. Adams")}},
+     {kHippocrates, In("The Sacred Disease, tr. Adams")}},
     {{"  Whoever wishes to investigate medicine", "properly, should proceed thus: in the",
       "first place to consider the seasons of", "the year, and what effects each of them",
       "produces."},
-     {kHippocrates, In("Airs, Waters, Places, tr. F. Adams")}},
+     {kHippocrates, In("Airs, Waters, Places, tr. Adams")}},
     {{"  I dressed him, and God healed him."},
      {By("Ambroise Par\x82 (1510-1590)"), In("Journeys in Diverse Places")}},
     {{"  To cure sometimes, to relieve often, to", "comfort always."},
-     {By("Old saying; motto of E. L. Trudeau"), In("(1848-1915)")}},
+     {By("Edward L. Trudeau (1848-1915)"), In("his motto; an old French saying")}},
     {{"  One of the essential qualities of the", "clinician is interest in humanity, for",
       "the secret of the care of the patient is", "in caring for the patient."},
      {kPeabody, In("The Care of the Patient (1927)")}},
@@ -128,7 +128,7 @@ const std::vector<MedicalQuote> kQuotes = {
     {{"  There are men and classes of men that", "stand above the common herd: the soldier,",
       "the sailor, and the shepherd not", "unfrequently; the artist rarely;",
       "rarelier still, the clergyman; the", "physician almost as a rule."},
-     {By("Robert Louis Stevenson (1850-1894)"), In("Underwoods, dedication (1887)")}},
+     {By("R. L. Stevenson (1850-1894)"), In("Underwoods, dedication (1887)")}},
     {{"  Honour a physician with the honour due", "unto him for the uses which ye may have",
       "of him: for the Lord hath created him."},
      {By("Ecclesiasticus 38:1"), kKingJames}},
@@ -190,9 +190,12 @@ WindowCorners QuoteWindow(int h) {
 }
 
 void ShowQuote() {
+  ShowMedicalQuote(
+      kQuotes[static_cast<std::size_t>(platform::Random(static_cast<int>(kQuotes.size())))]);
+}
+
+void ShowMedicalQuote(const MedicalQuote& quote) {
   ContextString context = "Medical quotes";
-  const MedicalQuote& quote =
-      kQuotes[static_cast<std::size_t>(platform::Random(static_cast<int>(kQuotes.size())))];
   const WindowCorners w = QuoteWindow(quote.Height());
   OpenWindow(w.left, w.top, w.right, w.bottom, NormalColour, Framed, "Medical quotes", kFooter);
   int row = 3;

@@ -34,5 +34,7 @@ WindowCorners QuoteWindow(int h);
 // Tools > "Medical quotes": one quotation drawn at random, shown until a
 // key other than F1, F4 and F5 is pressed (those serve "Medical quotes").
 void ShowQuote();
+// The window of one quotation, until such a key.
+void ShowMedicalQuote(const MedicalQuote& quote);
 
 }  // namespace clinavex
