@@ -64,7 +64,7 @@ bool PrinterChannel::Send(std::string_view title) {
   const std::optional<std::string> failure = port.Print(title, document_);
   document_.clear();
   if (!failure) return true;
-  TextScreen error{{10, 9, 70, 15}, AccentColour, "Printer error", {}};
+  TextScreen error{{10, 9, 70, 16}, AccentColour, "Printer error", {}};
   error.lines = {
       {3, 3, AccentColour, "Nothing was printed on"},
       {3, 4, AccentColour, Cut(port.Name(), kErrorTextWidth)},
