@@ -43,8 +43,8 @@ class PrinterPort {
   // Sends one finished document, titled `title` where the port keeps
   // titles. On failure returns the reason in words.
   virtual std::optional<std::string> Print(std::string_view title, std::string_view document) = 0;
-  // The pause between two status questions while the program waits for
-  // the printer.
+  // The pause between two status questions while the command line waits
+  // for the printer (the interactive wait watches the keyboard instead).
   virtual void PauseBetweenPolls();
 };
 

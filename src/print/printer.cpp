@@ -17,6 +17,9 @@ PrinterChannel PrinterOutput;
 namespace {
 
 constexpr std::string_view kEscapeLine = "Press Esc to cancel";
+// The printer is asked four times a second while the notice shows; the
+// wait between is a wait for a key, so Esc is seen at once.
+constexpr unsigned kPollMilliseconds = 250;
 
 // The error window: the reason and the printer's name are cut to its width.
 constexpr int kErrorTextWidth = 56;
@@ -44,12 +47,8 @@ bool WaitForPrinter() {
   WriteAt(3, 5, kEscapeLine);
   bool ready = false;
   for (;;) {
-    PresentScreen();
-    bool abandoned = false;
     // Keys other than Esc mean nothing here and are dropped.
-    while (!abandoned && KeyPressed()) abandoned = ReadCommandKey() == kKeyEsc;
-    if (abandoned) break;
-    platform::CurrentPrinterPort().PauseBetweenPolls();
+    if (KeyPressedWithin(kPollMilliseconds) && ReadCommandKey() == kKeyEsc) break;
     if (PrinterStatus(0) == PrinterMessages[0]) {
       ready = true;
       break;

@@ -24,8 +24,9 @@ std::string_view PrinterStatus(int port);
 
 // Returns true at once when the printer is ready. Otherwise shows the
 // status in a notice, with Esc to give up on a line of its own, and asks
-// the printer again a few times a second until it is ready (true) or the
-// user presses Esc (false). The notice keeps its first message.
+// the printer again after every key and at least four times a second until
+// it is ready (true) or the user presses Esc (false). The notice keeps its
+// first message.
 bool WaitForPrinter();
 
 // The printer's text channel. What is written collects into one document,

@@ -211,7 +211,7 @@ TEST_F(SheetPrinting, EscNoOrEnterPrintNothing) {
 TEST_F(SheetPrinting, OneJobASheetAndNoneAfterEsc) {
   testing::FakePrinter& printer = testing::InstallFakePrinter();
   printer.statuses = {0x20, 0x90};
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('x')});
   ASSERT_FALSE(Run([] { PrintEducationSheet("It's a virus..."); }).script_exhausted);
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].first, "It's a virus...");

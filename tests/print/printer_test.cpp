@@ -139,16 +139,18 @@ TEST_F(PrinterWait, ReadyPrinterDrawsNothing) {
 }
 
 // Off, then out of paper, then ready: the notice keeps its first message,
-// shows how to give up on a line of its own, pauses between questions and
-// closes when the printer is ready.
+// shows how to give up on a line of its own, asks again after each wait
+// (here each ended by a key that means nothing) and closes when the
+// printer is ready.
 TEST_F(PrinterWait, NoticeUntilReadyKeepingItsFirstMessage) {
   printer_->statuses = {0x80, 0xB0, 0xB0, 0x90};
+  Press({keys::Char('x'), keys::Enter, keys::F1});
   const std::string before = testing::Snapshot();
   bool ready = false;
   ASSERT_FALSE(Run([&] { ready = WaitForPrinter(); }).script_exhausted);
   EXPECT_TRUE(ready);
   EXPECT_EQ(printer_->polls, 4);
-  EXPECT_EQ(printer_->pauses, 3) << "a pause before every further question";
+  EXPECT_EQ(terminal().KeysLeft(), 0u);
   EXPECT_EQ(PresentedText(10, 20, 1), "\xC9");  // the frame's corner at (20, 10)
   EXPECT_EQ(PresentedText(15, 20, 1), "\xC8");
   EXPECT_EQ(PresentedText(12, 22, 27), kOff);
@@ -156,6 +158,14 @@ TEST_F(PrinterWait, NoticeUntilReadyKeepingItsFirstMessage) {
   EXPECT_EQ(terminal().presented()[(12 - 1) * 160 + (22 - 1) * 2 + 1],
             testing::ColourAttr(AccentColour));
   EXPECT_EQ(testing::Snapshot(), before) << "closed: " << ScreenDump();
+}
+
+// With no key to come, the wait goes on: the headless terminal hands
+// control back to the test instead of waiting for ever.
+TEST_F(PrinterWait, WaitsWhileNoKeyComes) {
+  printer_->last = 0x80;
+  EXPECT_TRUE(Run([] { WaitForPrinter(); }).script_exhausted);
+  EXPECT_EQ(WindowDepth(), 1);
 }
 
 TEST_F(PrinterWait, EscAbandonsTheWaitOtherKeysDoNot) {
