@@ -31,6 +31,10 @@ class HeadlessTerminal : public Terminal {
   void Invalidate() override { ++invalidations_; }
   BiosKey ReadKey() override;
   bool KeyWaiting() override { return !script_.empty(); }
+  // Time passes at once: true when the script holds a key; when it has
+  // run out, throws ScriptExhausted as ReadKey does, since nothing could
+  // ever arrive.
+  bool WaitForKey(unsigned milliseconds) override;
   void Tone(unsigned hertz, unsigned milliseconds) override;
   bool Monochrome() const override { return monochrome_; }
   void WriteRaw(std::string_view bytes) override { raw_output_.append(bytes); }

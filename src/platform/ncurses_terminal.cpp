@@ -308,6 +308,22 @@ bool NcursesTerminal::KeyWaiting() {
   return !keys_.empty();
 }
 
+bool NcursesTerminal::WaitForKey(unsigned milliseconds) {
+  const std::int64_t until = NowMs() + milliseconds;
+  while (keys_.empty()) {
+    const std::int64_t now = NowMs();
+    if (now >= until) {
+      Pump(0);
+      break;
+    }
+    std::int64_t timeout = until - now;
+    const std::int64_t deadline = decoder_.Deadline();  // a lone Esc becomes a key then
+    if (deadline >= 0) timeout = std::min(timeout, std::max<std::int64_t>(0, deadline - now));
+    Pump(static_cast<int>(timeout));
+  }
+  return !keys_.empty();
+}
+
 void NcursesTerminal::Tone(unsigned hertz, unsigned milliseconds) {
 #ifdef __linux__
   // The Linux console can sound a real tone; other terminals ring the bell.

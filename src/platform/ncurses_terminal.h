@@ -28,6 +28,7 @@ class NcursesTerminal : public Terminal {
   void Invalidate() override { invalid_ = true; }
   BiosKey ReadKey() override;
   bool KeyWaiting() override;
+  bool WaitForKey(unsigned milliseconds) override;
   void Tone(unsigned hertz, unsigned milliseconds) override;
   bool Monochrome() const override { return monochrome_; }
   void WriteRaw(std::string_view bytes) override;

@@ -49,6 +49,10 @@ class Terminal {
   virtual BiosKey ReadKey() = 0;
   // True when a keystroke is waiting; never blocks.
   virtual bool KeyWaiting() = 0;
+  // Blocks until a keystroke is waiting or `milliseconds` have passed;
+  // true when one is waiting. For waits that also watch something else
+  // (the printer's status).
+  virtual bool WaitForKey(unsigned milliseconds) = 0;
 
   // A tone of `hertz` for `milliseconds`; the terminal bell where no tone
   // can be made.
