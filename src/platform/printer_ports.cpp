@@ -2,9 +2,15 @@
 // fresh printer-state on every status question (the destination list is a
 // snapshot); a sheet is sent as one text/plain job, which CUPS renders for
 // the printer, form feeds and CR LF included.
+//
+// libcups is loaded when a CUPS port is first used, not linked: it brings
+// some twenty shared libraries (Kerberos, GnuTLS, D-Bus, Avahi) that every
+// start of the program would otherwise pay for, and most starts print
+// nothing.
 #include "platform/printer_ports.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
@@ -32,8 +38,43 @@ std::string ErrnoText(int error) { return std::strerror(error); }
 
 // --- CUPS
 
+// The libcups functions the CUPS port calls, resolved from the library when
+// it is first needed.
+#define CLINAVEX_CUPS_FUNCTIONS(X)                                                            \
+  X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest) X(cupsFinishDocument) X(cupsFreeDests) \
+  X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastErrorString) X(cupsStartDocument)          \
+  X(cupsWriteRequestData) X(httpAssembleURIf) X(ippAddString) X(ippAddStrings) X(ippDelete)  \
+  X(ippFindAttribute) X(ippGetCount) X(ippGetInteger) X(ippGetStatusCode) X(ippGetString)   \
+  X(ippNewRequest)
+
+struct CupsLibrary {
+#define CLINAVEX_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+  CLINAVEX_CUPS_FUNCTIONS(CLINAVEX_CUPS_POINTER)
+#undef CLINAVEX_CUPS_POINTER
+};
+
+constexpr const char* kCupsLibraryName = "libcups.so.2";
+
+// The loaded library, or nullptr when it (or one of its functions) is not
+// there; tried once.
+const CupsLibrary* Cups() {
+  static const CupsLibrary* const library = []() -> const CupsLibrary* {
+    void* handle = dlopen(kCupsLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return nullptr;
+    static CupsLibrary loaded;
+    bool complete = true;
+#define CLINAVEX_CUPS_RESOLVE(name)                                             \
+  loaded.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));      \
+  complete = complete && loaded.name != nullptr;
+    CLINAVEX_CUPS_FUNCTIONS(CLINAVEX_CUPS_RESOLVE)
+#undef CLINAVEX_CUPS_RESOLVE
+    return complete ? &loaded : nullptr;
+  }();
+  return library;
+}
+
 struct DestDeleter {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+  void operator()(cups_dest_t* dest) const { Cups()->cupsFreeDests(1, dest); }
 };
 using DestPointer = std::unique_ptr<cups_dest_t, DestDeleter>;
 
@@ -43,76 +84,81 @@ class CupsPort : public PrinterPort {
 
   std::string Name() const override {
     if (!name_.empty()) return "CUPS printer \"" + name_ + "\"";
+    if (Cups() == nullptr) return "the default CUPS printer";
     if (DestPointer dest = Find()) return "CUPS printer \"" + std::string(dest->name) + "\"";
     return "the default CUPS printer";
   }
 
-  bool Configured() const override { return Find() != nullptr; }
+  bool Configured() const override { return Cups() != nullptr && Find() != nullptr; }
 
   std::uint8_t Status() override {
+    if (Cups() == nullptr) return 0;
     DestPointer dest = Find();
     if (!dest) return 0;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+    ipp_t* request = Cups()->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    Cups()->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  PrinterUri(*dest).c_str());
     static const char* const kWanted[] = {"printer-state", "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+    Cups()->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                   kWanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* response = Cups()->cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     if (response == nullptr) return 0;
     std::uint8_t status = 0;
-    if (ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (Cups()->ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
       int state = 0;
-      if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
-        state = ippGetInteger(a, 0);
+      if (ipp_attribute_t* a = Cups()->ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+        state = Cups()->ippGetInteger(a, 0);
       }
       std::vector<std::string> reasons;
-      if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
-        for (int i = 0; i < ippGetCount(a); ++i) reasons.emplace_back(ippGetString(a, i, nullptr));
+      if (ipp_attribute_t* a = Cups()->ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+        for (int i = 0; i < Cups()->ippGetCount(a); ++i) reasons.emplace_back(Cups()->ippGetString(a, i, nullptr));
       }
       status = CupsStatusByte(state, reasons);
     }
-    ippDelete(response);
+    Cups()->ippDelete(response);
     return status;
   }
 
   std::optional<std::string> Print(std::string_view title, std::string_view document) override {
+    if (Cups() == nullptr) {
+      return std::string("the CUPS library ") + kCupsLibraryName + " is not installed";
+    }
     DestPointer dest = Find();
     if (!dest) return std::string("there is no such CUPS destination");
     const std::string job_title(title);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, job_title.c_str(), 0, nullptr);
+    const int job = Cups()->cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, job_title.c_str(), 0, nullptr);
     if (job == 0) return LastError();
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, job_title.c_str(), CUPS_FORMAT_TEXT,
+    if (Cups()->cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, job_title.c_str(), CUPS_FORMAT_TEXT,
                           1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.data(), document.size()) !=
+        Cups()->cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.data(), document.size()) !=
             HTTP_STATUS_CONTINUE) {
       std::string reason = LastError();
-      cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
-      cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+      Cups()->cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
+      Cups()->cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
       return reason;
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) != IPP_STATUS_OK) return LastError();
+    if (Cups()->cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) != IPP_STATUS_OK) return LastError();
     return std::nullopt;
   }
 
  private:
   DestPointer Find() const {
     return DestPointer(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.empty() ? nullptr : name_.c_str(), nullptr));
+        Cups()->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.empty() ? nullptr : name_.c_str(), nullptr));
   }
 
   static std::string PrinterUri(const cups_dest_t& dest) {
-    if (const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
+    if (const char* uri = Cups()->cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
       return uri;
     }
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+    Cups()->httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
                      "/printers/%s", dest.name);
     return uri;
   }
 
   static std::string LastError() {
-    const char* text = cupsLastErrorString();
+    const char* text = Cups()->cupsLastErrorString();
     return text != nullptr && *text != '\0' ? text : "CUPS refused the job";
   }
 
