@@ -21,6 +21,7 @@
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "support/screen_harness.h"
+#include "support/command_run.h"
 
 namespace clinavex {
 namespace {
@@ -244,18 +245,8 @@ TEST_F(SheetPrinting, TheListReachesThePrintout) {
   EXPECT_EQ(printer.jobs[0].first, "It's a virus...");
 }
 
-struct CommandRun {
-  int code;
-  std::string out, err;
-};
-CommandRun RunCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "clinavex");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  std::ostringstream out, err;
-  const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CommandRun;
+CommandRun RunCommand(std::vector<std::string> args) { return testing::RunClinavexCommand(args); }
 
 TEST(SheetCommand, TextToAPipeAndListOfSheets) {
   const CommandRun text = RunCommand({"sheet", "it's A VIRUS..."});

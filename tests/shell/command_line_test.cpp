@@ -13,24 +13,14 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/command_run.h"
 
 namespace clinavex {
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::CommandRun;
 
-Outcome CommandLine(std::vector<std::string> words) {
-  words.insert(words.begin(), "clinavex");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  std::ostringstream out, err;
-  const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
-}
+Outcome CommandLine(std::vector<std::string> words) { return testing::RunClinavexCommand(words); }
 
 struct ErrorCase {
   std::vector<std::string> words;
