@@ -1,103 +1,250 @@
-// Terminal measurements of the real binary in a pseudo-terminal, beside
-// dialog(1) in the same harness for scale:
-//   - time from exec to the title window drawn (median of runs);
-//   - bytes written to the terminal for a scripted walk through all six
-//     pull-down menus;
-//   - peak resident memory.
+// Terminal measurements of the real binary in a pseudo-terminal read by
+// libvterm (80 x 25), beside dialog(1) in the same harness for scale:
+//   - start-up: from the fork to the last byte of the complete first
+//     window (its bottom border and footer on the screen, the output then
+//     quiet), runs of the two programs interleaved, median and minimum;
+//   - peak resident memory of an interactive session;
+//   - bytes written per key, against the least the changed cells need.
+// Keys go through libvterm's keyboard, so a program that asks for
+// application cursor keys gets them.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "terminal_bounds.h"
 
 namespace {
 
+using clinavex::e2e::CellLook;
+using clinavex::e2e::Key;
 using clinavex::e2e::PtySession;
-using Clock = std::chrono::steady_clock;
-namespace keys = clinavex::e2e::keys;
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 41;
+// Quiet after each key before its screen counts as drawn.
+constexpr std::chrono::milliseconds kKeyQuiet{60};
 
-double MedianStartMs(const PtySession::Options& options, const std::string& text) {
-  std::vector<double> samples;
-  for (int i = 0; i < kRuns; ++i) {
-    const auto start = Clock::now();
-    PtySession session(options);
-    if (!session.WaitForText(text)) return -1;
-    samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
-
-struct Walk {
-  std::size_t bytes = 0;
-  long peak_kb = 0;
+struct Program {
+  const char* name;
+  PtySession::Options start;                        // the first window
+  std::function<bool(const PtySession&)> complete;  // that window is whole
 };
 
-// Every pull-down opened in turn and every item of it highlighted.
-Walk ClinavexWalk() {
-  PtySession session(PtySession::Options{});
-  session.WaitForText("Clinavex Demo");
-  session.Send(" ");
-  session.WaitForText("Disclaimer");
-  session.Send(" ");
-  session.WaitForText("Esc-exit");
-  const std::size_t before = session.BytesRead();
-  const int items[] = {5, 6, 7, 6, 6, 2};
-  session.Send(keys::Down);
-  for (int menu = 0; menu < 6; ++menu) {
-    for (int i = 0; i < items[menu]; ++i) session.Send(keys::Down);
-    session.Send(keys::Right);
-  }
-  Walk walk;
-  walk.bytes = session.BytesRead() - before;
-  session.SendEsc();
-  session.SendEsc();
-  session.Send("y");
-  session.Send(" ");
-  session.WaitExit();
-  walk.peak_kb = session.PeakMemoryKb();
-  return walk;
+Program Clinavex() {
+  return {"clinavex", PtySession::Options{}, [](const PtySession& s) {
+            return s.WindowWhole("A Primary Care Information Tool", "Press any key", "╚", "╝");
+          }};
 }
 
-// dialog's nearest equivalent: a menu of six entries walked down 32 times
-// (the number of item moves above), then Esc.
-Walk DialogWalk() {
+Program Dialog() {
+  PtySession::Options options;
+  options.binary = "dialog";
+  options.args = {"--msgbox", "A Primary Care Information Tool", "10", "40"};
+  return {"dialog", options, [](const PtySession& s) {
+            return s.WindowWhole("A Primary Care Information Tool", "OK  >", "└", "┘");
+          }};
+}
+
+struct Figures {
+  double median = 0, minimum = 0;
+  int failures = 0;
+  std::string failed_screen;  // the last screen of a run that never completed
+};
+
+Figures Summary(std::vector<double> samples, int failures) {
+  Figures f;
+  f.failures = failures;
+  if (samples.empty()) return f;
+  std::sort(samples.begin(), samples.end());
+  const std::size_t n = samples.size();
+  f.median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+  f.minimum = samples.front();
+  return f;
+}
+
+// The programs started in turn, A B A B ..., so that both see the same
+// machine load.
+std::vector<Figures> StartUp(const std::vector<Program>& programs) {
+  std::vector<std::vector<double>> samples(programs.size());
+  std::vector<int> failures(programs.size(), 0);
+  std::vector<std::string> failed(programs.size());
+  for (int run = 0; run < kRuns; ++run) {
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      PtySession session(programs[p].start);
+      const auto ms = session.TimeToFrame([&] { return programs[p].complete(session); });
+      if (ms) {
+        samples[p].push_back(*ms);
+      } else {
+        ++failures[p];
+        failed[p] = session.Screen();
+      }
+    }
+  }
+  std::vector<Figures> out;
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    out.push_back(Summary(samples[p], failures[p]));
+    out.back().failed_screen = failed[p];
+  }
+  return out;
+}
+
+// A scripted tour: the bytes the program wrote for its keys, and the least
+// the screen changes after each key needed.
+struct Tour {
+  int keys = 0;
+  std::size_t bytes = 0;
+  std::size_t bound = 0;
+  long peak_kb = 0;
+  bool reached = true;  // the tour ended where it should
+};
+
+class Recorder {
+ public:
+  explicit Recorder(PtySession& session) : session_(session), before_(session.Cells()) {}
+  void Press(Key key) { Step([&] { session_.Press(key, kKeyQuiet); }); }
+  void Type(std::string_view text) { Step([&] { session_.Type(text, kKeyQuiet); }); }
+  Tour& tour() { return tour_; }
+
+ private:
+  void Step(const std::function<void()>& send) {
+    const auto cursor = session_.CursorPosition();
+    const std::size_t read = session_.BytesRead();
+    send();
+    const std::vector<CellLook> after = session_.Cells();
+    tour_.bytes += session_.BytesRead() - read;
+    tour_.bound += bench::LeastBytes(before_, after, 80, {cursor.first, cursor.second}, pen_);
+    before_ = after;
+    ++tour_.keys;
+  }
+  PtySession& session_;
+  std::vector<CellLook> before_;
+  bench::Pen pen_;
+  Tour tour_;
+};
+
+void QuitClinavex(PtySession& session, Tour& tour) {
+  session.Press(Key::kEsc);
+  session.Press(Key::kEsc);
+  session.Type("y");
+  session.Type(" ");
+  session.WaitExit();
+  tour.peak_kb = session.PeakMemoryKb();
+}
+
+bool PassStart(PtySession& session) {
+  if (!session.WaitForText("Clinavex Demo")) return false;
+  session.Type(" ");
+  if (!session.WaitForText("Disclaimer")) return false;
+  session.Type(" ");
+  return session.WaitForText("Esc-exit");
+}
+
+// Every pull-down opened in turn and every item of it highlighted.
+Tour ClinavexMenuWalk() {
+  PtySession session(PtySession::Options{});
+  if (!PassStart(session)) return {.reached = false};
+  Recorder r(session);
+  const int items[] = {5, 6, 7, 6, 6, 2};
+  r.Press(Key::kDown);
+  for (int menu = 0; menu < 6; ++menu) {
+    for (int i = 0; i < items[menu]; ++i) r.Press(Key::kDown);
+    r.Press(Key::kRight);
+  }
+  Tour tour = r.tour();
+  tour.reached = session.Contains("About Clinavex");
+  QuitClinavex(session, tour);
+  return tour;
+}
+
+// Topics > Surgery... > Breast mass, its five pages, and back to the menu.
+Tour ClinavexTopicTour() {
+  PtySession session(PtySession::Options{});
+  if (!PassStart(session)) return {.reached = false};
+  Recorder r(session);
+  r.Press(Key::kRight);
+  r.Press(Key::kDown);
+  for (int i = 0; i < 4; ++i) r.Press(Key::kDown);
+  r.Press(Key::kEnter);
+  r.Press(Key::kDown);
+  r.Press(Key::kEnter);
+  bool reached = session.Contains("Breast mass   Page #1");
+  for (int i = 0; i < 4; ++i) r.Press(Key::kPageDown);
+  reached = reached && session.Contains("End of topic...");
+  r.Press(Key::kEsc);
+  r.Press(Key::kEsc);
+  Tour tour = r.tour();
+  tour.reached = reached;
+  QuitClinavex(session, tour);
+  return tour;
+}
+
+// dialog's nearest equivalent of the menu walk: a menu of six entries
+// walked down with as many keys, then Esc.
+Tour DialogMenuWalk(int keys) {
   PtySession::Options options;
   options.binary = "dialog";
   options.args = {"--menu", "Clinavex", "15", "40", "6", "1", "File", "2", "Topics", "3",
                   "Formulas", "4", "Tools", "5", "Pharm", "6", "Print"};
   PtySession session(options);
-  session.WaitForText("Print");
-  const std::size_t before = session.BytesRead();
-  for (int i = 0; i < 32 + 6; ++i) session.Send(keys::Down);
-  Walk walk;
-  walk.bytes = session.BytesRead() - before;
-  session.SendEsc();
+  if (!session.WaitForText("Print")) return {.reached = false};
+  session.Settle();
+  Recorder r(session);
+  for (int i = 0; i < keys; ++i) r.Press(Key::kDown);
+  Tour tour = r.tour();
+  // The highlight ended on the last entry only if every key was read as a
+  // move: "Print" looks unlike "Pharm", which looks like "File" again.
+  const auto look = [&](std::string_view entry) {
+    const int row = session.RowOf(entry);
+    int column = 1;
+    while (column < 80 && session.Cell(column, row).text != entry.substr(0, 1)) ++column;
+    CellLook cell = session.Cell(column, row);
+    cell.text.clear();  // the colours only
+    return cell;
+  };
+  tour.reached = !(look("Print") == look("Pharm")) && look("Pharm") == look("File");
+  session.Press(Key::kEsc);
   session.WaitExit();
-  walk.peak_kb = session.PeakMemoryKb();
-  return walk;
+  tour.peak_kb = session.PeakMemoryKb();
+  return tour;
+}
+
+double PerKey(std::size_t bytes, int keys) { return keys > 0 ? static_cast<double>(bytes) / keys : 0; }
+double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+void PrintTour(const char* name, const Tour& t) {
+  std::printf("%-30s %5d keys %8.1f B/key, least %7.1f B/key: %5.2f x%s\n", name, t.keys,
+              PerKey(t.bytes, t.keys), PerKey(t.bound, t.keys), Ratio(static_cast<double>(t.bytes),
+                                                                       static_cast<double>(t.bound)),
+              t.reached ? "" : "  (did not reach its end)");
 }
 
 }  // namespace
 
 int main() {
-  PtySession::Options dialog_box;
-  dialog_box.binary = "dialog";
-  dialog_box.args = {"--msgbox", "A Primary Care Information Tool", "10", "40"};
+  const std::vector<Program> programs = {Clinavex(), Dialog()};
+  const std::vector<Figures> start = StartUp(programs);
+  const Tour walk = ClinavexMenuWalk();
+  const Tour dialog_walk = DialogMenuWalk(walk.keys);
+  const Tour topic = ClinavexTopicTour();
 
-  const double clinavex_ms = MedianStartMs(PtySession::Options{}, "A Primary Care Information Tool");
-  const double dialog_ms = MedianStartMs(dialog_box, "A Primary Care Information Tool");
-  const Walk clinavex = ClinavexWalk();
-  const Walk dialog = DialogWalk();
-
-  std::printf("terminal measurements (pseudo-terminal, libvterm, 80 x 25)\n");
-  std::printf("%-34s %12s %12s\n", "", "clinavex", "dialog");
-  std::printf("%-34s %12.1f %12.1f\n", "exec to first window drawn (ms)", clinavex_ms, dialog_ms);
-  std::printf("%-34s %12zu %12zu\n", "bytes for the menu walk", clinavex.bytes, dialog.bytes);
-  std::printf("%-34s %12ld %12ld\n", "peak resident memory (KiB)", clinavex.peak_kb, dialog.peak_kb);
-  return 0;
+  std::printf("terminal measurements (pseudo-terminal, libvterm, 80 x 25, %d interleaved runs)\n", kRuns);
+  std::printf("%-40s %10s %10s %8s\n", "", "clinavex", "dialog", "ratio");
+  std::printf("%-40s %10.2f %10.2f %8.2f\n", "start to whole first window, median (ms)", start[0].median,
+              start[1].median, Ratio(start[0].median, start[1].median));
+  std::printf("%-40s %10.2f %10.2f %8.2f\n", "start to whole first window, minimum (ms)", start[0].minimum,
+              start[1].minimum, Ratio(start[0].minimum, start[1].minimum));
+  if (start[0].failures + start[1].failures > 0) {
+    std::printf("%-40s %10d %10d\n", "runs whose window never completed", start[0].failures, start[1].failures);
+    for (const Figures& f : start) std::printf("%s", f.failed_screen.c_str());
+  }
+  std::printf("%-40s %10ld %10ld %8.2f\n", "peak resident memory (KiB)", walk.peak_kb, dialog_walk.peak_kb,
+              Ratio(static_cast<double>(walk.peak_kb), static_cast<double>(dialog_walk.peak_kb)));
+  std::printf("bytes per key against the least the changed cells need\n");
+  PrintTour("clinavex menu walk", walk);
+  PrintTour("clinavex topic tour", topic);
+  PrintTour("dialog menu walk", dialog_walk);
+  return walk.reached && topic.reached && dialog_walk.reached ? 0 : 1;
 }

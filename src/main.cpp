@@ -6,7 +6,9 @@
 #include "shell/command_line.h"
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+  // The character set only (UTF-8 for the screen): numbers are read and
+  // written with a decimal point whatever the user's locale.
+  std::setlocale(LC_CTYPE, "");
   // A closed pipe is a failed write that the command reports (exit 1), not
   // a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);

@@ -161,6 +161,12 @@ bool KeyPressed() {
   return g_console.scan_pending || platform::CurrentTerminal().KeyWaiting();
 }
 
+bool KeyPressedWithin(unsigned milliseconds) {
+  if (g_console.scan_pending) return true;
+  PresentScreen();
+  return platform::CurrentTerminal().WaitForKey(milliseconds);
+}
+
 KeyCode TranslateKey(platform::BiosKey key) {
   if (key.ch == 0) {
     switch (key.scan) {

@@ -91,6 +91,9 @@ KeyCode TranslateKey(platform::BiosKey key);
 void WaitAnyKey();
 // Discards every waiting keystroke.
 void FlushKeyboard();
+// Presents the screen and waits up to `milliseconds` for a keystroke; true
+// when one is waiting.
+bool KeyPressedWithin(unsigned milliseconds);
 
 // --- sound and cursor
 // The speaker at `frequency` Hz for 100 ms. Callers use 200 for a refused

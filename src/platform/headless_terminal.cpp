@@ -16,6 +16,11 @@ BiosKey HeadlessTerminal::ReadKey() {
   return key;
 }
 
+bool HeadlessTerminal::WaitForKey(unsigned) {
+  if (script_.empty()) throw ScriptExhausted{};
+  return true;
+}
+
 void HeadlessTerminal::Tone(unsigned hertz, unsigned milliseconds) {
   tones_.push_back({hertz, milliseconds});
 }

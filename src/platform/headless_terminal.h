@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal.h"
@@ -30,10 +31,20 @@ class HeadlessTerminal : public Terminal {
   void Invalidate() override { ++invalidations_; }
   BiosKey ReadKey() override;
   bool KeyWaiting() override { return !script_.empty(); }
+  // Time passes at once: true when the script holds a key; when it has
+  // run out, throws ScriptExhausted as ReadKey does, since nothing could
+  // ever arrive.
+  bool WaitForKey(unsigned milliseconds) override;
   void Tone(unsigned hertz, unsigned milliseconds) override;
   bool Monochrome() const override { return monochrome_; }
   void WriteRaw(std::string_view bytes) override { raw_output_.append(bytes); }
   int Descriptor() const override { return -1; }
+  // Records the queries and answers with the replies set, all at once.
+  std::string Query(std::string_view queries, bool (*)(std::string_view), int) override {
+    queries_.append(queries);
+    ++invalidations_;
+    return replies_;
+  }
 
   // --- the test's side
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
@@ -49,6 +60,9 @@ class HeadlessTerminal : public Terminal {
   void ClearTones() { tones_.clear(); }
   const CursorState& last_cursor() const { return last_cursor_; }
   const std::string& raw_output() const { return raw_output_; }
+  // What Query answers, and every query sent so far.
+  void SetReplies(std::string replies) { replies_ = std::move(replies); }
+  const std::string& queries() const { return queries_; }
   // The cells as last presented.
   const std::vector<std::uint8_t>& presented() const { return presented_; }
 
@@ -61,6 +75,8 @@ class HeadlessTerminal : public Terminal {
   std::vector<struct Tone> tones_;
   CursorState last_cursor_{};
   std::string raw_output_;
+  std::string replies_;
+  std::string queries_;
   std::vector<std::uint8_t> presented_;
 };
 

@@ -114,6 +114,13 @@ void NcursesTerminal::SetUpColours() {
       init_pair(pair, curses_fg, kPcToCurses[bg]);
     }
   }
+  // Pair 0 is the terminal's own colours, which ncurses goes back to after
+  // every update with a plain reset; with pair 0 white on black it sent
+  // both colours again as well. Blank cells (erasing, the size notice, a
+  // terminal larger than the screen) keep white on black through the
+  // window's background.
+  use_default_colors();
+  bkgdset(COLOR_PAIR(1 + 7 * 8));
 }
 
 int NcursesTerminal::AttributesFor(std::uint8_t attribute, short* pair) const {
@@ -301,6 +308,22 @@ bool NcursesTerminal::KeyWaiting() {
   return !keys_.empty();
 }
 
+bool NcursesTerminal::WaitForKey(unsigned milliseconds) {
+  const std::int64_t until = NowMs() + milliseconds;
+  while (keys_.empty()) {
+    const std::int64_t now = NowMs();
+    if (now >= until) {
+      Pump(0);
+      break;
+    }
+    std::int64_t timeout = until - now;
+    const std::int64_t deadline = decoder_.Deadline();  // a lone Esc becomes a key then
+    if (deadline >= 0) timeout = std::min(timeout, std::max<std::int64_t>(0, deadline - now));
+    Pump(static_cast<int>(timeout));
+  }
+  return !keys_.empty();
+}
+
 void NcursesTerminal::Tone(unsigned hertz, unsigned milliseconds) {
 #ifdef __linux__
   // The Linux console can sound a real tone; other terminals ring the bell.
@@ -310,6 +333,36 @@ void NcursesTerminal::Tone(unsigned hertz, unsigned milliseconds) {
   }
 #endif
   beep();
+}
+
+// The replies come on the keyboard's input, which is already in raw mode.
+// A signal that asks the program to end cuts the wait short; it is handled
+// at the next key read or present, as anywhere else.
+std::string NcursesTerminal::Query(std::string_view queries, bool (*complete)(std::string_view),
+                                   int timeout_ms) {
+  Start();
+  WriteRaw(queries);
+  invalid_ = true;
+  std::string replies;
+  const std::int64_t deadline = NowMs() + timeout_ms;
+  while (!complete(replies) && PendingTermination() == 0) {
+    const std::int64_t left = deadline - NowMs();
+    if (left <= 0) break;
+    pollfd fds[2] = {{input_fd_, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    const int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      DrainSignalWake();  // a resize or continue: noted, handled later
+      continue;
+    }
+    char buffer[256];
+    const ssize_t n = read(input_fd_, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    replies.append(buffer, static_cast<std::size_t>(n));
+  }
+  return replies;
 }
 
 void NcursesTerminal::WriteRaw(std::string_view bytes) {

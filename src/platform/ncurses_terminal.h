@@ -28,10 +28,12 @@ class NcursesTerminal : public Terminal {
   void Invalidate() override { invalid_ = true; }
   BiosKey ReadKey() override;
   bool KeyWaiting() override;
+  bool WaitForKey(unsigned milliseconds) override;
   void Tone(unsigned hertz, unsigned milliseconds) override;
   bool Monochrome() const override { return monochrome_; }
   void WriteRaw(std::string_view bytes) override;
   int Descriptor() const override { return output_fd_; }
+  std::string Query(std::string_view queries, bool (*complete)(std::string_view), int timeout_ms) override;
 
  private:
   void SetUpColours();

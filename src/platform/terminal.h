@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace clinavex::platform {
@@ -48,6 +49,10 @@ class Terminal {
   virtual BiosKey ReadKey() = 0;
   // True when a keystroke is waiting; never blocks.
   virtual bool KeyWaiting() = 0;
+  // Blocks until a keystroke is waiting or `milliseconds` have passed;
+  // true when one is waiting. For waits that also watch something else
+  // (the printer's status).
+  virtual bool WaitForKey(unsigned milliseconds) = 0;
 
   // A tone of `hertz` for `milliseconds`; the terminal bell where no tone
   // can be made.
@@ -61,6 +66,12 @@ class Terminal {
   virtual void WriteRaw(std::string_view bytes) = 0;
   // The terminal's file descriptor, or -1 when there is none (headless).
   virtual int Descriptor() const = 0;
+  // Sends `queries` after any pending screen output and reads the
+  // terminal's replies until `complete` holds for them or `timeout_ms`
+  // passes; the bytes read. The next Present repaints every cell, in case
+  // the terminal showed a query it did not understand.
+  virtual std::string Query(std::string_view queries, bool (*complete)(std::string_view),
+                            int timeout_ms) = 0;
 };
 
 // The terminal every console operation goes through. Installed once by the

@@ -22,6 +22,7 @@
 #include "calc/cardiac_risk.h"
 #include "pharm/interactions_command.h"
 #include "platform/terminal_session.h"
+#include "print/sheet_command.h"
 #include "shell/main_loop.h"
 #include "topics/chart_command.h"
 #include "topics/topic_command.h"
@@ -92,6 +93,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   app.add_option("--data-dir", data_dir,
                  "Look for the risk-table files in DIR first (also CLINAVEX_DATA_DIR)")
       ->type_name("DIR");
+  std::string printer;
+  const std::string printer_help =
+      "Where sheets print: cups, cups:NAME, a device path or file:PATH (or CLINAVEX_PRINTER)";
+  app.add_option("--printer", printer, printer_help);
   app.require_subcommand(0, 1);
   app.fallthrough();  // the options above may follow a command too
 
@@ -143,6 +148,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   std::string system;
   CLI::App* antibiotics = app.add_subcommand("antibiotics", "Print a body system's antibiotics of choice");
   antibiotics->add_option("SYSTEM", system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
+
+  app.add_subcommand("sheets", "List the patient education sheets");
+  std::string sheet_name;
+  CLI::App* sheet = app.add_subcommand(
+      "sheet", "Print a patient education sheet (as text when the output is not a terminal)");
+  sheet->add_option("NAME", sheet_name, "The sheet's name, in any case")->required();
+  sheet->add_option("--printer", printer, printer_help);
 
   try {
     app.parse(argc, argv);
@@ -203,6 +215,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     const std::optional<std::string> path =
         png->count() > 0 ? std::optional<std::string>(png_path) : std::nullopt;
     return Finish(RunChartCommand(chart_name, path, mono, out, err), out, err);
+  }
+  if (app.got_subcommand("sheets")) return RunSheetsCommand(out, err);
+  if (!InstallPrinterFrom(printer, err)) return 2;
+  if (sheet->parsed()) {
+    // Text when the output goes to a file or a pipe, unless a printer is named.
+    const bool to_printer = !printer.empty() || (&out == &std::cout && isatty(STDOUT_FILENO));
+    return RunSheetCommand({sheet_name, to_printer}, out, err);
   }
   return RunInteractive(mono, err);
 }

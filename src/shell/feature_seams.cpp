@@ -4,6 +4,7 @@
 #include "aids/help_screens.h"
 #include "entry/reference_keys.h"
 #include "pharm/drug_of_choice.h"
+#include "print/education_sheets.h"
 #include "topics/list_chooser.h"
 #include "topics/more_info_screens.h"
 
@@ -11,7 +12,8 @@ namespace clinavex {
 
 void InstallFeatureSeams() {
   InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen});
-  InstallListFeatures({.drug_of_choice = ShowDrugOfChoice});
+  InstallListFeatures(
+      {.drug_of_choice = ShowDrugOfChoice, .education_sheet = PrintEducationSheet});
 }
 
 }  // namespace clinavex

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aids/medical_quotes.h"
 #include "console/console.h"
 #include "base/cp437_glyphs.h"
 #include "calc/calculator_forms.h"
@@ -36,6 +37,7 @@ using Action = void (*)(std::string_view item);
 void FeatureBoxAction(std::string_view item) { ShowFeatureBox(item); }
 void AboutAction(std::string_view) { ShowAbout(); }
 void QuitAction(std::string_view) { ConfirmQuit(); }
+void QuoteAction(std::string_view) { ShowQuote(); }
 
 // A topic group: its list goes into the shared working list first.
 void TopicGroupAction(std::string_view item) {
@@ -96,6 +98,7 @@ const std::vector<Binding> kBindings = {
        ShowAminoglycosideDosing(PatientWeight, CreatinineClearance);
      }},
     {"Pharm", "Drug interactions", [](std::string_view) { CheckInteractions(); }},
+    {"Tools", "Medical quotes", QuoteAction},
 };
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }

@@ -1,4 +1,5 @@
-// Installing the graphics drivers at start-up.
+// Installing the graphics drivers, and the terminal's answer at the first
+// chart.
 #include "topics/graphics_start_up.h"
 
 #include <iostream>
@@ -12,13 +13,16 @@ namespace clinavex {
 void InstallGraphicsDrivers() {
   if (platform::InstallGraphicsDriver(platform::SixelDriver()) < 0) AbortGraphics("EGA/VGA");
   if (platform::InstallGraphicsDriver(platform::KittyDriver()) < 0) AbortGraphics("IBM8514");
-  platform::RememberTerminalGraphics(
-      platform::ProbeTerminalGraphics(platform::CurrentTerminal().Descriptor()));
+}
+
+void ProbeTerminalGraphicsOnce() {
+  if (platform::TerminalGraphicsKnown()) return;
+  platform::RememberTerminalGraphics(platform::ProbeTerminalGraphics(platform::CurrentTerminal()));
 }
 
 void AbortGraphics(std::string_view name) {
-  // The console has not started yet: the line goes to the error output,
-  // which is the terminal.
+  // At start-up the console has not started yet: the line goes to the
+  // error output, which is the terminal.
   std::cerr << name << ": " << platform::GraphicsErrorMessage(platform::LastGraphicsResult()) << '\n';
   platform::EndProgram(1);
 }

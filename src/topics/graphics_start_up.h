@@ -1,6 +1,8 @@
-// Start-up step 1: the two graphics drivers the program carries, installed
-// in the graphics library, and the terminal asked once what pictures it
-// shows, before the console takes it over.
+// The graphics drivers the program carries, installed at start-up, and the
+// terminal asked what pictures it shows when the first chart needs to know.
+// Installing costs nothing; the encoders are first run, the graphics
+// screen made and the terminal asked only by the first chart, so a start
+// never waits for a terminal that does not answer.
 #pragma once
 
 #include <string_view>
@@ -8,9 +10,12 @@
 namespace clinavex {
 
 // Installs the "EGA/VGA" and "IBM8514" drivers (AbortGraphics when one
-// fails) and probes the installed terminal, keeping its answer for every
-// later chart.
+// fails).
 void InstallGraphicsDrivers();
+
+// Asks the current terminal what pictures it shows, once: the answer is
+// kept for every later chart.
+void ProbeTerminalGraphicsOnce();
 
 // Writes `name`, ": " and the message of the graphics library's last result
 // as one line, and ends the program with exit code 1.

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "platform/graphics/graphics_drivers.h"
+#include "topics/graphics_start_up.h"
 
 namespace clinavex {
 namespace {
@@ -47,6 +48,7 @@ void RestoreTextScreen() { std::memcpy(VideoMemory, g_saved_screen.data(), g_sav
 
 void StartGraphics(std::int16_t& result) {
   using platform::GraphicsAdapter;
+  ProbeTerminalGraphicsOnce();
   switch (platform::DetectGraphicsAdapter()) {
     case GraphicsAdapter::kVga:
       result = platform::InitGraphics(platform::CurrentTerminal(), GraphicsAdapter::kVga,

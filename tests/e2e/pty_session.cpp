@@ -51,7 +51,11 @@ std::string PtySession::Binary() {
 }
 
 PtySession::PtySession(const Options& options)
-    : hold_replies_(options.hold_replies), rows_(options.rows), columns_(options.columns) {
+    : hold_replies_(options.hold_replies),
+      started_(Clock::now()),
+      last_output_(started_),
+      rows_(options.rows),
+      columns_(options.columns) {
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(rows_);
   ws.ws_col = static_cast<unsigned short>(columns_);
@@ -111,7 +115,7 @@ PtySession::~PtySession() {
 // wait for ReleaseReplies.
 void PtySession::OnOutput(const char* bytes, std::size_t length, void* user) {
   auto* self = static_cast<PtySession*>(user);
-  if (self->hold_replies_) {
+  if (self->hold_replies_ && !self->typing_) {
     self->held_replies_.append(bytes, length);
   } else {
     WriteAll(self->master_, std::string_view(bytes, length));
@@ -133,16 +137,22 @@ int PtySession::OnSetTermProp(int prop, void* value, void* user) {
   return 1;
 }
 
+// Waits up to `timeout_ms` for output, then reads all there is.
 bool PtySession::Pump(int timeout_ms) {
   pollfd fd{master_, POLLIN, 0};
   if (poll(&fd, 1, timeout_ms) <= 0) return false;
+  bool any = false;
   char buffer[8192];
-  const ssize_t n = read(master_, buffer, sizeof buffer);
-  if (n <= 0) return false;
-  bytes_read_ += static_cast<std::size_t>(n);
-  vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+  for (;;) {
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    any = true;
+    last_output_ = Clock::now();
+    bytes_read_ += static_cast<std::size_t>(n);
+    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+  }
   vterm_screen_flush_damage(screen_);
-  return true;
+  return any;
 }
 
 void PtySession::Settle(std::chrono::milliseconds quiet) {
@@ -150,9 +160,43 @@ void PtySession::Settle(std::chrono::milliseconds quiet) {
   }
 }
 
+void PtySession::SendRaw(std::string_view bytes) { WriteAll(master_, bytes); }
+
 void PtySession::Send(std::string_view bytes) {
   WriteAll(master_, bytes);
   Settle();
+}
+
+void PtySession::SendKeyboardOutput(const std::function<void()>& press) {
+  typing_ = true;
+  press();
+  typing_ = false;
+}
+
+void PtySession::Press(Key key, std::chrono::milliseconds quiet) {
+  static constexpr VTermKey kKeys[] = {VTERM_KEY_UP,    VTERM_KEY_DOWN, VTERM_KEY_LEFT,
+                                       VTERM_KEY_RIGHT, VTERM_KEY_ENTER, VTERM_KEY_TAB,
+                                       VTERM_KEY_ESCAPE, static_cast<VTermKey>(VTERM_KEY_FUNCTION(1)),
+                                       static_cast<VTermKey>(VTERM_KEY_FUNCTION(4)), VTERM_KEY_PAGEDOWN};
+  SendKeyboardOutput([&] { vterm_keyboard_key(vterm_, kKeys[static_cast<int>(key)], VTERM_MOD_NONE); });
+  if (key == Key::kEsc) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  Settle(quiet);
+}
+
+void PtySession::Type(std::string_view text, std::chrono::milliseconds quiet) {
+  SendKeyboardOutput([&] {
+    for (unsigned char c : text) vterm_keyboard_unichar(vterm_, c, VTERM_MOD_NONE);
+  });
+  Settle(quiet);
+}
+
+std::optional<double> PtySession::TimeToFrame(const std::function<bool()>& complete,
+                                              std::chrono::milliseconds quiet,
+                                              std::chrono::milliseconds timeout) {
+  if (!WaitFor(complete, timeout)) return std::nullopt;
+  Settle(quiet);
+  if (!complete()) return std::nullopt;
+  return std::chrono::duration<double, std::milli>(last_output_ - started_).count();
 }
 
 void PtySession::SendEsc() {
@@ -203,13 +247,28 @@ CellLook PtySession::Cell(int column, int row) const {
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
     look.text += platform::EncodeUtf8(cell.chars[i]);
   }
-  if (look.text.empty()) look.text = " ";
+  if (look.text.empty()) look.text.push_back(' ');
   look.fg = ColourIndex(cell.fg, true);
   look.bg = ColourIndex(cell.bg, false);
   look.bold = cell.attrs.bold;
   look.reverse = cell.attrs.reverse;
   look.blink = cell.attrs.blink;
   return look;
+}
+
+std::pair<int, int> PtySession::CursorPosition() const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &pos);
+  return {pos.row + 1, pos.col + 1};
+}
+
+std::vector<CellLook> PtySession::Cells() const {
+  std::vector<CellLook> cells;
+  cells.reserve(static_cast<std::size_t>(rows_ * columns_));
+  for (int row = 1; row <= rows_; ++row) {
+    for (int column = 1; column <= columns_; ++column) cells.push_back(Cell(column, row));
+  }
+  return cells;
 }
 
 std::string PtySession::Row(int row) const {
@@ -226,6 +285,26 @@ std::string PtySession::Screen() const {
 
 bool PtySession::Contains(std::string_view text) const {
   return Screen().find(text) != std::string::npos;
+}
+
+int PtySession::RowOf(std::string_view text) const {
+  for (int row = 1; row <= rows_; ++row) {
+    if (Row(row).find(text) != std::string::npos) return row;
+  }
+  return 0;
+}
+
+bool PtySession::WindowWhole(std::string_view text, std::string_view footer, std::string_view left_corner,
+                             std::string_view right_corner) const {
+  const int text_row = RowOf(text);
+  const int footer_row = RowOf(footer);
+  if (text_row == 0 || footer_row < text_row) return false;
+  for (int row = footer_row; row <= rows_; ++row) {
+    const std::string line = Row(row);
+    const std::size_t left = line.find(left_corner);
+    if (left != std::string::npos && line.find(right_corner, left) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::optional<int> PtySession::WaitExit(std::chrono::milliseconds timeout) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -30,7 +31,12 @@ struct CellLook {
   int fg = -1;       // palette index 0-15, -1 for the terminal's default
   int bg = -1;
   bool bold = false, reverse = false, blink = false;
+  friend bool operator==(const CellLook&, const CellLook&) = default;
 };
+
+// Keys pressed through the emulator's keyboard, which encodes them as the
+// modes the program has set ask (application cursor keys among them).
+enum class Key { kUp, kDown, kLeft, kRight, kEnter, kTab, kEsc, kF1, kF4, kPageDown };
 
 class PtySession {
  public:
@@ -56,6 +62,12 @@ class PtySession {
 
   // Sends bytes, then waits for the program's output to settle briefly.
   void Send(std::string_view bytes);
+  // Sends bytes and returns at once.
+  void SendRaw(std::string_view bytes);
+  // Presses `key` (or types `text`) on the emulator's keyboard, then waits
+  // for the output to settle for `quiet`.
+  void Press(Key key, std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+  void Type(std::string_view text, std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
   // Sends a lone Esc and waits past the program's Esc delay.
   void SendEsc();
   void Resize(int columns, int rows);
@@ -73,14 +85,33 @@ class PtySession {
   bool PassStartScreens();
   // Reads until no output has come for `quiet`.
   void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+  // Reads until `complete` holds and then no output comes for `quiet`:
+  // the time from the start of the session (before the fork) to the last
+  // byte read, in milliseconds; nothing when `complete` did not hold
+  // within `timeout`. Every byte available is read before the screen is
+  // looked at, and a byte after `complete` first held moves the time on.
+  std::optional<double> TimeToFrame(const std::function<bool()>& complete,
+                                    std::chrono::milliseconds quiet = std::chrono::milliseconds(100),
+                                    std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
   // The screen (rows and columns from 1).
   std::string Row(int row) const;
   std::string Screen() const;
   CellLook Cell(int column, int row) const;
+  // Every cell, row after row.
+  std::vector<CellLook> Cells() const;
   bool Contains(std::string_view text) const;
+  // The row holding `text` (the first from the top), or 0.
+  int RowOf(std::string_view text) const;
+  // Whether the window showing `text` is whole: its `footer` on the screen
+  // at or below `text`, and at or below the footer its bottom border, a
+  // row with `left_corner` and after it `right_corner`.
+  bool WindowWhole(std::string_view text, std::string_view footer, std::string_view left_corner,
+                   std::string_view right_corner) const;
   bool AltScreen() const { return alt_screen_; }
   bool CursorVisible() const { return cursor_visible_; }
+  // The emulator's cursor: row and column from 1.
+  std::pair<int, int> CursorPosition() const;
   int Bells() const { return bells_; }
   std::size_t BytesRead() const { return bytes_read_; }
 
@@ -93,11 +124,14 @@ class PtySession {
 
  private:
   bool Pump(int timeout_ms);
+  void SendKeyboardOutput(const std::function<void()>& press);
   static int OnSetTermProp(int prop, void* value, void* user);
   static void OnOutput(const char* bytes, std::size_t length, void* user);
 
   int master_ = -1;
   bool hold_replies_ = false;
+  bool typing_ = false;  // keyboard output, never held back
+  std::chrono::steady_clock::time_point started_, last_output_;
   std::string held_replies_;
   pid_t child_ = -1;
   std::optional<int> exit_code_;

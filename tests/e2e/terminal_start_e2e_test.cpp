@@ -1,8 +1,10 @@
 // Start-up on terminals the program cannot use or that answer badly: a
-// TERM that cannot be driven, a signal while the graphics query waits for
-// an answer that never comes, a graphics answer that comes too late, and
-// the bytes one small screen change costs.
+// TERM that cannot be driven, a terminal that never answers the graphics
+// query (which waits for the first chart), a signal while that query
+// waits, a graphics answer that comes too late, and the bytes one small
+// screen change costs.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -74,16 +76,45 @@ TEST(TerminalStart, CommandsWithoutTheScreenWorkOnADumbTerminal) {
   rmdir(directory);
 }
 
+// Topics > Differentials... > Acid-base, then F4 for its chart; the
+// terminal's answers held back. True when the queries went out.
+bool AskForTheChart(PtySession& session) {
+  if (!session.PassStartScreens()) return false;
+  session.Send(std::string(keys::Right) + std::string(keys::Down));
+  session.Send(std::string(keys::Enter));
+  if (!session.WaitForText("Acid-base")) return false;
+  session.Send(std::string(keys::Enter));
+  if (!session.WaitForText("Acid-base   Page #1")) return false;
+  if (!session.HeldReplies().empty()) return false;  // asked too early
+  session.SendRaw(keys::F4);  // no settling: the query waits for an answer
+  return session.WaitFor([&] { return !session.HeldReplies().empty(); });
+}
+
+// A terminal that never answers: the start sends no query and does not
+// wait; the first chart asks, waits its half second and shows the "Error"
+// window.
+TEST(TerminalStart, SilentTerminalIsAskedOnlyAtTheFirstChart) {
+  PtySession::Options options;
+  options.hold_replies = true;
+  PtySession session(options);
+  ASSERT_TRUE(session.WaitForText("A Primary Care Information Tool")) << session.Screen();
+  session.Settle();
+  EXPECT_TRUE(session.HeldReplies().empty()) << "the start asked the terminal something";
+  ASSERT_TRUE(AskForTheChart(session)) << session.Screen();
+  ASSERT_TRUE(session.WaitForText("card is not installed...")) << session.Screen();
+  EXPECT_TRUE(session.Contains("Acid-base   Page #1")) << "the page stays under the window";
+}
+
 TEST(TerminalStart, SignalWhileTheGraphicsQueryWaitsRestoresTheModes) {
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
     PtySession::Options options;
     options.hold_replies = true;  // the terminal never answers
     PtySession session(options);
-    ASSERT_TRUE(session.WaitFor([&] { return !session.HeldReplies().empty(); }))
-        << "the queries were not sent";
+    ASSERT_TRUE(AskForTheChart(session)) << "the queries were not sent\n" << session.Screen();
     session.Signal(signal_number);
     EXPECT_EQ(session.WaitExit(), 128 + signal_number);
     EXPECT_TRUE(session.EchoAndCanonicalRestored()) << "signal " << signal_number;
+    EXPECT_FALSE(session.AltScreen()) << "signal " << signal_number;
   }
 }
 
@@ -91,15 +122,44 @@ TEST(TerminalStart, GraphicsAnswerAfterTheQueryGaveUpIsNoKey) {
   PtySession::Options options;
   options.hold_replies = true;
   PtySession session(options);
-  ASSERT_TRUE(session.WaitForText("A Primary Care Information Tool")) << session.Screen();
+  ASSERT_TRUE(AskForTheChart(session)) << session.Screen();
+  ASSERT_TRUE(session.WaitForText("card is not installed...")) << session.Screen();
   // Everything a graphics terminal answers, long after the query gave up.
   session.Send("\x1b_Gi=31;OK\x1b\\\x1b[?1;0;256S\x1b[?2;0;1000;1000S\x1b[6;20;10t");
   session.ReleaseReplies();
   session.Settle(std::chrono::milliseconds(200));
-  EXPECT_TRUE(session.Contains("A Primary Care Information Tool")) << session.Screen();
-  EXPECT_FALSE(session.Contains("Disclaimer"));
+  EXPECT_TRUE(session.Contains("card is not installed...")) << session.Screen();
   session.Send(" ");
-  EXPECT_TRUE(session.WaitForText("Disclaimer")) << "a real key still dismisses the title";
+  session.Settle();
+  EXPECT_FALSE(session.Contains("card is not installed...")) << "a real key still closes the window";
+  EXPECT_TRUE(session.Contains("Acid-base   Page #1")) << session.Screen();
+}
+
+// A locale whose decimal mark is a comma changes neither what the
+// calculators read nor what they print.
+TEST(TerminalStart, CalculatorsKeepTheDecimalPointUnderACommaLocale) {
+  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+  if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/install-deps --test makes it)";
+  freelocale(german);
+  const std::vector<std::vector<std::string>> commands = {
+      {"calc", "crcl", "age=40", "sex=f", "weight=70.5", "creatinine=1.4"},
+      {"calc", "crcl", "age=40", "sex=f", "weight=70.5", "creatinine=1.4", "--json"},
+      {"calc", "peds-iv", "weight=12.5"},
+  };
+  for (const auto& args : commands) {
+    std::string screens[2];
+    const char* locales[2] = {"C.UTF-8", "de_DE.UTF-8"};
+    for (int i = 0; i < 2; ++i) {
+      PtySession::Options options;
+      options.args = args;
+      options.env = {{"LC_ALL", locales[i]}};
+      PtySession session(options);
+      session.WaitExit();
+      screens[i] = session.Screen();
+    }
+    EXPECT_EQ(screens[1], screens[0]) << args[1];
+    EXPECT_NE(screens[0].find('.'), std::string::npos) << args[1] << ": a decimal in the output";
+  }
 }
 
 TEST(TerminalStart, MovingTheHighlightOneItemSendsOnlyTheChange) {

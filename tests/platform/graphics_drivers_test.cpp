@@ -29,10 +29,13 @@ TEST_F(GraphicsDriversTest, BrokenDriverIsRefusedWithItsCode) {
   GraphicsDriver broken = SixelDriver();
   broken.show = nullptr;
   EXPECT_EQ(InstallGraphicsDriver(broken), kGraphicsInvalidDriver);
+  // An encoder that does not work shows when graphics first starts with it.
   GraphicsDriver failing = KittyDriver();
   failing.ready = [] { return false; };
-  EXPECT_EQ(InstallGraphicsDriver(failing), kGraphicsNoMemory);
+  EXPECT_EQ(InstallGraphicsDriver(failing), 0);
+  EXPECT_EQ(InitGraphics(terminal_, GraphicsAdapter::kIbm8514, kIbm8514HighMode), kGraphicsNoMemory);
   EXPECT_EQ(LastGraphicsResult(), kGraphicsNoMemory);
+  EXPECT_FALSE(GraphicsActive());
   EXPECT_EQ(GraphicsErrorMessage(kGraphicsNoMemory), "not enough memory for the graphics driver");
   EXPECT_EQ(GraphicsErrorMessage(-99), "graphics error");
 }

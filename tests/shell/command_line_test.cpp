@@ -13,24 +13,14 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/command_run.h"
 
 namespace clinavex {
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::CommandRun;
 
-Outcome CommandLine(std::vector<std::string> words) {
-  words.insert(words.begin(), "clinavex");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  std::ostringstream out, err;
-  const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
-}
+Outcome CommandLine(std::vector<std::string> words) { return testing::RunClinavexCommand(words); }
 
 struct ErrorCase {
   std::vector<std::string> words;
@@ -40,11 +30,11 @@ struct ErrorCase {
 TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
   const ErrorCase cases[] = {
       {{"interaction", "tylenol"},
-       "clinavex: unknown command \"interaction\"; commands: interactions, calc, chart, help, topics, topic, antibiotics\n"},
+       "clinavex: unknown command \"interaction\"; commands: interactions, calc, chart, help, topics, topic, antibiotics, sheets, sheet\n"},
       {{"help", "charts"},
-       "clinavex: unknown command \"charts\"; commands: interactions, calc, chart, help, topics, topic, antibiotics\n"},
+       "clinavex: unknown command \"charts\"; commands: interactions, calc, chart, help, topics, topic, antibiotics, sheets, sheet\n"},
       {{"x\x1b[31my"},
-       "clinavex: unknown command \"x\\e[31my\"; commands: interactions, calc, chart, help, topics, topic, antibiotics\n"},
+       "clinavex: unknown command \"x\\e[31my\"; commands: interactions, calc, chart, help, topics, topic, antibiotics, sheets, sheet\n"},
       {{"--bogus\x07"}, "clinavex: The following argument was not expected: --bogus\\x07 (try --help)\n"},
       {{"--" + std::string(100000, 'o')},
        "clinavex: The following argument was not expected: --" + std::string(58, 'o') +

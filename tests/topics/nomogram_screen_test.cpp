@@ -140,22 +140,39 @@ TEST_F(NomogramScreenTest, StartGraphicsResults) {
   EXPECT_EQ(Snapshot(), page_);
 }
 
-// Start-up: both drivers installed; without a terminal nothing is asked and
-// no adapter is found. A driver that cannot be installed ends the program
-// with its name and the library's message.
-TEST_F(NomogramScreenTest, StartUpInstallsTheDriversAndAbortNamesTheFailingOne) {
+// Start-up installs both drivers and asks the terminal nothing; the first
+// chart asks once, and its answer serves every later chart. A driver that
+// cannot be installed ends the program with its name and the library's
+// message.
+TEST_F(NomogramScreenTest, DriversAtStartUpTheTerminalAskedAtTheFirstChart) {
   platform::ResetGraphicsDrivers();
   InstallGraphicsDrivers();
-  EXPECT_FALSE(platform::RememberedTerminalGraphics().answered);
-  EXPECT_EQ(platform::DetectGraphicsAdapter(), platform::GraphicsAdapter::kNone);
+  EXPECT_FALSE(platform::TerminalGraphicsKnown());
+  EXPECT_TRUE(terminal().queries().empty());
   EXPECT_EQ(platform::InitGraphics(terminal(), platform::GraphicsAdapter::kVga, platform::kVgaHighMode), 0);
   platform::CloseGraphics();
   EXPECT_EQ(platform::InitGraphics(terminal(), platform::GraphicsAdapter::kIbm8514, platform::kIbm8514HighMode), 0);
   platform::CloseGraphics();
 
+  // A kitty terminal's answers: the chart shows, and the second chart does
+  // not ask again.
+  terminal().SetReplies("\x1b_Gi=31;OK\x1b\\\x1b[?62;c");
+  Press({keys::Esc, keys::Esc});
+  const std::size_t sent_before = terminal().raw_output().size();
+  EXPECT_FALSE(Run(ShowAcidBaseNomogram).script_exhausted);
+  EXPECT_EQ(terminal().queries(), platform::GraphicsQueries());
+  EXPECT_EQ(platform::DetectGraphicsAdapter(), platform::GraphicsAdapter::kIbm8514);
+  EXPECT_NE(terminal().raw_output().find("\x1b_Ga=T,f=100", sent_before), std::string::npos);
+  EXPECT_FALSE(Run(ShowAcetaminophenNomogram).script_exhausted);
+  EXPECT_EQ(terminal().queries(), platform::GraphicsQueries()) << "asked once";
+  EXPECT_EQ(Snapshot(), page_);
+
   platform::GraphicsDriver failing = platform::KittyDriver();
   failing.ready = [] { return false; };
+  platform::ResetGraphicsDrivers();
   platform::InstallGraphicsDriver(failing);
+  EXPECT_EQ(platform::InitGraphics(terminal(), platform::GraphicsAdapter::kIbm8514, platform::kIbm8514HighMode),
+            platform::kGraphicsNoMemory);
   ::testing::internal::CaptureStderr();
   const testing::RunResult run = Run([] { AbortGraphics("IBM8514"); });
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "IBM8514: not enough memory for the graphics driver\n");

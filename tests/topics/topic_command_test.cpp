@@ -10,23 +10,14 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "support/command_run.h"
 
 namespace clinavex {
 namespace {
 
-struct Output {
-  int code;
-  std::string out, err;
-};
+using Output = testing::CommandRun;
 
-Output Clinavex(std::vector<std::string> words) {
-  words.insert(words.begin(), "clinavex");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  std::ostringstream out, err;
-  const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
-}
+Output Clinavex(std::vector<std::string> words) { return testing::RunClinavexCommand(words); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 
 #include <array>
+#include <memory>
 
 #include "platform/graphics/image_encoders.h"
 #include "platform/graphics/indexed_image.h"
@@ -88,13 +89,16 @@ constexpr std::size_t kMaxDrivers = 10;
 
 struct Session {
   std::array<const GraphicsDriver*, kMaxDrivers> drivers{};
+  std::array<bool, kMaxDrivers> proven{};  // its encoder has worked here
   std::size_t driver_count = 0;
   TerminalGraphics probe;
+  bool probed = false;
   GraphicsCode last = kGraphicsOk;
   bool active = false;
   Terminal* terminal = nullptr;
   const GraphicsDriver* driver = nullptr;
-  GraphicsScreen screen;
+  // 300 KB, made when graphics first starts.
+  std::unique_ptr<GraphicsScreen> screen;
 };
 
 Session& State() {
@@ -134,7 +138,6 @@ int InstallGraphicsDriver(const GraphicsDriver& driver) {
     return Result(kGraphicsInvalidDriver);
   }
   if (s.driver_count == kMaxDrivers) return Result(kGraphicsTooManyDrivers);
-  if (!driver.ready()) return Result(kGraphicsNoMemory);
   s.drivers[s.driver_count] = &driver;
   Result(kGraphicsOk);
   return static_cast<int>(s.driver_count++);
@@ -142,8 +145,12 @@ int InstallGraphicsDriver(const GraphicsDriver& driver) {
 
 void ResetGraphicsDrivers() { State() = Session{}; }
 
-void RememberTerminalGraphics(const TerminalGraphics& graphics) { State().probe = graphics; }
+void RememberTerminalGraphics(const TerminalGraphics& graphics) {
+  State().probe = graphics;
+  State().probed = true;
+}
 const TerminalGraphics& RememberedTerminalGraphics() { return State().probe; }
+bool TerminalGraphicsKnown() { return State().probed; }
 
 GraphicsAdapter DetectGraphicsAdapter() {
   const TerminalGraphics& probe = State().probe;
@@ -155,13 +162,22 @@ GraphicsAdapter DetectGraphicsAdapter() {
 GraphicsCode InitGraphics(Terminal& terminal, GraphicsAdapter adapter, int mode) {
   Session& s = State();
   if (adapter == GraphicsAdapter::kNone) return Result(kGraphicsNotDetected);
-  const GraphicsDriver* driver = nullptr;
+  std::size_t index = s.driver_count;
   for (std::size_t i = 0; i < s.driver_count; ++i) {
-    if (s.drivers[i]->adapter == adapter) driver = s.drivers[i];
+    if (s.drivers[i]->adapter == adapter) index = i;
   }
-  if (driver == nullptr) return Result(kGraphicsNoDriver);
+  if (index == s.driver_count) return Result(kGraphicsNoDriver);
+  const GraphicsDriver* driver = s.drivers[index];
   if (mode != driver->mode) return Result(kGraphicsInvalidMode);
-  s.screen = GraphicsScreen{};
+  if (!s.proven[index]) {
+    if (!driver->ready()) return Result(kGraphicsNoMemory);
+    s.proven[index] = true;
+  }
+  if (s.screen) {
+    *s.screen = GraphicsScreen{};
+  } else {
+    s.screen = std::make_unique<GraphicsScreen>();
+  }
   s.terminal = &terminal;
   s.driver = driver;
   s.active = true;
@@ -170,13 +186,13 @@ GraphicsCode InitGraphics(Terminal& terminal, GraphicsAdapter adapter, int mode)
 
 bool GraphicsActive() { return State().active; }
 
-GraphicsScreen& ActiveGraphicsScreen() { return State().screen; }
+GraphicsScreen& ActiveGraphicsScreen() { return *State().screen; }
 
 void ShowGraphics() {
   Session& s = State();
   if (!s.active) return;
   const CellSize cell = TerminalCellSize(*s.terminal, s.probe);
-  s.terminal->WriteRaw(s.driver->show(s.screen, cell, s.probe));
+  s.terminal->WriteRaw(s.driver->show(*s.screen, cell, s.probe));
 }
 
 void CloseGraphics() {

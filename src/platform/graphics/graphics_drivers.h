@@ -53,7 +53,8 @@ struct GraphicsDriver {
   std::string_view name;
   GraphicsAdapter adapter;
   int mode;
-  // Whether the driver's encoder works in this process.
+  // Whether the driver's encoder works in this process; asked when graphics
+  // first starts with the driver.
   bool (*ready)();
   // The bytes that show `screen` over the text area.
   std::string (*show)(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics& terminal);
@@ -66,21 +67,25 @@ const GraphicsDriver& SixelDriver();  // "EGA/VGA"
 const GraphicsDriver& KittyDriver();  // "IBM8514"
 
 // Makes `driver` available to InitGraphics. Returns its number (0 or more),
-// or a negative code, which LastGraphicsResult reports as well.
+// or a negative code, which LastGraphicsResult reports as well. Nothing is
+// encoded or allocated until graphics starts.
 int InstallGraphicsDriver(const GraphicsDriver& driver);
 // Forgets every installed driver and the probe (tests).
 void ResetGraphicsDrivers();
 
-// The probe's answer, kept from start-up for every later detection.
+// The probe's answer, kept from the first chart for every later detection.
 void RememberTerminalGraphics(const TerminalGraphics& graphics);
 const TerminalGraphics& RememberedTerminalGraphics();
+// Whether an answer has been remembered since the last reset.
+bool TerminalGraphicsKnown();
 
 // The adapter the terminal offers: IBM 8514 for kitty graphics (exact
 // colours, scaled by the terminal), else VGA for sixel, else none.
 GraphicsAdapter DetectGraphicsAdapter();
 
 // Starts graphics in `mode` of `adapter` on `terminal`: the screen is
-// cleared to black, drawing in white. Returns the result code.
+// cleared to black, drawing in white. Returns the result code; a driver
+// whose encoder does not work gives kGraphicsNoMemory.
 GraphicsCode InitGraphics(Terminal& terminal, GraphicsAdapter adapter, int mode);
 bool GraphicsActive();
 // The screen being drawn on while graphics runs.

@@ -57,6 +57,8 @@ class GraphicsScreen {
   // The colour shown at (x, y): the stored number, the background for 0.
   std::uint8_t Shown(int x, int y) const;
   int background() const { return background_; }
+  // Every stored number, row after row.
+  const std::vector<std::uint8_t>& stored() const { return pixels_; }
   int colour() const { return colour_; }
 
  private:

@@ -76,10 +76,8 @@ std::string EncodePng(const IndexedImage& image) {
     colormap[i * 3 + 1] = kStandardPalette[static_cast<std::size_t>(i)].g;
     colormap[i * 3 + 2] = kStandardPalette[static_cast<std::size_t>(i)].b;
   }
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), image.width, colormap)) {
-    return {};
-  }
+  // Encoded once into room for the largest PNG the image can make.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   std::string bytes(size, '\0');
   if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), image.width, colormap)) {
     return {};

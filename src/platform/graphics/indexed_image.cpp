@@ -1,6 +1,7 @@
 // The shown image, letterboxing and resampling.
 #include "platform/graphics/indexed_image.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/graphics/palette.h"
@@ -39,14 +40,25 @@ Footprint FootprintOf(int d, int from, int to) {
 
 }  // namespace
 
+namespace {
+
+// The screen's rows into `out`, `width` pixels apart, from `first`: each
+// stored number as shown, bare background in the background colour.
+void CopyShown(const GraphicsScreen& screen, std::uint8_t* first, int width) {
+  const std::uint8_t background = static_cast<std::uint8_t>(screen.background());
+  const std::uint8_t* row = screen.stored().data();
+  for (int y = 0; y < kGraphicsHeight; ++y, row += kGraphicsWidth) {
+    std::transform(row, row + kGraphicsWidth, first + static_cast<std::size_t>(y) * width,
+                   [background](std::uint8_t v) { return v == 0 ? background : v; });
+  }
+}
+
+}  // namespace
+
 IndexedImage ShownImage(const GraphicsScreen& screen) {
   IndexedImage image{kGraphicsWidth, kGraphicsHeight, {}};
   image.pixels.resize(static_cast<std::size_t>(kGraphicsWidth * kGraphicsHeight));
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    for (int x = 0; x < kGraphicsWidth; ++x) {
-      image.pixels[static_cast<std::size_t>(y * kGraphicsWidth + x)] = screen.Shown(x, y);
-    }
-  }
+  CopyShown(screen, image.pixels.data(), kGraphicsWidth);
   return image;
 }
 
@@ -64,11 +76,7 @@ IndexedImage Letterboxed(const GraphicsScreen& screen, int aspect_width, int asp
                       static_cast<std::uint8_t>(screen.background()));
   const int left = (width - kGraphicsWidth) / 2;
   const int top = (height - kGraphicsHeight) / 2;
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    for (int x = 0; x < kGraphicsWidth; ++x) {
-      image.pixels[static_cast<std::size_t>((top + y) * width + left + x)] = screen.Shown(x, y);
-    }
-  }
+  CopyShown(screen, image.pixels.data() + static_cast<std::size_t>(top) * width + left, width);
   return image;
 }
 

@@ -243,4 +243,8 @@ TerminalGraphics ProbeTerminalGraphics(int fd, int timeout_ms) {
   return ParseGraphicsReplies(replies);
 }
 
+TerminalGraphics ProbeTerminalGraphics(Terminal& terminal, int timeout_ms) {
+  return ParseGraphicsReplies(terminal.Query(kQueries, RepliesComplete, timeout_ms));
+}
+
 }  // namespace clinavex::platform

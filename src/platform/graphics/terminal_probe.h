@@ -1,11 +1,15 @@
 // Asking the terminal what pictures it can show: sixel images (a 4 among
 // the device attributes), the kitty graphics protocol (an OK to a query
 // image), the number of sixel colour registers, the largest sixel image,
-// and the size of a character cell in pixels. The probe runs once, before
-// the console takes the terminal, so that no reply reaches the keyboard.
+// and the size of a character cell in pixels. The probe runs once, at the
+// first chart, through the terminal's own input, so that no reply reaches
+// the keyboard; before the console takes the terminal it can run on the
+// bare descriptor as well.
 #pragma once
 
 #include <string_view>
+
+#include "platform/terminal.h"
 
 namespace clinavex::platform {
 
@@ -39,5 +43,7 @@ bool RepliesComplete(std::string_view bytes);
 // most `timeout_ms`, in raw mode, then puts the terminal's mode back.
 // Nothing is sent when `fd` is not a terminal.
 TerminalGraphics ProbeTerminalGraphics(int fd, int timeout_ms = kProbeTimeoutMs);
+// The same through `terminal` while it is in use.
+TerminalGraphics ProbeTerminalGraphics(Terminal& terminal, int timeout_ms = kProbeTimeoutMs);
 
 }  // namespace clinavex::platform

@@ -1,0 +1,29 @@
+// `clinavex sheets` and `clinavex sheet NAME [--printer DEST]`: the patient
+// education sheets from the command line, and the choice of printer that
+// the interactive program uses as well.
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace clinavex {
+
+// Installs the printer port named by `destination`, or by CLINAVEX_PRINTER
+// when `destination` is empty (the CUPS default destination when neither
+// is set). False, with one line on `err`, when the text names no port.
+bool InstallPrinterFrom(std::string_view destination, std::ostream& err);
+
+// The four sheet names, one a line.
+int RunSheetsCommand(std::ostream& out, std::ostream& err);
+
+struct SheetRequest {
+  std::string_view name;     // matched whole, ignoring case
+  bool to_printer = false;   // false: the sheet as text (LF line ends) on `out`
+};
+
+// Returns the exit code: 0; 1 when the printer is missing or refuses the
+// sheet; 2 for an unknown sheet (one line on `err` naming the four).
+// Printing waits for a printer that is not ready, saying so once on `err`.
+int RunSheetCommand(const SheetRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace clinavex
