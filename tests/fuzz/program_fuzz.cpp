@@ -12,6 +12,7 @@
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/terminal_probe.h"
 #include "platform/headless_terminal.h"
+#include "platform/printer_ports.h"
 #include "platform/terminal.h"
 #include "shell/feature_seams.h"
 #include "shell/main_loop.h"
@@ -65,6 +66,10 @@ void CheckMenu() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("CLINAVEX_DATA_DIR", CLINAVEX_DATA_SOURCE_DIR, 1);
+  // Sheets print to nothing: never to a real printer of the machine.
+  using clinavex::platform::PrinterDestination;
+  clinavex::platform::InstallPrinterPort(clinavex::platform::OpenPrinterPort(
+      PrinterDestination{PrinterDestination::Kind::kFile, "/dev/null"}));
   return 0;
 }
 

@@ -14,11 +14,13 @@
 //
 // A feature added to the menus is reached at once through the generic
 // burst; give it its own burst in Burst() below when it takes typed
-// answers (the quotes and the printing to a file port, when they land,
-// belong there).
+// answers. Sheets print to a file port in a scratch file; the soak counts
+// the bytes printed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -27,6 +29,7 @@
 
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/terminal_probe.h"
+#include "platform/printer_ports.h"
 #include "shell/main_loop.h"
 #include "shell/menu_table.h"
 #include "support/menu_invariants.h"
@@ -77,11 +80,27 @@ class Soak : public testing::ScreenTest {
     platform::InstallTerminal(&soak_terminal_);
     g_soak = this;
     SetMenuWaitHook([] { g_soak->AtMenu(); });
+    printed_path_ = ::testing::TempDir() + "clinavex-soak-printed-" + std::to_string(::getpid());
+    std::filesystem::remove(printed_path_);
+    using platform::PrinterDestination;
+    platform::InstallPrinterPort(
+        platform::OpenPrinterPort(PrinterDestination{PrinterDestination::Kind::kFile, printed_path_}));
+  }
+  // What the sheets printed since the last call, the file emptied again so
+  // that a long soak does not fill the disk.
+  long TakePrinted() {
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(printed_path_, ec);
+    if (ec) return 0;
+    std::filesystem::resize_file(printed_path_, 0, ec);
+    return static_cast<long>(bytes);
   }
   void TearDown() override {
     SetMenuWaitHook(nullptr);
     platform::CloseGraphics();
     platform::ResetGraphicsDrivers();
+    platform::InstallPrinterPort(nullptr);
+    std::filesystem::remove(printed_path_);
     g_soak = nullptr;
     ScreenTest::TearDown();
   }
@@ -147,7 +166,7 @@ class Soak : public testing::ScreenTest {
   void Burst(std::string_view item) {
     if (item.ends_with("...") && item != "Help index..." && item != "Topic editor..." &&
         item != "Miscellaneous..." && item != "Drug dosing...") {
-      ListBurst();
+      ListBurst(item == "Patient educ...");
     } else if (item == "Drug interactions") {
       CheckerBurst();
     } else if (item == "Anion gap" || item == "Cr clearance" || item == "Pediatric IV" ||
@@ -159,11 +178,16 @@ class Soak : public testing::ScreenTest {
   }
 
   // A list chooser: entries opened, their pages turned, F4 (where the
-  // charts are) and the other reference keys.
-  void ListBurst() {
+  // charts are) and the other reference keys. A patient sheet asks whether
+  // to print it first.
+  void ListBurst(bool sheets) {
     for (int entries = 1 + Pick(3); entries > 0; --entries) {
       for (int i = Pick(21); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
       Push(keys::Enter);
+      if (sheets) {
+        Push(keys::Char(Chance(70) ? 'Y' : 'n'));
+        Push(keys::Enter);
+      }
       for (int i = 3 + Pick(20); i > 0; --i) {
         const int p = Pick(100);
         if (p < 45) Push(keys::PgDn);
@@ -274,6 +298,8 @@ class Soak : public testing::ScreenTest {
   std::string fault_;
   long menu_checks_ = 0;
   long pictures_ = 0;
+  std::string printed_path_;
+  long printed_ = 0;
   std::map<std::string, long> episodes_;
 };
 
@@ -296,12 +322,14 @@ TEST_F(Soak, RandomKeysThroughEveryFeatureKeepTheMenusIntact) {
     if (result.exit_code) {
       ASSERT_EQ(*result.exit_code, 0) << testing::ScreenDump();
     }
+    printed_ += TakePrinted();
     if (result.script_exhausted) break;
   }
   ASSERT_EQ(fault_, "");
-  std::printf("soak: %d keys, %ld runs, %ld menu checks, %ld pictures, %zu items\n",
-              soak_terminal_.keys_read(), runs, menu_checks_, pictures_, episodes_.size());
+  std::printf("soak: %d keys, %ld runs, %ld menu checks, %ld pictures, %ld bytes printed, %zu items\n",
+              soak_terminal_.keys_read(), runs, menu_checks_, pictures_, printed_, episodes_.size());
   EXPECT_GT(pictures_, 0) << "no chart was drawn";
+  EXPECT_GT(printed_, 0) << "no sheet was printed";
   int bound = 0;
   for (int menu = 1; menu <= kMenuCount; ++menu) bound += ItemCount(menu);
   if (target_ >= 20000) {

@@ -4,7 +4,6 @@
 #include "topics/chart_command.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "platform/graphics/image_encoders.h"
 #include "platform/graphics/palette.h"
 #include "platform/graphics_test_images.h"
+#include "support/full_disk.h"
 #include "topics/nomograms.h"
 
 namespace clinavex {
@@ -128,29 +128,22 @@ TEST(ChartCommandTest, AnExistingFileIsReplacedWhole) {
   std::filesystem::remove_all(dir);
 }
 
-// A full disk under the PNG: a small file system filled to the last block.
-// The command fails with one line and exit code 1, an existing target keeps
-// its old bytes, a new one is not created, and no part-written file stays.
+// The PNG on a full disk: the command fails with one line and exit code 1,
+// an existing target keeps its old bytes, a new one is not created, and no
+// part-written file stays.
 TEST(ChartCommandTest, AFullDiskLeavesTheTargetAsItWas) {
-  const std::filesystem::path dir = ::testing::TempDir() + "clinavex-chart-full";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) {
-    std::filesystem::remove_all(dir);
-    GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
-  }
   const std::string old_bytes = "the chart as it was before";
+  const testing::FullDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+  const std::filesystem::path& dir = disk.dir();
   std::ofstream(dir / "chart.png") << old_bytes;
-  {
-    std::ofstream filler(dir / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
-  }
+  disk.Fill();
   for (const char* name : {"chart.png", "new.png"}) {
     std::ostringstream out, err;
     EXPECT_EQ(RunChartCommand("acid-base", (dir / name).string(), false, out, err), 1) << name;
-    EXPECT_NE(err.str().find("No space left on device"), std::string::npos) << err.str();
-    EXPECT_EQ(std::count(err.str().begin(), err.str().end(), '\n'), 1) << err.str();
+    const std::string message = err.str();
+    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   }
   EXPECT_EQ(ReadFile((dir / "chart.png").string()), old_bytes);
   std::vector<std::string> names;
@@ -158,8 +151,6 @@ TEST(ChartCommandTest, AFullDiskLeavesTheTargetAsItWas) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"chart.png", "filler"}));
-  ::umount(dir.c_str());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
