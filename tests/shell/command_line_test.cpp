@@ -43,6 +43,12 @@ TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
        "clinavex: --data-dir: \"/nonexistent-directory\" is not a directory\n"},
       {{"chart", "acid-base", "--png", ""},
        "clinavex: chart: --png needs a file name (or - for standard output)\n"},
+      {{"sheet", "g\xff\x01" "ap\n\n`"},
+       "clinavex: unknown sheet \"g\\xFF\\x01ap\\n\\n`\"; sheets: Cystitis, It's a virus..., Stomach flu, "
+       "Suture care\n"},
+      {{"sheet", "Cystitis", "--printer", "lpt1\n"},
+       "clinavex: --printer \"lpt1\\n\" is not a printer; give cups, cups:NAME, a device path such as "
+       "/dev/usb/lp0, or file:PATH\n"},
   };
   for (const ErrorCase& c : cases) {
     const Outcome run = CommandLine(c.words);
