@@ -27,15 +27,21 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
+// The scratch directory, made at the first call and removed at exit. It is
+// never destroyed, so the exit handler can still read its name.
 const std::string& ChartDirectory() {
-  static const std::string directory = [] {
+  static const std::string* const directory = [] {
     char name[] = "/tmp/clinavex-fuzz-XXXXXX";
     const char* made = mkdtemp(name);
     if (made == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(ChartDirectory()); });
-    return std::string(made);
+    return new std::string(made);
   }();
-  return directory;
+  static const int removed_at_exit = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(*directory, ignored);
+  });
+  (void)removed_at_exit;
+  return *directory;
 }
 
 const char* const kCommands[] = {"interactions", "calc", "chart", "topics", "topic",
