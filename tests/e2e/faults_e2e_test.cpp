@@ -136,9 +136,10 @@ void ExpectGivenBack(PtySession& session, int signal_number, const std::string& 
   EXPECT_TRUE(session.EchoAndCanonicalRestored()) << where;
 }
 
-TEST_F(Faults, EndingSignalsInEveryStateGiveTheTerminalBack) {
-  for (const State& state : States()) {
-    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+// Each signal sent in each state, a session of its own for every pair.
+void ExpectSignalsGiveTheTerminalBack(const std::vector<State>& states, std::initializer_list<int> signals) {
+  for (const State& state : states) {
+    for (const int signal_number : signals) {
       PtySession session(OptionsFor(state));
       const std::string where = std::string(state.name) + ", signal " + std::to_string(signal_number);
       ASSERT_TRUE(state.reach(session)) << where << "\n" << session.Screen();
@@ -148,17 +149,13 @@ TEST_F(Faults, EndingSignalsInEveryStateGiveTheTerminalBack) {
   }
 }
 
+TEST_F(Faults, EndingSignalsInEveryStateGiveTheTerminalBack) {
+  ExpectSignalsGiveTheTerminalBack(States(), {SIGTERM, SIGHUP, SIGINT, SIGQUIT});
+}
+
 // A crash stands in as the signal it raises, sent from outside.
 TEST_F(Faults, CrashSignalsGiveTheTerminalBackBeforeTheProcessDies) {
-  for (const State& state : {States()[1], States()[2], States()[5]}) {
-    for (const int signal_number : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
-      PtySession session(OptionsFor(state));
-      const std::string where = std::string(state.name) + ", signal " + std::to_string(signal_number);
-      ASSERT_TRUE(state.reach(session)) << where << "\n" << session.Screen();
-      session.Signal(signal_number);
-      ExpectGivenBack(session, signal_number, where);
-    }
-  }
+  ExpectSignalsGiveTheTerminalBack({States()[1], States()[2], States()[5]}, {SIGSEGV, SIGABRT, SIGBUS, SIGFPE});
 }
 
 // Closing the terminal: where it is the program's controlling terminal the
