@@ -3,6 +3,8 @@
 #                   (options through ARGS: make run ARGS=--mono)
 #   make test       build with sanitizers and run every test
 #   make bench      build optimised and run the benchmarks
+#   make fuzz       build the libFuzzer targets (clang) in build/fuzz
+#   make soak       the headless program under sanitizers for 10^6 random keys
 #   make install    install the program, its risk tables, manual page and
 #                   bash completion under PREFIX (/usr/local by default)
 #   make uninstall  remove what make install put there
@@ -13,12 +15,14 @@ ARGS    ?=
 RELEASE := build/release
 TESTING := build/test
 BENCH   := build/bench
+FUZZ    := build/fuzz
+SOAK_KEYS ?= 1000000
 
 # cmake --build runs make again underneath; its "Entering directory" lines
 # say nothing useful here.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps build run test bench install uninstall clean
+.PHONY: all deps test-deps build run test fuzz soak bench install uninstall clean
 
 all: build
 
@@ -40,9 +44,23 @@ run: build
 $(TESTING)/CMakeCache.txt:
 	@cmake -S . -B $(TESTING) -DCMAKE_BUILD_TYPE=Debug -DCLINAVEX_SANITIZE=ON >/dev/null
 
-test: test-deps $(TESTING)/CMakeCache.txt
+# make test runs each fuzz target for a few seconds (the test fuzz_bounded),
+# so the fuzz build comes first.
+test: fuzz $(TESTING)/CMakeCache.txt
 	@cmake --build $(TESTING) -j $(JOBS)
 	@cd $(TESTING) && ctest --output-on-failure -j $(JOBS)
+
+$(FUZZ)/CMakeCache.txt:
+	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCLINAVEX_FUZZ=ON -DCLINAVEX_TESTS=OFF >/dev/null
+
+fuzz: test-deps $(FUZZ)/CMakeCache.txt
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+
+# The full soak: the soak test alone with SOAK_KEYS keys.
+soak: test-deps $(TESTING)/CMakeCache.txt
+	@cmake --build $(TESTING) -j $(JOBS) --target test_soak
+	@CLINAVEX_SOAK_KEYS=$(SOAK_KEYS) CLINAVEX_SOURCE_DIR=$(CURDIR) $(TESTING)/tests/shell/test_soak
 
 $(BENCH)/CMakeCache.txt:
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=ON -DCLINAVEX_BENCH=ON >/dev/null

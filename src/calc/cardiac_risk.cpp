@@ -275,7 +275,14 @@ std::optional<std::filesystem::path> FindRiskTableFile(
   return std::nullopt;
 }
 
-std::optional<RiskTableError> LookupCardiacRisk(RiskProfile profile, double& risk) {
+namespace {
+
+void (*g_read_hook)(const std::filesystem::path&) = nullptr;
+
+// Finds and reads the profile's table file. Every figure of one
+// calculation comes from this one read, so a file replaced or removed
+// while the calculation runs cannot mix two tables in one answer.
+std::optional<RiskTableError> LoadProfileTable(const RiskProfile& profile, RiskTable& table) {
   const std::string_view name = RiskTableFileName(profile);
   const auto directories = RiskTableDirectories();
   const auto path = FindRiskTableFile(name, directories);
@@ -287,37 +294,45 @@ std::optional<RiskTableError> LookupCardiacRisk(RiskProfile profile, double& ris
     }
     return RiskTableError{std::string(name), "not found in " + places};
   }
-  RiskTable table(IsMale(profile) ? kMenAgeBands : kWomenAgeBands);
-  if (auto error = ReadRiskTable(*path, table)) return error;
+  auto error = ReadRiskTable(*path, table);
+  if (g_read_hook != nullptr) g_read_hook(*path);
+  return error;
+}
+
+RiskTable TableFor(const RiskProfile& profile) {
+  return RiskTable(IsMale(profile) ? kMenAgeBands : kWomenAgeBands);
+}
+
+}  // namespace
+
+void SetRiskTableReadHook(void (*hook)(const std::filesystem::path& path)) { g_read_hook = hook; }
+
+std::optional<RiskTableError> LookupCardiacRisk(RiskProfile profile, double& risk) {
+  RiskTable table = TableFor(profile);
+  if (auto error = LoadProfileTable(profile, table)) return error;
   risk = table.At(CardiacRiskBands(profile));
   return std::nullopt;
 }
 
 std::optional<RiskTableError> ComputeCardiacRisks(const RiskProfile& profile, CardiacRisks& risks) {
+  // The what-if profiles differ only in smoking and cholesterol, so their
+  // cells lie in the same file as the patient's.
+  RiskTable table = TableFor(profile);
+  if (auto error = LoadProfileTable(profile, table)) return error;
+  const auto cell = [&table](const RiskProfile& p) { return table.At(CardiacRiskBands(p)); };
   CardiacRisks found;
-  if (auto error = LookupCardiacRisk(profile, found.current)) return error;
+  found.current = cell(profile);
   const bool smoker = profile.smokes == "Y";
   const bool high_cholesterol = profile.cholesterol > 200;
-  RiskProfile changed = profile;
-  double risk = 0;
-  if (smoker) {
-    changed.smokes.assign(1, 'N');  // not = "N": GCC 12 reports a false -Wrestrict
-    if (auto error = LookupCardiacRisk(changed, risk)) return error;
-    found.without_smoking = risk;
-    changed.smokes = profile.smokes;
-  }
-  if (high_cholesterol) {
-    changed.cholesterol = 185;
-    if (auto error = LookupCardiacRisk(changed, risk)) return error;
-    found.cholesterol_185 = risk;
-    changed.cholesterol = profile.cholesterol;
-  }
-  if (smoker && high_cholesterol) {
-    changed.cholesterol = 185;
-    changed.smokes.assign(1, 'N');  // not = "N": GCC 12 reports a false -Wrestrict
-    if (auto error = LookupCardiacRisk(changed, risk)) return error;
-    found.both = risk;
-  }
+  RiskProfile quit = profile;
+  quit.smokes.assign(1, 'N');  // not = "N": GCC 12 reports a false -Wrestrict
+  RiskProfile lowered = profile;
+  lowered.cholesterol = 185;
+  RiskProfile both = quit;
+  both.cholesterol = 185;
+  if (smoker) found.without_smoking = cell(quit);
+  if (high_cholesterol) found.cholesterol_185 = cell(lowered);
+  if (smoker && high_cholesterol) found.both = cell(both);
   risks = found;
   return std::nullopt;
 }

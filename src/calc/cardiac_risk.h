@@ -118,6 +118,13 @@ struct CardiacRisks {
   std::optional<double> both;
 };
 
+// Reads the profile's table file once and takes all four figures from
+// that one reading.
 std::optional<RiskTableError> ComputeCardiacRisks(const RiskProfile& profile, CardiacRisks& risks);
+
+// Called with the file's path after each reading of a table file (nullptr:
+// nothing). Tests replace or remove the file there, as another program
+// might while a calculation runs.
+void SetRiskTableReadHook(void (*hook)(const std::filesystem::path& path));
 
 }  // namespace clinavex

@@ -213,7 +213,8 @@ void NcursesTerminal::Draw() {
     DrawSizeNotice();
     return;
   }
-  if (invalid_ || shown_.size() != cells_.size()) {
+  const bool whole = invalid_ || shown_.size() != cells_.size();
+  if (whole) {
     clearok(curscr, TRUE);
     erase();
     shown_.assign(cells_.size(), 0);
@@ -241,6 +242,8 @@ void NcursesTerminal::Draw() {
     curs_set(0);
   }
   refresh();
+  // The whole screen was cleared and drawn again: a picture over it too.
+  if (whole && picture_) WriteRaw(picture_());
 }
 
 void NcursesTerminal::Present(const std::uint8_t* cells, CursorState cursor) {
@@ -270,7 +273,11 @@ void NcursesTerminal::Pump(int timeout_ms) {
     char buffer[512];
     const ssize_t n = read(input_fd_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-      EndProgram(128 + SIGHUP);  // the terminal went away
+      // The terminal went away (end of file, or EIO from a hung-up line):
+      // a failure, unless the hang-up signal that usually comes with it
+      // ends the program first.
+      if (const int s = PendingTermination()) EndProgram(128 + s);
+      EndProgram(1);
     }
     if (n > 0) decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), fresh);
   }

@@ -13,6 +13,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/lp.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -137,7 +138,12 @@ class CupsPort : public PrinterPort {
       Cups()->cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
       return reason;
     }
-    if (Cups()->cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) != IPP_STATUS_OK) return LastError();
+    if (Cups()->cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) != IPP_STATUS_OK) {
+      // A job the server did not take whole is not left in the queue.
+      std::string reason = LastError();
+      Cups()->cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+      return reason;
+    }
     return std::nullopt;
   }
 
@@ -190,22 +196,31 @@ class DevicePort : public PrinterPort {
     return WriteAll(path_, O_WRONLY | O_CLOEXEC, document);
   }
 
-  // Writes `bytes` to the file at `path` opened with `flags`.
+  // Writes `bytes` to the file at `path` opened with `flags`. A regular
+  // file that takes only part of them (a full disk) is cut back to the
+  // length it had, so that a failed sheet leaves no half printout behind.
   static std::optional<std::string> WriteAll(const std::string& path, int flags,
                                              std::string_view bytes) {
     const int fd = open(path.c_str(), flags, 0644);
     if (fd < 0) return ErrnoText(errno);
+    struct stat before {};
+    const bool regular = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
     while (!bytes.empty()) {
       const ssize_t n = write(fd, bytes.data(), bytes.size());
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         const int error = n < 0 ? errno : EIO;
+        if (regular) (void)!ftruncate(fd, before.st_size);
         close(fd);
         return ErrnoText(error);
       }
       bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (close(fd) != 0) return ErrnoText(errno);
+    if (close(fd) != 0) {
+      const int error = errno;
+      if (regular) (void)!truncate(path.c_str(), before.st_size);
+      return ErrnoText(error);
+    }
     return std::nullopt;
   }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,16 @@ class Terminal {
   // the terminal showed a query it did not understand.
   virtual std::string Query(std::string_view queries, bool (*complete)(std::string_view),
                             int timeout_ms) = 0;
+
+  // A picture laid over the text (a chart), as the bytes that draw it. A
+  // terminal that repaints the whole screen (after a resize, a return from
+  // the background, or with the size notice gone) makes the bytes again and
+  // sends them after the text, so that the picture comes back at the new
+  // cell size. None while `picture` is empty.
+  void SetPicture(std::function<std::string()> picture) { picture_ = std::move(picture); }
+
+ protected:
+  std::function<std::string()> picture_;
 };
 
 // The terminal every console operation goes through. Installed once by the

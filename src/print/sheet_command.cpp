@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "platform/printer_ports.h"
 #include "print/education_sheets.h"
@@ -70,7 +71,7 @@ bool InstallPrinterFrom(std::string_view destination, std::ostream& err) {
   }
   const auto parsed = platform::ParsePrinterDestination(text);
   if (!parsed) {
-    err << "clinavex: " << origin << " \"" << text << "\" is not a printer; give "
+    err << "clinavex: " << origin << " " << QuotedText(text) << " is not a printer; give "
         << platform::kPrinterDestinationForms << '\n';
     return false;
   }
@@ -86,7 +87,7 @@ int RunSheetsCommand(std::ostream& out, std::ostream& err) {
 int RunSheetCommand(const SheetRequest& request, std::ostream& out, std::ostream& err) {
   const std::string_view sheet = FindSheet(request.name);
   if (sheet.empty()) {
-    err << "clinavex: unknown sheet \"" << request.name << "\"; sheets: " << SheetNames() << '\n';
+    err << "clinavex: unknown sheet " << QuotedText(request.name) << "; sheets: " << SheetNames() << '\n';
     return 2;
   }
   if (request.to_printer) return PrintOnPrinter(sheet, out, err);

@@ -30,6 +30,7 @@ namespace {
 
 int g_menu = 1;
 int g_item = 1;
+void (*g_menu_wait_hook)() = nullptr;
 
 using Action = void (*)(std::string_view item);
 
@@ -151,6 +152,10 @@ void RunItem() {
   ContextKey = item;
   MenuTitle = Title(g_menu);
   DispatchItem(MenuTitle, ContextKey);
+  // A feature left with Esc hands "Escape" back in its context string; the
+  // menus have seen it, and nothing later may take it for a fresh Esc.
+  if (ContextKey == kEscapeContext) ContextKey = item;
+  if (FormContext == kEscapeContext) FormContext = "";
 }
 
 void HandleKey(KeyCode key) {
@@ -203,6 +208,8 @@ void HandleKey(KeyCode key) {
 
 MenuState CurrentMenuState() { return {g_menu, g_item}; }
 
+void SetMenuWaitHook(void (*hook)()) { g_menu_wait_hook = hook; }
+
 void DispatchItem(std::string_view title, std::string_view item) {
   for (const Binding& b : kBindings) {
     if (b.menu == title && b.item == item) return b.action(item);
@@ -248,7 +255,10 @@ void RunClinavex() {
   DrawMenuBar();
   SetColour(HighlightColour);
   WriteAt(5, 1, "File");
-  for (;;) HandleKey(ReadCommandKey());
+  for (;;) {
+    if (g_menu_wait_hook != nullptr) g_menu_wait_hook();
+    HandleKey(ReadCommandKey());
+  }
 }
 
 }  // namespace clinavex

@@ -22,6 +22,10 @@ struct MenuState {
 MenuState CurrentMenuState();
 extern ContextString MenuTitle;
 
+// Called each time the main loop is about to wait for a key on the menus
+// (nullptr: nothing); the soak test checks the screen there.
+void SetMenuWaitHook(void (*hook)());
+
 // Runs the feature bound to (menu title, item text); nothing when none is.
 void DispatchItem(std::string_view title, std::string_view item);
 

@@ -463,7 +463,7 @@ const MoreInfoScreen kCardiacRiskModel = Text(
                  "45 mg/dl in men and 55 mg/dl in women and no left",
                  "ventricular hypertrophy on the ECG; a lower HDL or LVH",
                  "means a higher true risk.",
-                 "  Ages outside the bands (men 35 to 65, women 45 to 65)",
+                 "  Ages outside the bands (men 33 to 67, women 43 to 67)",
                  "are scored on the nearest band: the risk is overstated",
                  "below the bands and understated above them.  Cholesterol",
                  "outside 185 to 335 mg/dl and systolic pressure outside",
@@ -476,17 +476,21 @@ std::string Abbreviation(const std::string& short_form, const std::string& meani
   return "  " + Padded(short_form, 13) + meaning;
 }
 
+// The abbreviations the four systems' screens use (ciprofloxacin and
+// sulbactam are no longer among their choices; amoxicillin and
+// piperacillin/tazobactam are).
 const MoreInfoScreen kAbbreviations = Text(
     {2, 3, 42, 24}, "Abbreviations",
     Rows(3, 2,
-         {Abbreviation("AmGly", "Aminoglycoside"), Abbreviation("Amp", "Ampicillin"),
+         {Abbreviation("AmGly", "Aminoglycoside"), Abbreviation("Amox", "Amoxicillin"),
+          Abbreviation("Amp", "Ampicillin"),
           Abbreviation("C1,C2,C3", "Cephalosporin (gener.)"), Abbreviation("Cefot", "Cefotaxime"),
           Abbreviation("Ceftr", "Ceftriaxone"), Abbreviation("Cefur", "Cefuroxime"),
-          Abbreviation("Cipro", "Ciprofloxacin"), Abbreviation("Clav", "Clavulanic acid"),
+          Abbreviation("Clav", "Clavulanic acid"),
           Abbreviation("Doxy", "Doxycycline"), Abbreviation("Erythro", "Erythromycin"),
           Abbreviation("Metro", "Metronidazole"), Abbreviation("Naf", "Nafcillin"),
           Abbreviation("(p)", "parenteral"), Abbreviation("Pen", "Penicillin"),
-          Abbreviation("Sulb", "Sulbactam"), Abbreviation("Sulfa", "Sulfamethoxazole"),
+          Abbreviation("Pip/tazo", "Piperacil./tazobactam"), Abbreviation("Sulfa", "Sulfamethoxazole"),
           Abbreviation("Trim", "Trimethoprim"), Abbreviation("Vanco", "Vancomycin")}));
 
 // The two graphics charts draw, wait and restore the screen themselves.

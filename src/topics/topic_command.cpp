@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "console/console.h"
 #include "console/screen_text.h"
@@ -84,7 +85,8 @@ int RunTopicsCommand(std::ostream& out, std::ostream&) {
 int RunTopicCommand(const TopicRequest& request, std::ostream& out, std::ostream& err) {
   FoundTopic topic;
   if (!FindTopicNamed(request.name, topic)) {
-    err << "clinavex: unknown topic \"" << request.name << "\"; topics: " << TopicNames() << '\n';
+    err << "clinavex: unknown topic " << QuotedText(request.name) << "; topics: " << TopicNames()
+        << '\n';
     return 2;
   }
   if (!request.all && (request.page < 1 || request.page > topic.last_page())) {

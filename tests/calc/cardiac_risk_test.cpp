@@ -310,6 +310,35 @@ TEST_F(CardiacRiskFiles, LookupReadsTheProfilesFileAndCell) {
   EXPECT_EQ(risk, -1);
 }
 
+// Another program replaces or removes the table while a calculation runs:
+// every figure still comes from the one table that was read, never a mix.
+void ReplaceWithOtherTable(const std::filesystem::path& path) {
+  std::FILE* out = std::fopen(path.c_str(), "w");
+  ASSERT_NE(out, nullptr);
+  for (int i = 0; i < 686; ++i) std::fprintf(out, "%.2f\n", MenCell(i) + 30);
+  std::fclose(out);
+}
+void RemoveTable(const std::filesystem::path& path) { std::filesystem::remove(path); }
+
+TEST_F(CardiacRiskFiles, AFileChangedOrRemovedDuringOneCalculationMixesNothing) {
+  for (void (*change)(const std::filesystem::path&) : {ReplaceWithOtherTable, RemoveTable}) {
+    dir_.Write("MaleDM.Dat", NumbersText(686, MenCell));
+    SetRiskTableReadHook(change);
+    CardiacRisks risks;
+    const auto error = ComputeCardiacRisks(Profile("M", 50, 260, 165, "Y", "Y"), risks);
+    SetRiskTableReadHook(nullptr);
+    ASSERT_FALSE(error) << error->Message();
+    EXPECT_DOUBLE_EQ(risks.current, 14.45);
+    EXPECT_EQ(risks.without_smoking, 4.45);
+    EXPECT_EQ(risks.cholesterol_185, 14.15);
+    EXPECT_EQ(risks.both, 4.15);
+  }
+  CardiacRisks risks;
+  const auto error = ComputeCardiacRisks(Profile("M", 50, 260, 165, "Y", "Y"), risks);
+  ASSERT_TRUE(error) << "the next calculation reads the file afresh";
+  EXPECT_EQ(error->file, "MaleDM.Dat");
+}
+
 struct RisksCase {
   RiskProfile profile;
   CardiacRisks risks;

@@ -52,6 +52,7 @@ std::string PtySession::Binary() {
 
 PtySession::PtySession(const Options& options)
     : hold_replies_(options.hold_replies),
+      keep_output_(options.keep_output),
       started_(Clock::now()),
       last_output_(started_),
       rows_(options.rows),
@@ -75,6 +76,13 @@ PtySession::PtySession(const Options& options)
   child_ = forkpty(&master_, nullptr, &mode, &ws);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
   if (child_ == 0) {
+    if (options.detached) {
+      // Giving the terminal up as its session leader sends the group a
+      // hang-up, which is not for this test.
+      signal(SIGHUP, SIG_IGN);
+      ioctl(STDIN_FILENO, TIOCNOTTY);
+      signal(SIGHUP, SIG_DFL);
+    }
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
     unsetenv("TMUX");
@@ -149,6 +157,7 @@ bool PtySession::Pump(int timeout_ms) {
     any = true;
     last_output_ = Clock::now();
     bytes_read_ += static_cast<std::size_t>(n);
+    if (keep_output_) output_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
   }
   vterm_screen_flush_damage(screen_);
@@ -217,6 +226,12 @@ void PtySession::Resize(int columns, int rows) {
 }
 
 void PtySession::Signal(int signal_number) { kill(child_, signal_number); }
+
+void PtySession::HangUp() {
+  Pump(0);
+  close(master_);
+  master_ = -1;
+}
 
 bool PtySession::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
@@ -319,6 +334,7 @@ std::optional<int> PtySession::WaitExit(std::chrono::milliseconds timeout) {
       peak_kb_ = usage.ru_maxrss;
       Settle(std::chrono::milliseconds(50));
       exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      killed_by_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
       return exit_code_;
     }
   }

@@ -50,6 +50,11 @@ class PtySession {
     // The emulator's answers to the program's queries are held back until
     // ReleaseReplies (a terminal that is slow to answer, or never does).
     bool hold_replies = false;
+    // The program runs without a controlling terminal, so that a hang-up
+    // reaches it only as end of file or EIO, with no SIGHUP.
+    bool detached = false;
+    // Every byte the program wrote is kept for Output().
+    bool keep_output = false;
   };
 
   explicit PtySession(const Options& options);
@@ -72,6 +77,8 @@ class PtySession {
   void SendEsc();
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  // Closes the terminal under the program, as a closed terminal window does.
+  void HangUp();
   // The answers held back so far (hold_replies), and sends them now.
   std::string HeldReplies() const { return held_replies_; }
   void ReleaseReplies();
@@ -114,9 +121,13 @@ class PtySession {
   std::pair<int, int> CursorPosition() const;
   int Bells() const { return bells_; }
   std::size_t BytesRead() const { return bytes_read_; }
+  // What the program wrote, when the options keep it.
+  const std::string& Output() const { return output_; }
 
   // Waits for the program to end: its exit code, or 128 + signal.
   std::optional<int> WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // The signal that ended the program, or 0 when it exited.
+  int KilledBy() const { return killed_by_; }
   // The program's peak resident memory in KiB, once it has ended.
   long PeakMemoryKb() const { return peak_kb_; }
   // The terminal's local modes as the program left them.
@@ -130,11 +141,14 @@ class PtySession {
 
   int master_ = -1;
   bool hold_replies_ = false;
+  bool keep_output_ = false;
   bool typing_ = false;  // keyboard output, never held back
   std::chrono::steady_clock::time_point started_, last_output_;
   std::string held_replies_;
   pid_t child_ = -1;
   std::optional<int> exit_code_;
+  int killed_by_ = 0;
+  std::string output_;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int rows_, columns_;

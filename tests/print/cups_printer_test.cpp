@@ -1,7 +1,8 @@
 // The CUPS port through a private CUPS daemon with a file queue, started
 // and stopped here: a sheet arrives byte for byte as one job titled with
 // its name; a paused queue and a fake out-of-paper reason hold the wait;
-// a queue that refuses jobs shows the error window. Skipped only when
+// a queue that refuses jobs and a document cut off midway show the error
+// window and leave no job queued. Skipped only when
 // cupsd is not installed (scripts/install-deps --test installs it).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -85,6 +86,7 @@ class CupsPrinter : public testing::ScreenTest {
                                         "/log/page_log\nFileDevice Yes\nSystemGroup root lpadmin\n");
     Write(dir_ / "cupsd.conf", "Listen " + d +
                                    "/cups.sock\nBrowsing No\nWebInterface No\nLogLevel warn\n"
+                                   "LimitRequestBody 65536\n"
                                    "<Location />\n  Order allow,deny\n  Allow localhost\n"
                                    "</Location>\n");
     Write(dir_ / "pass.ppd", kPassThroughPpd);
@@ -181,6 +183,22 @@ TEST_F(CupsPrinter, PausedQueueAndOutOfPaperHoldTheWait) {
   EXPECT_EQ(PrinterStatus(0), "Printer is out of paper");
   Capture("lpadmin -p Q -o printer-state-reasons=none");
   EXPECT_EQ(PrinterStatus(0), "No error");
+}
+
+// A document the server stops taking part way (larger than the daemon's
+// request limit here): the error window, and the job it had begun is
+// cancelled rather than left in the queue.
+TEST_F(CupsPrinter, DocumentCutOffMidwayLeavesNoJobQueued) {
+  const std::string line(79, 'x');
+  for (int i = 0; i < 1200; ++i) {
+    PrinterOutput.Write(line);
+    PrinterOutput.EndLine();
+  }
+  ASSERT_TRUE(Run([] { PrinterOutput.Send("Cystitis"); }).script_exhausted);
+  const std::string screen = testing::ScreenDump();
+  EXPECT_NE(screen.find("Nothing was printed on"), std::string::npos) << screen;
+  EXPECT_EQ(Capture("lpstat -o Q"), "") << "a job is left queued";
+  EXPECT_EQ(Capture("lpstat -W completed -o Q").find("Cystitis"), std::string::npos);
 }
 
 TEST_F(CupsPrinter, RefusingQueueAndUnknownQueue) {

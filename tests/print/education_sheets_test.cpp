@@ -1,7 +1,7 @@
 // The patient education sheets: each body's line count, indentation and
 // fixed lines; the question window; a sheet printed to a file port byte
 // for byte, two in a row; Esc, N and Enter printing nothing; the wait and
-// the refusal; the "Patient educ..." list reaching the printout; and
+// the refusal; a full disk under a file port; the "Patient educ..." list reaching the printout; and
 // `clinavex sheet` and `clinavex sheets`.
 #include "print/education_sheets.h"
 
@@ -22,6 +22,7 @@
 #include "shell/main_loop.h"
 #include "support/screen_harness.h"
 #include "support/command_run.h"
+#include "support/full_disk.h"
 
 namespace clinavex {
 namespace {
@@ -284,6 +285,25 @@ TEST(SheetCommand, NamedPrinter) {
       RunCommand({"sheet", "Cystitis", "--printer", "file:" + file.string() + "/no/such"});
   EXPECT_EQ(gone.code, 1);
   EXPECT_NE(gone.err.find("Not a directory"), std::string::npos) << gone.err;
+  platform::InstallPrinterPort(nullptr);
+}
+
+// A file port on a full disk: the sheet fails with one line and exit code
+// 1, and the file keeps what it held before, with no part of the sheet.
+TEST(SheetCommand, AFullDiskLeavesThePrintoutAsItWas) {
+  const testing::FullDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+  const std::filesystem::path file = disk.dir() / "out.prn";
+  // Earlier printouts that leave room in their last block for the start of
+  // the sheet only: the disk takes part of it before it refuses.
+  const std::string before(4000, 's');
+  std::ofstream(file) << before;
+  disk.Fill();
+  const CommandRun run = RunCommand({"sheet", "Suture care", "--printer", "file:" + file.string()});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_TRUE(ReadFile(file) == before) << "the file was not cut back";
   platform::InstallPrinterPort(nullptr);
 }
 

@@ -43,6 +43,12 @@ TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
        "clinavex: --data-dir: \"/nonexistent-directory\" is not a directory\n"},
       {{"chart", "acid-base", "--png", ""},
        "clinavex: chart: --png needs a file name (or - for standard output)\n"},
+      {{"sheet", "g\xff\x01" "ap\n\n`"},
+       "clinavex: unknown sheet \"g\\xFF\\x01ap\\n\\n`\"; sheets: Cystitis, It's a virus..., Stomach flu, "
+       "Suture care\n"},
+      {{"sheet", "Cystitis", "--printer", "lpt1\n"},
+       "clinavex: --printer \"lpt1\\n\" is not a printer; give cups, cups:NAME, a device path such as "
+       "/dev/usb/lp0, or file:PATH\n"},
   };
   for (const ErrorCase& c : cases) {
     const Outcome run = CommandLine(c.words);
@@ -110,7 +116,14 @@ TEST(CommandLine, AFailedWriteIsAnErrorWithCodeOne) {
   const std::vector<std::string> commands[] = {{"interactions", "tylenol", "beer"},
                                                {"calc", "anion-gap", "na=140", "hco3=24", "cl=104"},
                                                {"chart", "acid-base", "--png", "-"},
-                                               {"--help"}};
+                                               {"--help"},
+                                               {"interactions", "--json", "warfarin", "aspirin"},
+                                               {"calc", "crcl", "--json", "age=40", "sex=F",
+                                                "weight=70", "creatinine=1.0"},
+                                               {"topics"},
+                                               {"topic", "breast mass", "--all"},
+                                               {"antibiotics", "Lung"},
+                                               {"help", "calc", "gent"}};
   const int full = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   int closed[2];

@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/window_stack.h"
+#include "entry/context.h"
 #include "platform/random.h"
 #include "shell/menu_table.h"
 #include "shell/shell_screens.h"
@@ -188,6 +189,33 @@ TEST_F(Shell, FeatureLeftWithEscReturnsToTheSameItem) {
   EXPECT_EQ(CurrentMenuState().menu, 4);
   EXPECT_EQ(CurrentMenuState().item, 4);
   EXPECT_EQ(WindowDepth(), 1);
+}
+
+TEST_F(Shell, AFormLeftWithEscLeavesNoContextAtEscape) {
+  // Found by fuzzing: the forms hand "Escape" back in ContextKey or
+  // FormContext, and it stayed there after the menus had seen it.
+  struct Case {
+    int rights, downs;
+    const char* item;
+    std::initializer_list<platform::BiosKey> leave;
+  };
+  const Case cases[] = {
+      {4, 5, "Gent/Tobra dose", {keys::Esc}},
+      {4, 4, "Drug interactions", {keys::Esc}},
+      {3, 3, "Cardiac risk", {keys::Enter, keys::Esc}},
+      {3, 1, "APACHE II", {keys::Esc}},
+      {2, 5, "Cr clearance", {keys::Esc}},
+  };
+  for (const Case& c : cases) {
+    ScriptToItem(c.rights, c.downs);
+    Press({keys::Enter});
+    Press(c.leave);
+    Run([] { RunClinavex(); });
+    ASSERT_EQ(MenuEntry(CurrentMenuState().menu, CurrentMenuState().item), c.item) << ScreenDump();
+    EXPECT_EQ(WindowDepth(), 1) << c.item << "\n" << ScreenDump();
+    EXPECT_EQ(std::string_view(ContextKey), c.item);
+    EXPECT_NE(std::string_view(FormContext), kEscapeContext) << c.item;
+  }
 }
 
 TEST_F(Shell, QuitFromTheBarClearsTheWholeScreen) {

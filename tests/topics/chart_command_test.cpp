@@ -18,6 +18,7 @@
 #include "platform/graphics/image_encoders.h"
 #include "platform/graphics/palette.h"
 #include "platform/graphics_test_images.h"
+#include "support/full_disk.h"
 #include "topics/nomograms.h"
 
 namespace clinavex {
@@ -125,6 +126,31 @@ TEST(ChartCommandTest, AnExistingFileIsReplacedWhole) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"chart.png", "link.png"}));
   std::filesystem::remove_all(dir);
+}
+
+// The PNG on a full disk: the command fails with one line and exit code 1,
+// an existing target keeps its old bytes, a new one is not created, and no
+// part-written file stays.
+TEST(ChartCommandTest, AFullDiskLeavesTheTargetAsItWas) {
+  const std::string old_bytes = "the chart as it was before";
+  const testing::FullDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+  const std::filesystem::path& dir = disk.dir();
+  std::ofstream(dir / "chart.png") << old_bytes;
+  disk.Fill();
+  for (const char* name : {"chart.png", "new.png"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunChartCommand("acid-base", (dir / name).string(), false, out, err), 1) << name;
+    const std::string message = err.str();
+    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+  EXPECT_EQ(ReadFile((dir / "chart.png").string()), old_bytes);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"chart.png", "filler"}));
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ TEST(TopicCommand, UnknownTopicsAndPagesAreOneLineErrors) {
        "clinavex: \"Breast mass\" has pages 1 to 5 (5: end of topic); no page 6"},
       {{"topic", "Breast mass", "--page", "0"}, "clinavex: \"Breast mass\" has pages 1 to 5"},
       {{"topic", "Breast mass", "--page", "2", "--all"}, "clinavex: "},
+      // Found by fuzzing: the unknown name was echoed raw, a line break and
+      // all, so the error took two lines and stray bytes reached the terminal.
+      {{"topic", "\xff\n\x1b[2J\xe0"}, "clinavex: unknown topic \"\\xFF\\n\\e[2J\\xE0\"; topics: "},
   };
   for (const Case& c : cases) {
     const Output o = Clinavex(c.words);

@@ -191,14 +191,19 @@ GraphicsScreen& ActiveGraphicsScreen() { return *State().screen; }
 void ShowGraphics() {
   Session& s = State();
   if (!s.active) return;
-  const CellSize cell = TerminalCellSize(*s.terminal, s.probe);
-  s.terminal->WriteRaw(s.driver->show(*s.screen, cell, s.probe));
+  const auto picture = [] {
+    const Session& shown = State();
+    return shown.driver->show(*shown.screen, TerminalCellSize(*shown.terminal, shown.probe), shown.probe);
+  };
+  s.terminal->SetPicture(picture);
+  s.terminal->WriteRaw(picture());
 }
 
 void CloseGraphics() {
   Session& s = State();
   if (!s.active) return;
   s.active = false;
+  s.terminal->SetPicture({});
   s.terminal->WriteRaw(s.driver->remove());
   s.terminal->Invalidate();
 }

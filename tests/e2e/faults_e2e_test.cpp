@@ -1,0 +1,243 @@
+// Faults the real binary must survive in a pseudo-terminal: the ending
+// signals and the crash signals in each state (the terminal given back,
+// the process ended by that signal), the terminal closed under it, and a
+// shrink below 80 x 25 and back while a form, a topic, a list, a chart or
+// the chart's error window is open (the screen comes back cell for cell,
+// the chart's picture sent again).
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+
+namespace clinavex::e2e {
+namespace {
+
+std::string Times(int n, std::string_view key) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += key;
+  return out;
+}
+
+// The replies of a sixel terminal with 8 x 16 cells, for a session that
+// holds back the emulator's own (which has no pictures).
+constexpr std::string_view kSixelReplies = "\x1b[?1;0;256S\x1b[?2;0;1000;1000S\x1b[6;16;8t\x1b[?62;4c";
+constexpr std::string_view kSixelStart = "\x1bP";
+
+std::size_t Count(std::string_view text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A state of the program and the keys that reach it from the start.
+struct State {
+  const char* name;
+  std::function<bool(PtySession&)> reach;
+  // The session holds the emulator's replies back: the chart states answer
+  // the graphics question themselves.
+  bool chart = false;
+};
+
+bool Title(PtySession& s) { return s.WaitForText("A Primary Care Information Tool"); }
+
+bool Menu(PtySession& s) {
+  if (!s.PassStartScreens()) return false;
+  s.Send(std::string(keys::Down));
+  return s.WaitForText("Exit");
+}
+
+// Pharm > "Gent/Tobra dose", half an answer typed in the entry window.
+bool Form(PtySession& s) {
+  if (!s.PassStartScreens()) return false;
+  s.Send(Times(4, keys::Right) + std::string(keys::Down) + Times(4, keys::Down) + std::string(keys::Enter));
+  if (!s.WaitForText("  Creatinine clearance can be estimated")) return false;
+  s.Send(std::string(keys::Enter));
+  if (!s.WaitForText("  All questions must be answered...")) return false;
+  s.Send("4");
+  return true;
+}
+
+// Topics > Surgery..., the list open.
+bool List(PtySession& s) {
+  if (!s.PassStartScreens()) return false;
+  s.Send(std::string(keys::Right) + std::string(keys::Down) + Times(4, keys::Down) + std::string(keys::Enter));
+  return s.WaitForText("Pancreatitis");
+}
+
+// Breast mass, its second page.
+bool Topic(PtySession& s) {
+  if (!List(s)) return false;
+  s.Send(std::string(keys::Down) + std::string(keys::Enter));
+  if (!s.WaitForText("Breast mass   Page #1")) return false;
+  s.Send("\x1b[6~");
+  return s.WaitForText("Breast mass   Page #2");
+}
+
+// Acid-base page 1 and F4, up to the graphics question.
+bool ChartAsked(PtySession& s) {
+  if (!s.PassStartScreens()) return false;
+  s.Send(std::string(keys::Right) + std::string(keys::Down) + std::string(keys::Enter));
+  if (!s.WaitForText("Acid-base")) return false;
+  s.Send(std::string(keys::Enter));
+  if (!s.WaitForText("Acid-base   Page #1")) return false;
+  s.SendRaw(keys::F4);
+  return s.WaitFor([&] { return !s.HeldReplies().empty(); });
+}
+
+// The chart shown in a sixel terminal.
+bool Chart(PtySession& s) {
+  if (!ChartAsked(s)) return false;
+  s.SendRaw(kSixelReplies);
+  return s.WaitFor([&] { return Count(s.Output(), kSixelStart) > 0; });
+}
+
+// The chart's "Error" window, in a terminal without pictures.
+bool ChartError(PtySession& s) {
+  if (!ChartAsked(s)) return false;
+  s.ReleaseReplies();
+  return s.WaitForText("card is not installed...");
+}
+
+PtySession::Options OptionsFor(const State& state) {
+  PtySession::Options options;
+  options.hold_replies = state.chart;
+  options.keep_output = true;
+  return options;
+}
+
+class Faults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The crash and quit signals below leave no core file behind.
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+  }
+};
+
+const std::vector<State>& States() {
+  static const std::vector<State> states = {
+      {"title", Title},           {"menu", Menu},
+      {"form", Form},             {"topic", Topic},
+      {"chart query", ChartAsked, true}, {"chart", Chart, true},
+  };
+  return states;
+}
+
+void ExpectGivenBack(PtySession& session, int signal_number, const std::string& where) {
+  ASSERT_TRUE(session.WaitExit().has_value()) << where << ": still running";
+  EXPECT_EQ(session.KilledBy(), signal_number) << where << ": exit " << *session.WaitExit();
+  EXPECT_FALSE(session.AltScreen()) << where;
+  EXPECT_TRUE(session.CursorVisible()) << where;
+  EXPECT_TRUE(session.EchoAndCanonicalRestored()) << where;
+}
+
+// Each signal sent in each state, a session of its own for every pair.
+void ExpectSignalsGiveTheTerminalBack(const std::vector<State>& states, std::initializer_list<int> signals) {
+  for (const State& state : states) {
+    for (const int signal_number : signals) {
+      PtySession session(OptionsFor(state));
+      const std::string where = std::string(state.name) + ", signal " + std::to_string(signal_number);
+      ASSERT_TRUE(state.reach(session)) << where << "\n" << session.Screen();
+      session.Signal(signal_number);
+      ExpectGivenBack(session, signal_number, where);
+    }
+  }
+}
+
+TEST_F(Faults, EndingSignalsInEveryStateGiveTheTerminalBack) {
+  ExpectSignalsGiveTheTerminalBack(States(), {SIGTERM, SIGHUP, SIGINT, SIGQUIT});
+}
+
+// A crash stands in as the signal it raises, sent from outside.
+TEST_F(Faults, CrashSignalsGiveTheTerminalBackBeforeTheProcessDies) {
+  ExpectSignalsGiveTheTerminalBack({States()[1], States()[2], States()[5]}, {SIGSEGV, SIGABRT, SIGBUS, SIGFPE});
+}
+
+// Closing the terminal: where it is the program's controlling terminal the
+// kernel's hang-up signal ends it; where it is not, the read fails and the
+// program ends with code 1. Either way nothing keeps running.
+TEST_F(Faults, ClosedTerminalEndsTheProgram) {
+  for (const bool detached : {false, true}) {
+    PtySession::Options options;
+    options.detached = detached;
+    PtySession session(options);
+    ASSERT_TRUE(Form(session)) << session.Screen();
+    session.HangUp();
+    const std::optional<int> code = session.WaitExit();
+    ASSERT_TRUE(code.has_value()) << (detached ? "detached" : "controlling") << ": still running";
+    if (detached) {
+      EXPECT_EQ(session.KilledBy(), 0);
+      EXPECT_EQ(*code, 1);
+    } else {
+      EXPECT_EQ(session.KilledBy(), SIGHUP);
+    }
+  }
+}
+
+// Shrunk below 80 x 25 (the size notice) and back: every cell as it was,
+// and a chart's picture sent again once, after the notice has gone.
+TEST_F(Faults, ShrinkAndBackRestoresEveryScreen) {
+  const std::vector<State> states = {{"form", Form},
+                                     {"list", List},
+                                     {"topic", Topic},
+                                     {"chart error", ChartError, true},
+                                     {"chart", Chart, true}};
+  for (const State& state : states) {
+    PtySession session(OptionsFor(state));
+    ASSERT_TRUE(state.reach(session)) << state.name << "\n" << session.Screen();
+    session.Settle();
+    const std::vector<CellLook> before = session.Cells();
+    const bool cursor_shown = session.CursorVisible();
+    const auto cursor = session.CursorPosition();
+    const std::size_t pictures = Count(session.Output(), kSixelStart);
+
+    session.Resize(70, 20);
+    ASSERT_TRUE(session.WaitForText("it is 70 x 20 now.")) << state.name << "\n" << session.Screen();
+    session.Settle();
+    EXPECT_EQ(Count(session.Output(), kSixelStart), pictures) << state.name << ": a picture over the notice";
+    session.Resize(80, 25);
+    ASSERT_TRUE(session.WaitFor([&] { return !session.Contains("Enlarge the window"); }))
+        << state.name << "\n" << session.Screen();
+    session.Settle();
+    EXPECT_TRUE(session.Cells() == before) << state.name << "\n" << session.Screen();
+    EXPECT_EQ(session.CursorVisible(), cursor_shown) << state.name;
+    if (cursor_shown) {
+      EXPECT_EQ(session.CursorPosition(), cursor) << state.name;
+    }
+    if (std::string_view(state.name) == "chart") {
+      EXPECT_EQ(Count(session.Output(), kSixelStart), pictures + 1) << "the chart is sent again";
+      const std::string_view output = session.Output();
+      EXPECT_GT(output.rfind(kSixelStart), output.rfind("Enlarge the window")) << "the picture ends on top";
+    }
+  }
+}
+
+// Resizes between the keys of a whole calculation, sent without waiting:
+// the result box is the one a calm session shows.
+TEST_F(Faults, ResizesBetweenKeysChangeNothing) {
+  const std::vector<std::string> answers = {"4", "0", "\r", "f", "7", "0", "\r", "1", ".", "0", "\r"};
+  const auto run = [&](bool resizing) {
+    PtySession session({});
+    EXPECT_TRUE(Form(session)) << session.Screen();
+    session.Send("\x7f");  // the half answer taken back
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      session.SendRaw(answers[i]);
+      if (resizing) {
+        session.Resize(i % 2 == 0 ? 79 : 120, i % 3 == 0 ? 24 : 40);
+        session.Resize(80, 25);
+      }
+    }
+    EXPECT_TRUE(session.WaitForText("  The estimated creatinine clearance is: 82 ml/min")) << session.Screen();
+    session.Settle();
+    return session.Cells();
+  };
+  EXPECT_TRUE(run(true) == run(false));
+}
+
+}  // namespace
+}  // namespace clinavex::e2e
