@@ -13,129 +13,138 @@
 namespace clinavex {
 namespace {
 
-const ScreenLine kKeyboardUse{3, 3, AccentColour, "Keyboard use:"};
+// The tables are made at their first use rather than at every start of the
+// program, which would build (and at exit destroy) them all.
+struct Tables {
+  const ScreenLine kKeyboardUse{3, 3, AccentColour, "Keyboard use:"};
 
-std::string ArrowLine(char first, char second, std::string_view what) {
-  return std::string("  <") + first + ">/<" + second + "> - " + std::string(what);
-}
+  std::string ArrowLine(char first, char second, std::string_view what) {
+    return std::string("  <") + first + ">/<" + second + "> - " + std::string(what);
+  }
 
-const std::string kUpDownText = ArrowLine(kArrowUp, kArrowDown, "move cursor up or down");
-const std::string kLeftRightText = ArrowLine(kArrowRight, kArrowLeft, "move cursor left or right");
+  const std::string kUpDownText = ArrowLine(kArrowUp, kArrowDown, "move cursor up or down");
+  const std::string kLeftRightText = ArrowLine(kArrowRight, kArrowLeft, "move cursor left or right");
 
-constexpr std::string_view kF1Text = "   <F1>   - get this help message";
-constexpr std::string_view kCloseCurrentMenu = "   <Esc>  - close the current menu";
+  static constexpr std::string_view kF1Text = "   <F1>   - get this help message";
+  static constexpr std::string_view kCloseCurrentMenu = "   <Esc>  - close the current menu";
 
-// A key screen: the keyboard block, then `middle`, then the F1 line on
-// `f1_row`.
-std::vector<ScreenLine> KeyScreen(std::initializer_list<ScreenLine> middle, int f1_row) {
-  std::vector<ScreenLine> lines{kKeyboardUse, {3, 4, NormalColour, kUpDownText}};
-  lines.insert(lines.end(), middle);
-  lines.push_back({3, f1_row, NormalColour, std::string(kF1Text)});
-  return lines;
-}
+  // A key screen: the keyboard block, then `middle`, then the F1 line on
+  // `f1_row`.
+  std::vector<ScreenLine> KeyScreen(std::initializer_list<ScreenLine> middle, int f1_row) {
+    std::vector<ScreenLine> lines{kKeyboardUse, {3, 4, NormalColour, kUpDownText}};
+    lines.insert(lines.end(), middle);
+    lines.push_back({3, f1_row, NormalColour, std::string(kF1Text)});
+    return lines;
+  }
 
-// A prose line at column 3 in the normal colour.
-ScreenLine Prose(int row, std::string_view text) {
-  return {3, row, NormalColour, std::string(text)};
-}
+  // A prose line at column 3 in the normal colour.
+  ScreenLine Prose(int row, std::string_view text) {
+    return {3, row, NormalColour, std::string(text)};
+  }
 
-const std::vector<HelpScreen> kHelpScreens = {
-    {"Keys", {{"Antibiotics..."}}, {20, 5, 72, 17}, AccentColour, "Help", ContextShown::kWhole,
-     KeyScreen({Prose(5, "  <Enter> - open a menu with a list of systems;"),
-                Prose(6, "            choose one and see the antibiotic of"),
-                Prose(7, "            choice for infections in it."),
-                Prose(8, kCloseCurrentMenu)},
-               10)},
-    {"Keys", {{"File", "Tools", "Pharm", "Topics", "Formulas", "Print"}}, {20, 5, 72, 15},
-     AccentColour, "Help", ContextShown::kWhole,
-     {kKeyboardUse,
-      Prose(4, kLeftRightText),
-      Prose(5, "  <Enter> - open the {context} menu"),
-      Prose(6, "   <Esc>  - quit the program"),
-      Prose(8, kF1Text)}},
-    {"Keys",
-     {{"About Clinavex", "Setup", "Exit", "Topic editor...", "Blood gas", "BSA",
-       "Body Mass Index", "Osmolality", "Pediatric IV", "Cr clearance", "Anion gap",
-       "Cardiac risk", "Family Apgar", "Medical quotes", "APACHE II", "Calculator",
-       "Drug dosing...", "Off-work", "Drug interactions", "Translator", "Aminophylline",
-       "Gent/Tobra dose"}},
-     {20, 5, 70, 15}, AccentColour, "Help", ContextShown::kWhole,
-     KeyScreen({Prose(5, "  <Enter> - run {context}"), Prose(6, "   <Esc>  - close this menu")}, 8)},
-    {"Keys",
-     {{"Differentials...", "Medicine...", "Pediatrics...", "Gynecology...", "Surgery...",
-       "Miscellaneous..."}},
-     {20, 5, 72, 15}, AccentColour, "Help", ContextShown::kWithoutDots,
-     KeyScreen({Prose(5, "  <Enter> - open a menu of {context} topics"), Prose(6, kCloseCurrentMenu)},
-               8)},
-    {"Keys", {{"Patient educ..."}}, {20, 5, 70, 16}, AccentColour, "Help", ContextShown::kWhole,
-     KeyScreen({Prose(5, "  <Enter> - open a menu with a list of Patient"),
-                Prose(6, "            Education topics"), Prose(7, kCloseCurrentMenu)},
-               9)},
-    {"Key2", {{"Medicine...", "Pediatrics...", "Surgery...", "Differentials...", "Gynecology..."}},
-     {20, 5, 73, 15}, AccentColour, "Help", ContextShown::kWhole,
-     KeyScreen({Prose(5, "  <Enter> - run the highlighted Topic"), Prose(6, kCloseCurrentMenu)}, 8)},
-    {"Key2", {{"Antibiotics..."}}, {20, 5, 73, 16}, AccentColour, "Help", ContextShown::kWhole,
-     KeyScreen({Prose(5, "  <Enter> - give antibiotics of choice for"),
-                Prose(6, "            infections of this body system"), Prose(7, kCloseCurrentMenu)},
-               9)},
-    {"Key2", {{"Patient educ..."}}, {20, 5, 73, 16}, AccentColour, "Help", ContextShown::kWhole,
-     KeyScreen({Prose(5, "  <Enter> - print patient educational material"),
-                Prose(6, "            about this topic"), Prose(7, kCloseCurrentMenu)},
-               9)},
-    // The cardiac risk form also says what its risk model assumes, so that
-    // a patient outside those assumptions is not given a false figure.
-    {"Info", {{"Cardiac risk"}}, {17, 4, 74, 21}, AccentColour, "Help", ContextShown::kWhole,
-     {{3, 3, AccentColour, "Using {context}"},
-      Prose(4, "  Type each answer in its field and press <Enter>;"),
-      Prose(5, "every question must be answered. A value out of range"),
-      Prose(6, "is refused with a beep and has to be entered again."),
-      {3, 8, AccentColour, "The model"},
-      Prose(9, "  Six-year risk of coronary heart disease from the"),
-      Prose(10, "Framingham equation (Anderson et al., Circulation"),
-      Prose(11, "1991;83:356-62), read from risk tables that assume an"),
-      Prose(12, "HDL of 45 mg/dl in men and 55 in women and no left"),
-      Prose(13, "ventricular hypertrophy. Ages outside the tables (men"),
-      Prose(14, "33-67, women 43-67) are scored on the nearest band.")}},
-    // Every calculator form; the APACHE II pages name themselves
-    // "APACHE II - 1" and so on.
-    {"Info",
-     {{"Pediatric IV", "Anion gap", "Cr clearance", "Gent/Tobra dose"}, "APACHE"},
-     {17, 6, 74, 20}, AccentColour, "Help", ContextShown::kWhole,
-     {{3, 3, AccentColour, "Using {context}"},
-      Prose(4, "  This item asks for information such as a weight,"),
-      Prose(5, "a temperature or a laboratory value, and then"),
-      Prose(6, "calculates a value such as a dosage or the rate of"),
-      Prose(7, "an IV infusion."),
-      Prose(8, "  Type each value or name in its field, using a"),
-      Prose(9, "decimal point where needed, and press <Enter> when"),
-      Prose(10, "done.  An inappropriate value, such as an age of 130"),
-      Prose(11, "or a sodium of 30, is refused with a beep and has to"),
-      Prose(12, "be entered again.")}},
-    {"Info", {{"Patient educ..."}}, {17, 6, 74, 15}, AccentColour, "Help", ContextShown::kWhole,
-     {{3, 3, AccentColour, "Printer info:"},
-      Prose(4, "  To print properly, turn the printer off, align the"),
-      Prose(5, "print head with a perforation between two pages and"),
-      Prose(6, "turn the printer back on, so that every page break"),
-      Prose(7, "falls where it belongs.")}},
-    // The interaction checker names its pages "Interactions", so its F1
-    // finds these instructions as the menu item's own name does.
-    {"Info", {{"Drug interactions", "Interactions"}}, {20, 5, 72, 21}, NormalColour,
-     "Drug interactions", ContextShown::kWhole,
-     {Prose(3, "1. Type each medication by its generic, trade or"),
-      Prose(4, "   class name and press <Enter>.  A name not in"),
-      Prose(5, "   the tables is refused: check its spelling."),
-      Prose(7, "2. When all are entered (five at most), press"),
-      Prose(8, "   <Enter> on the empty field and answer Y."),
-      Prose(10, "3. The list is shown, then every interaction"),
-      Prose(11, "   among 189 drugs, classes and foods that the"),
-      Prose(12, "   tables hold (reviewed 2026-12). Only these"),
-      Prose(13, "   are checked, so \"No interactions noted...\""),
-      Prose(14, "   is no all-clear: see a current reference.")}},
+  const std::vector<HelpScreen> kHelpScreens = {
+      {"Keys", {{"Antibiotics..."}}, {20, 5, 72, 17}, AccentColour, "Help", ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - open a menu with a list of systems;"),
+                  Prose(6, "            choose one and see the antibiotic of"),
+                  Prose(7, "            choice for infections in it."),
+                  Prose(8, kCloseCurrentMenu)},
+                 10)},
+      {"Keys", {{"File", "Tools", "Pharm", "Topics", "Formulas", "Print"}}, {20, 5, 72, 15},
+       AccentColour, "Help", ContextShown::kWhole,
+       {kKeyboardUse,
+        Prose(4, kLeftRightText),
+        Prose(5, "  <Enter> - open the {context} menu"),
+        Prose(6, "   <Esc>  - quit the program"),
+        Prose(8, kF1Text)}},
+      {"Keys",
+       {{"About Clinavex", "Setup", "Exit", "Topic editor...", "Blood gas", "BSA",
+         "Body Mass Index", "Osmolality", "Pediatric IV", "Cr clearance", "Anion gap",
+         "Cardiac risk", "Family Apgar", "Medical quotes", "APACHE II", "Calculator",
+         "Drug dosing...", "Off-work", "Drug interactions", "Translator", "Aminophylline",
+         "Gent/Tobra dose"}},
+       {20, 5, 70, 15}, AccentColour, "Help", ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - run {context}"), Prose(6, "   <Esc>  - close this menu")}, 8)},
+      {"Keys",
+       {{"Differentials...", "Medicine...", "Pediatrics...", "Gynecology...", "Surgery...",
+         "Miscellaneous..."}},
+       {20, 5, 72, 15}, AccentColour, "Help", ContextShown::kWithoutDots,
+       KeyScreen({Prose(5, "  <Enter> - open a menu of {context} topics"), Prose(6, kCloseCurrentMenu)},
+                 8)},
+      {"Keys", {{"Patient educ..."}}, {20, 5, 70, 16}, AccentColour, "Help", ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - open a menu with a list of Patient"),
+                  Prose(6, "            Education topics"), Prose(7, kCloseCurrentMenu)},
+                 9)},
+      {"Key2", {{"Medicine...", "Pediatrics...", "Surgery...", "Differentials...", "Gynecology..."}},
+       {20, 5, 73, 15}, AccentColour, "Help", ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - run the highlighted Topic"), Prose(6, kCloseCurrentMenu)}, 8)},
+      {"Key2", {{"Antibiotics..."}}, {20, 5, 73, 16}, AccentColour, "Help", ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - give antibiotics of choice for"),
+                  Prose(6, "            infections of this body system"), Prose(7, kCloseCurrentMenu)},
+                 9)},
+      {"Key2", {{"Patient educ..."}}, {20, 5, 73, 16}, AccentColour, "Help", ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - print patient educational material"),
+                  Prose(6, "            about this topic"), Prose(7, kCloseCurrentMenu)},
+                 9)},
+      // The cardiac risk form also says what its risk model assumes, so that
+      // a patient outside those assumptions is not given a false figure.
+      {"Info", {{"Cardiac risk"}}, {17, 4, 74, 21}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 3, AccentColour, "Using {context}"},
+        Prose(4, "  Type each answer in its field and press <Enter>;"),
+        Prose(5, "every question must be answered. A value out of range"),
+        Prose(6, "is refused with a beep and has to be entered again."),
+        {3, 8, AccentColour, "The model"},
+        Prose(9, "  Six-year risk of coronary heart disease from the"),
+        Prose(10, "Framingham equation (Anderson et al., Circulation"),
+        Prose(11, "1991;83:356-62), read from risk tables that assume an"),
+        Prose(12, "HDL of 45 mg/dl in men and 55 in women and no left"),
+        Prose(13, "ventricular hypertrophy. Ages outside the tables (men"),
+        Prose(14, "33-67, women 43-67) are scored on the nearest band.")}},
+      // Every calculator form; the APACHE II pages name themselves
+      // "APACHE II - 1" and so on.
+      {"Info",
+       {{"Pediatric IV", "Anion gap", "Cr clearance", "Gent/Tobra dose"}, "APACHE"},
+       {17, 6, 74, 20}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 3, AccentColour, "Using {context}"},
+        Prose(4, "  This item asks for information such as a weight,"),
+        Prose(5, "a temperature or a laboratory value, and then"),
+        Prose(6, "calculates a value such as a dosage or the rate of"),
+        Prose(7, "an IV infusion."),
+        Prose(8, "  Type each value or name in its field, using a"),
+        Prose(9, "decimal point where needed, and press <Enter> when"),
+        Prose(10, "done.  An inappropriate value, such as an age of 130"),
+        Prose(11, "or a sodium of 30, is refused with a beep and has to"),
+        Prose(12, "be entered again.")}},
+      {"Info", {{"Patient educ..."}}, {17, 6, 74, 15}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 3, AccentColour, "Printer info:"},
+        Prose(4, "  To print properly, turn the printer off, align the"),
+        Prose(5, "print head with a perforation between two pages and"),
+        Prose(6, "turn the printer back on, so that every page break"),
+        Prose(7, "falls where it belongs.")}},
+      // The interaction checker names its pages "Interactions", so its F1
+      // finds these instructions as the menu item's own name does.
+      {"Info", {{"Drug interactions", "Interactions"}}, {20, 5, 72, 21}, NormalColour,
+       "Drug interactions", ContextShown::kWhole,
+       {Prose(3, "1. Type each medication by its generic, trade or"),
+        Prose(4, "   class name and press <Enter>.  A name not in"),
+        Prose(5, "   the tables is refused: check its spelling."),
+        Prose(7, "2. When all are entered (five at most), press"),
+        Prose(8, "   <Enter> on the empty field and answer Y."),
+        Prose(10, "3. The list is shown, then every interaction"),
+        Prose(11, "   among 189 drugs, classes and foods that the"),
+        Prose(12, "   tables hold (reviewed 2026-12). Only these"),
+        Prose(13, "   are checked, so \"No interactions noted...\""),
+        Prose(14, "   is no all-clear: see a current reference.")}},
+  };
 };
+
+const Tables& Built() {
+  static const Tables tables;
+  return tables;
+}
 
 }  // namespace
 
-const std::vector<HelpScreen>& HelpScreens() { return kHelpScreens; }
+const std::vector<HelpScreen>& HelpScreens() { return Built().kHelpScreens; }
 
 TextScreen HelpScreen::For(std::string_view context) const {
   // A topic group's screen names the group without its last three
@@ -148,11 +157,11 @@ TextScreen HelpScreen::For(std::string_view context) const {
 }
 
 void ShowHelpScreen(std::string_view kind, std::string_view context) {
-  const auto found = std::find_if(kHelpScreens.begin(), kHelpScreens.end(),
+  const auto found = std::find_if(Built().kHelpScreens.begin(), Built().kHelpScreens.end(),
                                   [&](const HelpScreen& screen) {
                                     return kind == screen.kind && screen.contexts.Answers(context);
                                   });
-  if (found != kHelpScreens.end()) ShowTextScreen(found->For(context));
+  if (found != Built().kHelpScreens.end()) ShowTextScreen(found->For(context));
 }
 
 }  // namespace clinavex

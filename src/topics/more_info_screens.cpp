@@ -86,452 +86,465 @@ std::string ParathyroidRow(std::string disease, const std::string& ca, const std
 
 // --- Medicine
 
-const MoreInfoScreen kHypoalbuminemia = Text(
-    {10, 4, 63, 20}, "Hypoalbuminemia correction",
-    Lines({Accent(3, 9, {"  Adjusted", "    Calcium = Ca+ + ((4.0 - albumin) x 0.8)"}),
-           Rows(3, 3,
-                {"  About 45% of the serum calcium is bound to",
-                 "protein, mostly albumin.  A fall in albumin lowers",
-                 "the total calcium but not the free (ionized)",
-                 "calcium, the active fraction.  To correct the",
-                 "total calcium for a low albumin use:"}),
-           Rows(3, 12,
-                {"  Use the adjusted value (Ca+ in mg/dl, albumin in",
-                 "g/dl) to decide whether the patient is hypo- or",
-                 "hypercalcemic; when in doubt check a free calcium."})}));
+// The tables are made at their first use rather than at every start of the
+// program, which would build (and at exit destroy) them all.
+struct Tables {
+  const MoreInfoScreen kHypoalbuminemia = Text(
+      {10, 4, 63, 20}, "Hypoalbuminemia correction",
+      Lines({Accent(3, 9, {"  Adjusted", "    Calcium = Ca+ + ((4.0 - albumin) x 0.8)"}),
+             Rows(3, 3,
+                  {"  About 45% of the serum calcium is bound to",
+                   "protein, mostly albumin.  A fall in albumin lowers",
+                   "the total calcium but not the free (ionized)",
+                   "calcium, the active fraction.  To correct the",
+                   "total calcium for a low albumin use:"}),
+             Rows(3, 12,
+                  {"  Use the adjusted value (Ca+ in mg/dl, albumin in",
+                   "g/dl) to decide whether the patient is hypo- or",
+                   "hypercalcemic; when in doubt check a free calcium."})}));
 
-const MoreInfoScreen kParathyroid = Text(
-    {3, 4, 77, 17}, "Parathyroid disease",
-    Lines({Accent(3, 3,
-                  {"                       Serum    Serum    Serum     Urine    Urine ",
-                   "      Disease           Ca+      PO4-   Alk Phos    Ca+      PO4- "}),
-           Rows(3, 6,
-                {ParathyroidRow("Hyperparathyroidism", kUp, kDown, kUp, kUp, kUp),
-                 ParathyroidRow("Hypoparathyroidism", kDown, kUp, "nl", kDown, kDown),
-                 ParathyroidRow("Pseudohypoparathyroid", kDown, kUp, "nl", kDown, kDown),
-                 "Secondary hyperpara-",
-                 Placed("  thyroidism (renal)", {{25, kUp + "/" + kDown},
-                                                 {35, kUp},
-                                                 {43, kUp + "/nl"},
-                                                 {53, kDown + "/nl"},
-                                                 {63, kDown}})})}));
+  const MoreInfoScreen kParathyroid = Text(
+      {3, 4, 77, 17}, "Parathyroid disease",
+      Lines({Accent(3, 3,
+                    {"                       Serum    Serum    Serum     Urine    Urine ",
+                     "      Disease           Ca+      PO4-   Alk Phos    Ca+      PO4- "}),
+             Rows(3, 6,
+                  {ParathyroidRow("Hyperparathyroidism", kUp, kDown, kUp, kUp, kUp),
+                   ParathyroidRow("Hypoparathyroidism", kDown, kUp, "nl", kDown, kDown),
+                   ParathyroidRow("Pseudohypoparathyroid", kDown, kUp, "nl", kDown, kDown),
+                   "Secondary hyperpara-",
+                   Placed("  thyroidism (renal)", {{25, kUp + "/" + kDown},
+                                                   {35, kUp},
+                                                   {43, kUp + "/nl"},
+                                                   {53, kDown + "/nl"},
+                                                   {63, kDown}})})}));
 
-const MoreInfoScreen kReticulocytes = Text(
-    {20, 4, 68, 20}, "The reticulocyte count",
-    Lines({Accent(2, 7, {"   Retic ct (adj.) = Retic ct x Hgb / 15 "}),
-           Rows(2, 3,
-                {" The reticulocyte count (percent of red cells)",
-                 " reads high when the red cells are few, so",
-                 " adjust it for the degree of anemia:"}),
-           Rows(2, 9,
-                {" An adjusted count of about 1 is normal; 2 to",
-                 " 6 is the appropriate marrow response to a low",
-                 " hemoglobin from blood loss or hemolysis; a",
-                 " lower count means too little red cell output.",
-                 " An elevated bilirubin suggests hemolysis."})}));
+  const MoreInfoScreen kReticulocytes = Text(
+      {20, 4, 68, 20}, "The reticulocyte count",
+      Lines({Accent(2, 7, {"   Retic ct (adj.) = Retic ct x Hgb / 15 "}),
+             Rows(2, 3,
+                  {" The reticulocyte count (percent of red cells)",
+                   " reads high when the red cells are few, so",
+                   " adjust it for the degree of anemia:"}),
+             Rows(2, 9,
+                  {" An adjusted count of about 1 is normal; 2 to",
+                   " 6 is the appropriate marrow response to a low",
+                   " hemoglobin from blood loss or hemolysis; a",
+                   " lower count means too little red cell output.",
+                   " An elevated bilirubin suggests hemolysis."})}));
 
-const MoreInfoScreen kIronDeficiency = Text(
-    {18, 4, 66, 18}, "Iron-deficiency anemia",
-    Rows(2, 3,
-         {" In adults iron deficiency is rarely dietary.",
-          " Blood loss is by far the commonest cause in",
-          " men and postmenopausal women: search all of",
-          " them for GI and other losses, with upper",
-          " endoscopy and colonoscopy when no source is",
-          " obvious, and test for celiac disease.",
-          " In younger women take a careful menstrual and",
-          " pregnancy history, and look for GI loss when",
-          " the menses do not explain the deficit."}));
+  const MoreInfoScreen kIronDeficiency = Text(
+      {18, 4, 66, 18}, "Iron-deficiency anemia",
+      Rows(2, 3,
+           {" In adults iron deficiency is rarely dietary.",
+            " Blood loss is by far the commonest cause in",
+            " men and postmenopausal women: search all of",
+            " them for GI and other losses, with upper",
+            " endoscopy and colonoscopy when no source is",
+            " obvious, and test for celiac disease.",
+            " In younger women take a careful menstrual and",
+            " pregnancy history, and look for GI loss when",
+            " the menses do not explain the deficit."}));
 
-// Two columns, one pair a row.
-std::vector<ScreenLine> Pairs(int first_row, std::initializer_list<std::pair<std::string, std::string>> pairs) {
-  std::vector<ScreenLine> out;
-  int row = first_row;
-  for (const auto& [left, right] : pairs) {
-    out.push_back({3, row, NormalColour, left});
-    out.push_back({26, row, NormalColour, right});
-    ++row;
+  // Two columns, one pair a row.
+  std::vector<ScreenLine> Pairs(int first_row, std::initializer_list<std::pair<std::string, std::string>> pairs) {
+    std::vector<ScreenLine> out;
+    int row = first_row;
+    for (const auto& [left, right] : pairs) {
+      out.push_back({3, row, NormalColour, left});
+      out.push_back({26, row, NormalColour, right});
+      ++row;
+    }
+    return out;
   }
-  return out;
-}
 
-const MoreInfoScreen kHepatotoxicDrugs = Text(
-    {20, 3, 68, 23}, "Hepatotoxic drugs (partial list)",
-    Pairs(3, {{"Acetaminophen", "Isoniazid"},
-              {"Allopurinol", "Ketoconazole"},
-              {"Aminosalicylic acid", "Methotrexate"},
-              {"Anabolic steroids", "Methyldopa"},
-              {"Captopril", "MAO inhibitors"},
-              {"Carbamazepine", "Nicotinic acid"},
-              {"Chlorpromazine", "Nitrofurantoin"},
-              {"Chlorpropamide", "Oral contraceptives"},
-              {"Cimetidine", "Penicillamine"},
-              {"Dacarbazine", "Phenylbutazone"},
-              {"Dantrolene", "Phenytoin"},
-              {"Disulfiram", "Propylthiouracil"},
-              {"Erythromycin", "Quinidine"},
-              {"Flucytosine", "Rifampin"},
-              {"Griseofulvin", "Sulfonamides"},
-              {"Halothane", "Tetracycline"}}));
+  const MoreInfoScreen kHepatotoxicDrugs = Text(
+      {20, 3, 68, 23}, "Hepatotoxic drugs (partial list)",
+      Pairs(3, {{"Acetaminophen", "Isoniazid"},
+                {"Allopurinol", "Ketoconazole"},
+                {"Aminosalicylic acid", "Methotrexate"},
+                {"Anabolic steroids", "Methyldopa"},
+                {"Captopril", "MAO inhibitors"},
+                {"Carbamazepine", "Nicotinic acid"},
+                {"Chlorpromazine", "Nitrofurantoin"},
+                {"Chlorpropamide", "Oral contraceptives"},
+                {"Cimetidine", "Penicillamine"},
+                {"Dacarbazine", "Phenylbutazone"},
+                {"Dantrolene", "Phenytoin"},
+                {"Disulfiram", "Propylthiouracil"},
+                {"Erythromycin", "Quinidine"},
+                {"Flucytosine", "Rifampin"},
+                {"Griseofulvin", "Sulfonamides"},
+                {"Halothane", "Tetracycline"}}));
 
-// A test and its meaning: the name padded to 18 after a blank, then ":  ";
-// a row with no name continues the meaning at character 23.
-std::string Test(const std::string& name, const std::string& meaning) {
-  if (name.empty()) return std::string(22, ' ') + meaning;
-  return " " + Padded(name, 18) + ":  " + meaning;
-}
+  // A test and its meaning: the name padded to 18 after a blank, then ":  ";
+  // a row with no name continues the meaning at character 23.
+  std::string Test(const std::string& name, const std::string& meaning) {
+    if (name.empty()) return std::string(22, ' ') + meaning;
+    std::string line(1, ' ');
+    line += Padded(name, 18);
+    line += ":  ";
+    line += meaning;
+    return line;
+  }
 
-const MoreInfoScreen kLiverTests = Text(
-    {20, 4, 76, 23}, "Tests for specific diagnoses",
-    Rows(2, 3,
-         {Test("Hep B Surface Ag", "acute or chronic hepatitis B"),
-          Test("Hep B Core Ab", "past or current hepatitis B"),
-          Test("Hep B Surface Ab", "immunity (infection or vaccine)"),
-          Test("IgM to CMV, EBV or", "acute viral infection"), " Hepatitis A",
-          Test("Smooth muscle Ab", "autoimmune hepatitis (consider"), Test("", "biopsy)"),
-          Test("Mitochondrial Ab", "primary biliary cholangitis"),
-          Test("Alpha-fetoprotein", "> 1000 c/w primary liver cell CA"),
-          Test("Ceruloplasmin", "< 20 mg/dl c/w Wilson's disease"), Test("", "(consider biopsy)"),
-          Test("Serum iron", "> 175 c/w hemochromatosis"),
-          Test("IgM (total)", "elevated in primary biliary"), Test("", "cholangitis")}));
+  const MoreInfoScreen kLiverTests = Text(
+      {20, 4, 76, 23}, "Tests for specific diagnoses",
+      Rows(2, 3,
+           {Test("Hep B Surface Ag", "acute or chronic hepatitis B"),
+            Test("Hep B Core Ab", "past or current hepatitis B"),
+            Test("Hep B Surface Ab", "immunity (infection or vaccine)"),
+            Test("IgM to CMV, EBV or", "acute viral infection"), " Hepatitis A",
+            Test("Smooth muscle Ab", "autoimmune hepatitis (consider"), Test("", "biopsy)"),
+            Test("Mitochondrial Ab", "primary biliary cholangitis"),
+            Test("Alpha-fetoprotein", "> 1000 c/w primary liver cell CA"),
+            Test("Ceruloplasmin", "< 20 mg/dl c/w Wilson's disease"), Test("", "(consider biopsy)"),
+            Test("Serum iron", "> 175 c/w hemochromatosis"),
+            Test("IgM (total)", "elevated in primary biliary"), Test("", "cholangitis")}));
 
-const MoreInfoScreen kChdRiskFactors = Text(
-    {20, 3, 55, 17}, "CHD risk factors",
-    Rows(2, 3,
-         {" Male sex", " Cigarette smoking", " Hypertension", " Diabetes mellitus",
-          " Family history (MI or sudden", "   death before age 55 in a", "   parent or sibling)",
-          " Severe obesity (> 30% overwt.)", " History of PVOD or CVA"}));
+  const MoreInfoScreen kChdRiskFactors = Text(
+      {20, 3, 55, 17}, "CHD risk factors",
+      Rows(2, 3,
+           {" Male sex", " Cigarette smoking", " Hypertension", " Diabetes mellitus",
+            " Family history (MI or sudden", "   death before age 55 in a", "   parent or sibling)",
+            " Severe obesity (> 30% overwt.)", " History of PVOD or CVA"}));
 
-// Four food groups, each a label padded to 8 with its continuation rows
-// indented as far, one blank row between groups.
-std::vector<std::string> FoodGroup(const std::string& label, std::initializer_list<std::string> foods) {
-  return Hanging(Padded(label, 8), 8, foods);
-}
+  // Four food groups, each a label padded to 8 with its continuation rows
+  // indented as far, one blank row between groups.
+  std::vector<std::string> FoodGroup(const std::string& label, std::initializer_list<std::string> foods) {
+    return Hanging(Padded(label, 8), 8, foods);
+  }
 
-const MoreInfoScreen kCholesterolDiet = Text(
-    {10, 2, 69, 22}, "Low cholesterol diet",
-    Lines({Rows(2, 3,
-                FoodGroup(" Meat:", {kUp + " fish, poultry without skin, lean cuts of meat",
-                                     kDown + " fatty cuts, organ meats, hot dogs, bacon,",
-                                     "sausage, spare ribs, fish roe"})),
-           Rows(2, 7,
-                FoodGroup(" Dairy:", {kUp + " skim or 1% milk, low-fat yogurt and cheeses",
-                                      "(cottage, farmer's); " + kDown + " whole milk, egg yolks"})),
-           Rows(2, 10,
-                FoodGroup(" Grain:", {kDown + " egg noodles, commercial baked goods made with",
-                                      "saturated or trans fats; " + kUp + " oat bran and beans"})),
-           Rows(2, 13,
-                FoodGroup(" Oils:", {kUp + " olive, canola (rapeseed), safflower, sunflower",
-                                     "and other mono- and polyunsaturated oils",
-                                     kDown + " coconut and palm oils, lard and butter"}))}));
+  const MoreInfoScreen kCholesterolDiet = Text(
+      {10, 2, 69, 22}, "Low cholesterol diet",
+      Lines({Rows(2, 3,
+                  FoodGroup(" Meat:", {kUp + " fish, poultry without skin, lean cuts of meat",
+                                       kDown + " fatty cuts, organ meats, hot dogs, bacon,",
+                                       "sausage, spare ribs, fish roe"})),
+             Rows(2, 7,
+                  FoodGroup(" Dairy:", {kUp + " skim or 1% milk, low-fat yogurt and cheeses",
+                                        "(cottage, farmer's); " + kDown + " whole milk, egg yolks"})),
+             Rows(2, 10,
+                  FoodGroup(" Grain:", {kDown + " egg noodles, commercial baked goods made with",
+                                        "saturated or trans fats; " + kUp + " oat bran and beans"})),
+             Rows(2, 13,
+                  FoodGroup(" Oils:", {kUp + " olive, canola (rapeseed), safflower, sunflower",
+                                       "and other mono- and polyunsaturated oils",
+                                       kDown + " coconut and palm oils, lard and butter"}))}));
 
-const MoreInfoScreen kOsmolality = Text(
-    {20, 4, 66, 15}, "Calculation of osmolality",
-    Lines({Accent(3, 6, {" mOsm/l = (2 x Na) + glucose/18 + BUN/2.8 "}),
-           Rows(2, 3, {"   Serum osmolality can be estimated by", " applying the following formula:"}),
-           Rows(3, 8, {"   See also Formulas Osmolality "})}));
+  const MoreInfoScreen kOsmolality = Text(
+      {20, 4, 66, 15}, "Calculation of osmolality",
+      Lines({Accent(3, 6, {" mOsm/l = (2 x Na) + glucose/18 + BUN/2.8 "}),
+             Rows(2, 3, {"   Serum osmolality can be estimated by", " applying the following formula:"}),
+             Rows(3, 8, {"   See also Formulas Osmolality "})}));
 
-// --- Gynecology
+  // --- Gynecology
 
-const MoreInfoScreen kPcod = Text(
-    {10, 4, 63, 20}, "PCOD",
-    Rows(3, 3,
-         {"  Polycystic ovarian disease (polycystic ovary",
-          "syndrome): anovulation or oligo-ovulation with",
-          "irregular menses, hirsutism or acne, and often",
-          "obesity.  The LH:FSH ratio is often 3:1 or more,",
-          "though a normal ratio does not exclude it.",
-          "  Treatment: weight loss if obese; an oral contra-",
-          "ceptive, with spironolactone 75-200 mg po qd for",
-          "hair growth and acne (only with contraception).",
-          "  If the patient is anovulatory, otherwise fertile",
-          "and wants to conceive, induce ovulation: letrozole",
-          "is now preferred to clomiphene as the first agent."}));
+  const MoreInfoScreen kPcod = Text(
+      {10, 4, 63, 20}, "PCOD",
+      Rows(3, 3,
+           {"  Polycystic ovarian disease (polycystic ovary",
+            "syndrome): anovulation or oligo-ovulation with",
+            "irregular menses, hirsutism or acne, and often",
+            "obesity.  The LH:FSH ratio is often 3:1 or more,",
+            "though a normal ratio does not exclude it.",
+            "  Treatment: weight loss if obese; an oral contra-",
+            "ceptive, with spironolactone 75-200 mg po qd for",
+            "hair growth and acne (only with contraception).",
+            "  If the patient is anovulatory, otherwise fertile",
+            "and wants to conceive, induce ovulation: letrozole",
+            "is now preferred to clomiphene as the first agent."}));
 
-const MoreInfoScreen kTemperatureChart = Text(
-    {3, 3, 76, 23}, "Basal body temperature: sample chart",
-    Rows(3, 3,
-         {"             |                   1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2",
-          "Day of cycle-> 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8",
-          "             |",
-          "Day of month-> _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
-          "             |" + std::string(56, ' '),
-          "        99.0 |",
-          "          .8 |                ovulation " + kDown,
-          "          .6 |                                   * o     o o   o",
-          "  Temp.   .4 |                               o o     o *     o   o o o",
-          "  (F)     .2 |                             o",
-          "        98.0 | x x x x x                 o",
-          "          .8 |           *   o     o o ",
-          "          .6 |             o   * o     *",
-          "          .4 |",
-          "          .2 |              x: menses",
-          "        97.0 |              *: intercourse"}));
+  const MoreInfoScreen kTemperatureChart = Text(
+      {3, 3, 76, 23}, "Basal body temperature: sample chart",
+      Rows(3, 3,
+           {"             |                   1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2",
+            "Day of cycle-> 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8",
+            "             |",
+            "Day of month-> _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
+            "             |" + std::string(56, ' '),
+            "        99.0 |",
+            "          .8 |                ovulation " + kDown,
+            "          .6 |                                   * o     o o   o",
+            "  Temp.   .4 |                               o o     o *     o   o o o",
+            "  (F)     .2 |                             o",
+            "        98.0 | x x x x x                 o",
+            "          .8 |           *   o     o o ",
+            "          .6 |             o   * o     *",
+            "          .4 |",
+            "          .2 |              x: menses",
+            "        97.0 |              *: intercourse"}));
 
-const MoreInfoScreen kClomiphene = Text(
-    {20, 3, 70, 22}, "Clomiphene",
-    Rows(3, 3,
-         {"  Indicated for anovulation (a BBT chart with",
-          "no sustained rise, or a low mid-luteal",
-          "progesterone) with a normal pelvic examination",
-          "and no other cause (thyroid, prolactin) found.",
-          "  A safe starting dose is 50 mg/day po on days",
-          "5 to 9 of the cycle; ovulation is expected 5 to",
-          "10 days after the last tablet.  If she does not",
-          "ovulate, raise the dose by 50 mg/day for the",
-          "5-day course in each of the next two cycles,",
-          "again from day 5, to at most 150 mg/day.",
-          "  Exclude pregnancy and ovarian enlargement",
-          "before each course; stop after 6 ovulatory",
-          "cycles.  Failure to ovulate may require",
-          "referral for other treatment."}));
+  const MoreInfoScreen kClomiphene = Text(
+      {20, 3, 70, 22}, "Clomiphene",
+      Rows(3, 3,
+           {"  Indicated for anovulation (a BBT chart with",
+            "no sustained rise, or a low mid-luteal",
+            "progesterone) with a normal pelvic examination",
+            "and no other cause (thyroid, prolactin) found.",
+            "  A safe starting dose is 50 mg/day po on days",
+            "5 to 9 of the cycle; ovulation is expected 5 to",
+            "10 days after the last tablet.  If she does not",
+            "ovulate, raise the dose by 50 mg/day for the",
+            "5-day course in each of the next two cycles,",
+            "again from day 5, to at most 150 mg/day.",
+            "  Exclude pregnancy and ovarian enlargement",
+            "before each course; stop after 6 ovulatory",
+            "cycles.  Failure to ovulate may require",
+            "referral for other treatment."}));
 
-const MoreInfoScreen kOcpPotency = Text(
-    {10, 3, 74, 17}, std::string(kContextMark),
-    {{3, 3, AccentColour, "Endometrial activity: "},
-     {3, 6, AccentColour, "Estrogenic activity: "},
-     {3, 8, AccentColour, "Progestational activity: "},
-     {3, 10, AccentColour, "Androgenic activity: "},
-     {24, 3, NormalColour, " percentage of patients with spotting"},
-     {3, 4, NormalColour, "   or bleeding in 3rd cycle"},
-     {23, 6, NormalColour, std::string(" equivalent to ") + kMicro + "g of ethinyl estradiol"},
-     {27, 8, NormalColour, " equivalent to mg of norethindrone"},
-     {23, 10, NormalColour, " equivalent to mg of methyltestosterone"},
-     {3, 11, NormalColour, "   per 28 day period."}});
+  const MoreInfoScreen kOcpPotency = Text(
+      {10, 3, 74, 17}, std::string(kContextMark),
+      {{3, 3, AccentColour, "Endometrial activity: "},
+       {3, 6, AccentColour, "Estrogenic activity: "},
+       {3, 8, AccentColour, "Progestational activity: "},
+       {3, 10, AccentColour, "Androgenic activity: "},
+       {24, 3, NormalColour, " percentage of patients with spotting"},
+       {3, 4, NormalColour, "   or bleeding in 3rd cycle"},
+       {23, 6, NormalColour, std::string(" equivalent to ") + kMicro + "g of ethinyl estradiol"},
+       {27, 8, NormalColour, " equivalent to mg of norethindrone"},
+       {23, 10, NormalColour, " equivalent to mg of methyltestosterone"},
+       {3, 11, NormalColour, "   per 28 day period."}});
 
-// --- Pediatrics
+  // --- Pediatrics
 
-const MoreInfoScreen kUtiTests = Text(
-    {20, 3, 67, 21}, "Explanation of diagnostic tests",
-    Rows(2, 3,
-         {" Ultrasound:  renal size and shape, cortical",
-          "             thickness, dilatation of the",
-          "             collecting system; it gives no",
-          "             information about function.",
-          " Voiding cystogram:  contrast study (boys):",
-          "             shows urethra and bladder; the",
-          "             isotope study (girls, follow-up)",
-          "             has less radiation, no anatomy.",
-          "             Both show reflux well.",
-          " 99-Tc-DMSA:  renal parenchyma: " + kDown + " uptake",
-          "             with scarring or infection.",
-          " 99-Tc-DTPA:  function and drainage of a",
-          "             dilated collecting system."}));
+  const MoreInfoScreen kUtiTests = Text(
+      {20, 3, 67, 21}, "Explanation of diagnostic tests",
+      Rows(2, 3,
+           {" Ultrasound:  renal size and shape, cortical",
+            "             thickness, dilatation of the",
+            "             collecting system; it gives no",
+            "             information about function.",
+            " Voiding cystogram:  contrast study (boys):",
+            "             shows urethra and bladder; the",
+            "             isotope study (girls, follow-up)",
+            "             has less radiation, no anatomy.",
+            "             Both show reflux well.",
+            " 99-Tc-DMSA:  renal parenchyma: " + kDown + " uptake",
+            "             with scarring or infection.",
+            " 99-Tc-DTPA:  function and drainage of a",
+            "             dilated collecting system."}));
 
-const MoreInfoScreen kSportsClasses = Text(
-    {10, 3, 70, 22}, "Classification of Sports",
-    Lines({Accent(3, 3, {"Full contact:"}), Accent(3, 6, {"Limited contact:"}),
-           Accent(3, 12, {"Strenuous non-contact:"}), Accent(3, 16, {"Less strenuous non-contact:"}),
-           Rows(16, 3, {" boxing, field hockey, football, ice hockey,"}),
-           Rows(3, 4, {"lacrosse, martial arts, soccer, wrestling"}),
-           Rows(19, 6, {" baseball, basketball, bicycling, diving,"}),
-           Rows(3, 7,
-                {"high jump, hurdles, pole vault, gymnastics, handball,",
-                 "horseback riding, figure, speed and roller skating,",
-                 "cross-country, downhill and water skiing, softball,", "squash, volleyball"}),
-           Rows(25, 12, {" aerobics, crew, fencing,"}),
-           Rows(3, 13,
-                {"shot put, discus, javelin, running and track,", "swimming, tennis, weightlifting"}),
-           Rows(30, 16, {" archery, badminton, curling,"}),
-           Rows(3, 17, {"golf, table tennis, riflery"})}));
+  const MoreInfoScreen kSportsClasses = Text(
+      {10, 3, 70, 22}, "Classification of Sports",
+      Lines({Accent(3, 3, {"Full contact:"}), Accent(3, 6, {"Limited contact:"}),
+             Accent(3, 12, {"Strenuous non-contact:"}), Accent(3, 16, {"Less strenuous non-contact:"}),
+             Rows(16, 3, {" boxing, field hockey, football, ice hockey,"}),
+             Rows(3, 4, {"lacrosse, martial arts, soccer, wrestling"}),
+             Rows(19, 6, {" baseball, basketball, bicycling, diving,"}),
+             Rows(3, 7,
+                  {"high jump, hurdles, pole vault, gymnastics, handball,",
+                   "horseback riding, figure, speed and roller skating,",
+                   "cross-country, downhill and water skiing, softball,", "squash, volleyball"}),
+             Rows(25, 12, {" aerobics, crew, fencing,"}),
+             Rows(3, 13,
+                  {"shot put, discus, javelin, running and track,", "swimming, tennis, weightlifting"}),
+             Rows(30, 16, {" archery, badminton, curling,"}),
+             Rows(3, 17, {"golf, table tennis, riflery"})}));
 
-// --- Surgery
+  // --- Surgery
 
-const MoreInfoScreen kRabies = Text(
-    {20, 3, 70, 22}, "Rabies management",
-    Rows(3, 3,
-         {"Healthy domestic dog, cat or ferret: observe it",
-          "  for 10 days; treat only if it falls ill.",
-          "",
-          "Rabid-appearing domestic dog or cat: human",
-          "  rabies immune globulin and human diploid cell",
-          "  (or other cell-culture) vaccine at once.",
-          "",
-          "Skunk, bat, fox, coyote, raccoon or other wild",
-          "  carnivore: regard as rabid; immune globulin",
-          "  and vaccine unless the animal is tested at",
-          "  once and found negative (no observation).",
-          "",
-          "Livestock, rabbit, rat, mouse: consult the",
-          "  local health department; anti-rabies",
-          "  treatment is generally not indicated."}));
+  const MoreInfoScreen kRabies = Text(
+      {20, 3, 70, 22}, "Rabies management",
+      Rows(3, 3,
+           {"Healthy domestic dog, cat or ferret: observe it",
+            "  for 10 days; treat only if it falls ill.",
+            "",
+            "Rabid-appearing domestic dog or cat: human",
+            "  rabies immune globulin and human diploid cell",
+            "  (or other cell-culture) vaccine at once.",
+            "",
+            "Skunk, bat, fox, coyote, raccoon or other wild",
+            "  carnivore: regard as rabid; immune globulin",
+            "  and vaccine unless the animal is tested at",
+            "  once and found negative (no observation).",
+            "",
+            "Livestock, rabbit, rat, mouse: consult the",
+            "  local health department; anti-rabies",
+            "  treatment is generally not indicated."}));
 
-// A nipple discharge: its colour padded to 7 and ":  ", continuation rows
-// indented nine blanks.
-std::vector<std::string> Discharge(const std::string& colour, std::initializer_list<std::string> text) {
-  return Hanging(Padded(colour, 7) + ":  ", 9, text);
-}
+  // A nipple discharge: its colour padded to 7 and ":  ", continuation rows
+  // indented nine blanks.
+  std::vector<std::string> Discharge(const std::string& colour, std::initializer_list<std::string> text) {
+    return Hanging(Padded(colour, 7) + ":  ", 9, text);
+  }
 
-const MoreInfoScreen kNippleDischarges = Text(
-    {20, 3, 62, 20}, "Nipple discharges",
-    Lines({Rows(3, 3,
-                Discharge("Bloody", {"intraductal papilloma most", "often, but carcinoma must be",
-                                     "excluded: imaging and biopsy."})),
-           Rows(3, 7,
-                Discharge("Milky", {"pregnancy or lactation,", "prolactinoma, phenothiazines,",
-                                    "thyroid disease, other drugs."})),
-           Rows(3, 11, Discharge("Clear", {"usually normal if bilateral"})),
-           Rows(3, 13,
-                Discharge("Yellow", {"galactocele, duct ectasia,", "cystic hyperplasia, infection;",
-                                     "malignancy unlikely."}))}));
+  const MoreInfoScreen kNippleDischarges = Text(
+      {20, 3, 62, 20}, "Nipple discharges",
+      Lines({Rows(3, 3,
+                  Discharge("Bloody", {"intraductal papilloma most", "often, but carcinoma must be",
+                                       "excluded: imaging and biopsy."})),
+             Rows(3, 7,
+                  Discharge("Milky", {"pregnancy or lactation,", "prolactinoma, phenothiazines,",
+                                      "thyroid disease, other drugs."})),
+             Rows(3, 11, Discharge("Clear", {"usually normal if bilateral"})),
+             Rows(3, 13,
+                  Discharge("Yellow", {"galactocele, duct ectasia,", "cystic hyperplasia, infection;",
+                                       "malignancy unlikely."}))}));
 
-// Ranson JHC et al., Surg Gynecol Obstet 1974;139:69-81 (the criteria for
-// pancreatitis without gallstones, and the mortality by number present).
-const MoreInfoScreen kRanson = Text(
-    {20, 3, 70, 22}, "Ranson criteria",
-    Rows(3, 3,
-         {"On admission:  Age > 55 yrs", "               WBC > 16,000 cells/mm",
-          "               Glucose > 200 mg/dl", "               LDH > 350 IU/L",
-          "               SGOT > 250 IU/L", "", "Within 48 hrs: Hct drop > 10%",
-          "               BUN increase > 5 mg/dl", "               PO2 < 60 mmHg",
-          "               Base deficit > 4", "               Fluid sequestration > 6 L",
-          "               Serum calcium < 8 mg/dl", "",
-          " 3-4 present -- 15%, 5-6 -- 40% mortality",
-          " 7 or more present -- 95-100% mortality"}));
+  // Ranson JHC et al., Surg Gynecol Obstet 1974;139:69-81 (the criteria for
+  // pancreatitis without gallstones, and the mortality by number present).
+  const MoreInfoScreen kRanson = Text(
+      {20, 3, 70, 22}, "Ranson criteria",
+      Rows(3, 3,
+           {"On admission:  Age > 55 yrs", "               WBC > 16,000 cells/mm",
+            "               Glucose > 200 mg/dl", "               LDH > 350 IU/L",
+            "               SGOT > 250 IU/L", "", "Within 48 hrs: Hct drop > 10%",
+            "               BUN increase > 5 mg/dl", "               PO2 < 60 mmHg",
+            "               Base deficit > 4", "               Fluid sequestration > 6 L",
+            "               Serum calcium < 8 mg/dl", "",
+            " 3-4 present -- 15%, 5-6 -- 40% mortality",
+            " 7 or more present -- 95-100% mortality"}));
 
-// --- Calculators
+  // --- Calculators
 
-// Devine's ideal body weight.
-const MoreInfoScreen kIdealWeight = Text(
-    {20, 4, 60, 14}, std::string(kContextMark),
-    Rows(3, 3,
-         {"Male ideal weight: ", "    50 kg + 2.3 kg/inch over 5 feet", "", "Female ideal weight:",
-          "    45.5 kg + 2.3 kg/inch over 5 feet"}));
+  // Devine's ideal body weight.
+  const MoreInfoScreen kIdealWeight = Text(
+      {20, 4, 60, 14}, std::string(kContextMark),
+      Rows(3, 3,
+           {"Male ideal weight: ", "    50 kg + 2.3 kg/inch over 5 feet", "", "Female ideal weight:",
+            "    45.5 kg + 2.3 kg/inch over 5 feet"}));
 
-// A dehydration class: its label, then its signs; continuation rows
-// indented nine blanks.
-std::vector<std::string> Deficit(const std::string& label, std::initializer_list<std::string> signs) {
-  return Hanging(label + " ", 9, signs);
-}
+  // A dehydration class: its label, then its signs; continuation rows
+  // indented nine blanks.
+  std::vector<std::string> Deficit(const std::string& label, std::initializer_list<std::string> signs) {
+    return Hanging(label + " ", 9, signs);
+  }
 
-const MoreInfoScreen kFluidDeficit = Text(
-    {15, 3, 72, 24}, std::string(kContextMark),
-    Lines({Rows(3, 3,
-                {"  Comparing the previous and the present weight gives",
-                 "the best estimate of the deficit (1 kg = 1 liter)."}),
-           Rows(3, 6, Deficit(" 0 - 5%  deficit:", {"positive history, but no physical",
-                                                     "signs or symptoms"})),
-           Rows(3, 9, Deficit(" 5 - 10% deficit:", {"lethargy, sunken eyes and fontanel,",
-                                                     "decreased urine output, tenting of skin,",
-                                                     "mucous membranes somewhat dry"})),
-           Rows(3, 13, Deficit("10 - 15% deficit:", {"severe lethargy, very dry mucous",
-                                                      "membranes, urine output greatly decreased,",
-                                                      "tachycardia, slow capillary refill"})),
-           Rows(3, 17, Deficit("   > 15% deficit:", {"imminent circulatory collapse, coma",
-                                                      "or severe lethargy, hypotension, no urine",
-                                                      "output for more than 12 hours"}))}));
+  const MoreInfoScreen kFluidDeficit = Text(
+      {15, 3, 72, 24}, std::string(kContextMark),
+      Lines({Rows(3, 3,
+                  {"  Comparing the previous and the present weight gives",
+                   "the best estimate of the deficit (1 kg = 1 liter)."}),
+             Rows(3, 6, Deficit(" 0 - 5%  deficit:", {"positive history, but no physical",
+                                                       "signs or symptoms"})),
+             Rows(3, 9, Deficit(" 5 - 10% deficit:", {"lethargy, sunken eyes and fontanel,",
+                                                       "decreased urine output, tenting of skin,",
+                                                       "mucous membranes somewhat dry"})),
+             Rows(3, 13, Deficit("10 - 15% deficit:", {"severe lethargy, very dry mucous",
+                                                        "membranes, urine output greatly decreased,",
+                                                        "tachycardia, slow capillary refill"})),
+             Rows(3, 17, Deficit("   > 15% deficit:", {"imminent circulatory collapse, coma",
+                                                        "or severe lethargy, hypotension, no urine",
+                                                        "output for more than 12 hours"}))}));
 
-// The window shows interior rows 2 to 15, so the mask's setting shares the
-// row of its label.
-const MoreInfoScreen kFio2 = Text(
-    {20, 4, 55, 21}, "FIO2 definitions",
-    Lines({Rows(3, 3,
-                {"Room air: .21", "", "O2 per nasal cannula:", "   1 liter  = .25", "   2 liters = .29",
-                 "   3 liters = .33", "   4 liters = .37", "   6 liters = .45", "", "Ventimask:"}),
-           Rows(13, 12, {"   setting = FIO2"}),
-           Rows(3, 14, {"Nonrebreather: ", "   about .90 if well fitted"})}));
+  // The window shows interior rows 2 to 15, so the mask's setting shares the
+  // row of its label.
+  const MoreInfoScreen kFio2 = Text(
+      {20, 4, 55, 21}, "FIO2 definitions",
+      Lines({Rows(3, 3,
+                  {"Room air: .21", "", "O2 per nasal cannula:", "   1 liter  = .25", "   2 liters = .29",
+                   "   3 liters = .33", "   4 liters = .37", "   6 liters = .45", "", "Ventimask:"}),
+             Rows(13, 12, {"   setting = FIO2"}),
+             Rows(3, 14, {"Nonrebreather: ", "   about .90 if well fitted"})}));
 
-// Knaus WA et al., Crit Care Med 1985;13:818-829: chronic health points
-// need the insufficiency to have been evident before this admission.
-const MoreInfoScreen kOrganInsufficiency = Text(
-    {20, 4, 72, 23}, "Severe organ insufficiency",
-    Lines({Accent(3, 3, {"  This must be present and documented at the", "time of hospital admission."}),
-           Rows(3, 6,
-                {"Liver: biopsy-proven cirrhosis with portal",
-                 "  hypertension, or past hepatic failure,",
-                 "  encephalopathy or coma.",
-                 "Cardiovascular: NYHA Class IV.",
-                 "Respiratory: COPD or other lung disease with",
-                 "  inability to perform ADL's; chronic hypoxia,",
-                 "  hypercapnia or pulmonary HTN > 40 mm Hg.",
-                 "Renal: receiving chronic dialysis.",
-                 "Immunocompromised: chemotherapy, radiation or",
-                 "  long-term or high-dose steroids, or a disease",
-                 "  such as lymphoma, leukemia or AIDS."})}));
+  // Knaus WA et al., Crit Care Med 1985;13:818-829: chronic health points
+  // need the insufficiency to have been evident before this admission.
+  const MoreInfoScreen kOrganInsufficiency = Text(
+      {20, 4, 72, 23}, "Severe organ insufficiency",
+      Lines({Accent(3, 3, {"  This must be present and documented at the", "time of hospital admission."}),
+             Rows(3, 6,
+                  {"Liver: biopsy-proven cirrhosis with portal",
+                   "  hypertension, or past hepatic failure,",
+                   "  encephalopathy or coma.",
+                   "Cardiovascular: NYHA Class IV.",
+                   "Respiratory: COPD or other lung disease with",
+                   "  inability to perform ADL's; chronic hypoxia,",
+                   "  hypercapnia or pulmonary HTN > 40 mm Hg.",
+                   "Renal: receiving chronic dialysis.",
+                   "Immunocompromised: chemotherapy, radiation or",
+                   "  long-term or high-dose steroids, or a disease",
+                   "  such as lymphoma, leukemia or AIDS."})}));
 
-// The risk tables' model: Anderson KM, Wilson PWF, Odell PM, Kannel WB.
-// An updated coronary risk profile. Circulation 1991;83:356-362.
-const MoreInfoScreen kCardiacRiskModel = Text(
-    {8, 3, 72, 21}, std::string(kContextMark),
-    Lines({Accent(3, 3, {"What the risk figures assume"}),
-           Rows(3, 4,
-                {"  The figure is the chance of developing coronary heart",
-                 "disease (angina, infarction, coronary death) within six",
-                 "years, from the Framingham equation of Anderson et al.,",
-                 "Circulation 1991;83:356-362, for adults free of heart",
-                 "disease.  The tables assume an HDL cholesterol of",
-                 "45 mg/dl in men and 55 mg/dl in women and no left",
-                 "ventricular hypertrophy on the ECG; a lower HDL or LVH",
-                 "means a higher true risk.",
-                 "  Ages outside the bands (men 33 to 67, women 43 to 67)",
-                 "are scored on the nearest band: the risk is overstated",
-                 "below the bands and understated above them.  Cholesterol",
-                 "outside 185 to 335 mg/dl and systolic pressure outside",
-                 "105 to 195 mm Hg are likewise scored on the nearest band."})}));
+  // The risk tables' model: Anderson KM, Wilson PWF, Odell PM, Kannel WB.
+  // An updated coronary risk profile. Circulation 1991;83:356-362.
+  const MoreInfoScreen kCardiacRiskModel = Text(
+      {8, 3, 72, 21}, std::string(kContextMark),
+      Lines({Accent(3, 3, {"What the risk figures assume"}),
+             Rows(3, 4,
+                  {"  The figure is the chance of developing coronary heart",
+                   "disease (angina, infarction, coronary death) within six",
+                   "years, from the Framingham equation of Anderson et al.,",
+                   "Circulation 1991;83:356-362, for adults free of heart",
+                   "disease.  The tables assume an HDL cholesterol of",
+                   "45 mg/dl in men and 55 mg/dl in women and no left",
+                   "ventricular hypertrophy on the ECG; a lower HDL or LVH",
+                   "means a higher true risk.",
+                   "  Ages outside the bands (men 33 to 67, women 43 to 67)",
+                   "are scored on the nearest band: the risk is overstated",
+                   "below the bands and understated above them.  Cholesterol",
+                   "outside 185 to 335 mg/dl and systolic pressure outside",
+                   "105 to 195 mm Hg are likewise scored on the nearest band."})}));
 
-// --- Antibiotics of choice
+  // --- Antibiotics of choice
 
-// An abbreviation: two blanks, the abbreviation padded to 13, the meaning.
-std::string Abbreviation(const std::string& short_form, const std::string& meaning) {
-  return "  " + Padded(short_form, 13) + meaning;
-}
+  // An abbreviation: two blanks, the abbreviation padded to 13, the meaning.
+  std::string Abbreviation(const std::string& short_form, const std::string& meaning) {
+    return "  " + Padded(short_form, 13) + meaning;
+  }
 
-// The abbreviations the four systems' screens use (ciprofloxacin and
-// sulbactam are no longer among their choices; amoxicillin and
-// piperacillin/tazobactam are).
-const MoreInfoScreen kAbbreviations = Text(
-    {2, 3, 42, 24}, "Abbreviations",
-    Rows(3, 2,
-         {Abbreviation("AmGly", "Aminoglycoside"), Abbreviation("Amox", "Amoxicillin"),
-          Abbreviation("Amp", "Ampicillin"),
-          Abbreviation("C1,C2,C3", "Cephalosporin (gener.)"), Abbreviation("Cefot", "Cefotaxime"),
-          Abbreviation("Ceftr", "Ceftriaxone"), Abbreviation("Cefur", "Cefuroxime"),
-          Abbreviation("Clav", "Clavulanic acid"),
-          Abbreviation("Doxy", "Doxycycline"), Abbreviation("Erythro", "Erythromycin"),
-          Abbreviation("Metro", "Metronidazole"), Abbreviation("Naf", "Nafcillin"),
-          Abbreviation("(p)", "parenteral"), Abbreviation("Pen", "Penicillin"),
-          Abbreviation("Pip/tazo", "Piperacil./tazobactam"), Abbreviation("Sulfa", "Sulfamethoxazole"),
-          Abbreviation("Trim", "Trimethoprim"), Abbreviation("Vanco", "Vancomycin")}));
+  // The abbreviations the four systems' screens use (ciprofloxacin and
+  // sulbactam are no longer among their choices; amoxicillin and
+  // piperacillin/tazobactam are).
+  const MoreInfoScreen kAbbreviations = Text(
+      {2, 3, 42, 24}, "Abbreviations",
+      Rows(3, 2,
+           {Abbreviation("AmGly", "Aminoglycoside"), Abbreviation("Amox", "Amoxicillin"),
+            Abbreviation("Amp", "Ampicillin"),
+            Abbreviation("C1,C2,C3", "Cephalosporin (gener.)"), Abbreviation("Cefot", "Cefotaxime"),
+            Abbreviation("Ceftr", "Ceftriaxone"), Abbreviation("Cefur", "Cefuroxime"),
+            Abbreviation("Clav", "Clavulanic acid"),
+            Abbreviation("Doxy", "Doxycycline"), Abbreviation("Erythro", "Erythromycin"),
+            Abbreviation("Metro", "Metronidazole"), Abbreviation("Naf", "Nafcillin"),
+            Abbreviation("(p)", "parenteral"), Abbreviation("Pen", "Penicillin"),
+            Abbreviation("Pip/tazo", "Piperacil./tazobactam"), Abbreviation("Sulfa", "Sulfamethoxazole"),
+            Abbreviation("Trim", "Trimethoprim"), Abbreviation("Vanco", "Vancomycin")}));
 
-// The two graphics charts draw, wait and restore the screen themselves.
-const MoreInfoScreen kAcidBaseNomogram{ShowAcidBaseNomogram, {}};
-const MoreInfoScreen kAcetaminophenNomogram{ShowAcetaminophenNomogram, {}};
+  // The two graphics charts draw, wait and restore the screen themselves.
+  const MoreInfoScreen kAcidBaseNomogram{ShowAcidBaseNomogram, {}};
+  const MoreInfoScreen kAcetaminophenNomogram{ShowAcetaminophenNomogram, {}};
 
-const std::vector<MoreInfoRow> kMoreInfoRows = {
-    {{{"Calcium"}}, Pages({1}), {&kHypoalbuminemia}},
-    {{{"Calcium"}}, PageRange(2, 3), {&kParathyroid}},
-    {{{"Anemia"}}, Pages({2}), {&kReticulocytes}},
-    {{{"Anemia"}}, PageRange(3, 4), {&kIronDeficiency}},
-    {{{"Abnormal LFT"}}, Pages({2}), {&kHepatotoxicDrugs}},
-    {{{"Abnormal LFT"}}, PageRange(3, 5), {&kLiverTests}},
-    {{{"Cholesterol"}}, PageRange(4, 6), {&kChdRiskFactors, &kCholesterolDiet}},
-    {{{"Cholesterol"}}, PageRange(1, 3), {&kCholesterolDiet}},
-    {{{"Hyponatremia"}}, Pages({2}), {&kOsmolality}},
-    {{{"Acid-base"}}, AnyPage(), {&kAcidBaseNomogram}},
-    {{{"Infertility"}}, Pages({4}), {&kPcod}},
-    {{{"Infertility"}}, Pages({5}), {&kTemperatureChart, &kClomiphene}},
-    {{{"Infertility"}}, Pages({6}), {&kClomiphene}},
-    {{{"OCP use"}}, PageRange(2, 3), {&kOcpPotency}},
-    {{{"UTI"}}, PageRange(4, 5), {&kUtiTests}},
-    {{{"Sports PE"}}, AnyPage(), {&kSportsClasses}},
-    {{{"Tylenol OD"}}, AnyPage(), {&kAcetaminophenNomogram}},
-    {{{"Bite wounds"}}, Pages({1, 2, 3, 5}), {&kRabies}},
-    {{{"Breast mass"}}, PageRange(2, 3), {&kNippleDischarges}},
-    {{{"Pancreatitis"}}, AnyPage(), {&kRanson}},
-    {{{"Cr clearance"}}, AnyPage(), {&kIdealWeight}},
-    {{{"Pediatric IV"}}, AnyPage(), {&kFluidDeficit}},
-    {{{"APACHE II - 3"}}, AnyPage(), {&kFio2}},
-    {{{"APACHE II - 6"}}, AnyPage(), {&kOrganInsufficiency}},
-    {{{"Cardiac risk"}}, AnyPage(), {&kCardiacRiskModel}},
-    {{{"Lung", "Pharynx/sinus", "Systemic", "STD's"}}, AnyPage(), {&kAbbreviations}},
+  const std::vector<MoreInfoRow> kMoreInfoRows = {
+      {{{"Calcium"}}, Pages({1}), {&kHypoalbuminemia}},
+      {{{"Calcium"}}, PageRange(2, 3), {&kParathyroid}},
+      {{{"Anemia"}}, Pages({2}), {&kReticulocytes}},
+      {{{"Anemia"}}, PageRange(3, 4), {&kIronDeficiency}},
+      {{{"Abnormal LFT"}}, Pages({2}), {&kHepatotoxicDrugs}},
+      {{{"Abnormal LFT"}}, PageRange(3, 5), {&kLiverTests}},
+      {{{"Cholesterol"}}, PageRange(4, 6), {&kChdRiskFactors, &kCholesterolDiet}},
+      {{{"Cholesterol"}}, PageRange(1, 3), {&kCholesterolDiet}},
+      {{{"Hyponatremia"}}, Pages({2}), {&kOsmolality}},
+      {{{"Acid-base"}}, AnyPage(), {&kAcidBaseNomogram}},
+      {{{"Infertility"}}, Pages({4}), {&kPcod}},
+      {{{"Infertility"}}, Pages({5}), {&kTemperatureChart, &kClomiphene}},
+      {{{"Infertility"}}, Pages({6}), {&kClomiphene}},
+      {{{"OCP use"}}, PageRange(2, 3), {&kOcpPotency}},
+      {{{"UTI"}}, PageRange(4, 5), {&kUtiTests}},
+      {{{"Sports PE"}}, AnyPage(), {&kSportsClasses}},
+      {{{"Tylenol OD"}}, AnyPage(), {&kAcetaminophenNomogram}},
+      {{{"Bite wounds"}}, Pages({1, 2, 3, 5}), {&kRabies}},
+      {{{"Breast mass"}}, PageRange(2, 3), {&kNippleDischarges}},
+      {{{"Pancreatitis"}}, AnyPage(), {&kRanson}},
+      {{{"Cr clearance"}}, AnyPage(), {&kIdealWeight}},
+      {{{"Pediatric IV"}}, AnyPage(), {&kFluidDeficit}},
+      {{{"APACHE II - 3"}}, AnyPage(), {&kFio2}},
+      {{{"APACHE II - 6"}}, AnyPage(), {&kOrganInsufficiency}},
+      {{{"Cardiac risk"}}, AnyPage(), {&kCardiacRiskModel}},
+      {{{"Lung", "Pharynx/sinus", "Systemic", "STD's"}}, AnyPage(), {&kAbbreviations}},
+  };
 };
+
+const Tables& Built() {
+  static const Tables tables;
+  return tables;
+}
 
 }  // namespace
 
-const std::vector<MoreInfoRow>& MoreInfoRows() { return kMoreInfoRows; }
+const std::vector<MoreInfoRow>& MoreInfoRows() { return Built().kMoreInfoRows; }
 
 void ShowMoreInfoScreens(std::string_view context, int page) {
-  ShowMoreInfoFrom(kMoreInfoRows, context, page);
+  ShowMoreInfoFrom(Built().kMoreInfoRows, context, page);
 }
 
 void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page) {
