@@ -83,6 +83,13 @@ int Finish(int code, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  // No arguments: the interactive program at once, as the parse below would
+  // start it, without first building a parser for every command (most of
+  // what a bare start would spend before the terminal).
+  if (argc <= 1) {
+    if (!InstallPrinterFrom({}, err)) return kBadArguments;
+    return RunInteractive(false, err);
+  }
   CLI::App app{"Clinavex: a primary-care reference for physicians.\n"
                "Without a command, starts the interactive program (an 80 x 25 terminal).",
                "clinavex"};
