@@ -9,10 +9,11 @@ namespace {
 
 constexpr std::string_view kTitleWithContext = "Bibliography: {context}";
 
-// The tables are made at their first use rather than at every start of the
-// program, which would build (and at exit destroy) them all.
-struct Tables {
-  const std::vector<Bibliography> kBibliographies = {
+}  // namespace
+
+// Built at its first use rather than at every start of the program.
+const std::vector<Bibliography>& Bibliographies() {
+  static const std::vector<Bibliography> table = {
       {{{"Abnormal LFT"}},
        {20, 4, 73, 20},
        "Bibliography: Abnormal LFT's",
@@ -204,15 +205,7 @@ struct Tables {
         {{"Parrillo JE. Pathogenetic mechanisms of septic",
           "shock. N Engl J Med 1993;328:1471-7."}}}},
   };
-};
-
-const Tables& Built() {
-  static const Tables tables;
-  return tables;
+  return table;
 }
-
-}  // namespace
-
-const std::vector<Bibliography>& Bibliographies() { return Built().kBibliographies; }
 
 }  // namespace clinavex

@@ -157,11 +157,11 @@ TextScreen HelpScreen::For(std::string_view context) const {
 }
 
 void ShowHelpScreen(std::string_view kind, std::string_view context) {
-  const auto found = std::find_if(Built().kHelpScreens.begin(), Built().kHelpScreens.end(),
-                                  [&](const HelpScreen& screen) {
-                                    return kind == screen.kind && screen.contexts.Answers(context);
-                                  });
-  if (found != Built().kHelpScreens.end()) ShowTextScreen(found->For(context));
+  const std::vector<HelpScreen>& screens = HelpScreens();
+  const auto found = std::find_if(screens.begin(), screens.end(), [&](const HelpScreen& screen) {
+    return kind == screen.kind && screen.contexts.Answers(context);
+  });
+  if (found != screens.end()) ShowTextScreen(found->For(context));
 }
 
 }  // namespace clinavex

@@ -199,8 +199,8 @@ WindowCorners QuoteWindow(int h) {
 }
 
 void ShowQuote() {
-  ShowMedicalQuote(
-      Built().kQuotes[static_cast<std::size_t>(platform::Random(static_cast<int>(Built().kQuotes.size())))]);
+  const std::span<const MedicalQuote> quotes = MedicalQuotes();
+  ShowMedicalQuote(quotes[static_cast<std::size_t>(platform::Random(static_cast<int>(quotes.size())))]);
 }
 
 void ShowMedicalQuote(const MedicalQuote& quote) {

@@ -35,7 +35,7 @@ std::string PotencyLine(const Potency& row) {
   right(row.estrogen, 19);
   right(row.progestin, 56);
   right(row.androgenic, 71);
-  static constexpr std::size_t kPillFirst = 21, kPillWidth = 31;
+  constexpr std::size_t kPillFirst = 21, kPillWidth = 31;
   line.replace(kPillFirst - 1 + (kPillWidth - row.pill.size()) / 2, row.pill.size(), row.pill);
   return line;
 }
@@ -54,10 +54,11 @@ Page PotencyPage(int first_row, int hint_row, const std::vector<Potency>& rows) 
   };
 }
 
-// The tables are made at their first use rather than at every start of the
-// program, which would build (and at exit destroy) them all.
-struct Tables {
-  const PageTable kPages = {
+}  // namespace
+
+// Built at its first use rather than at every start of the program.
+const PageTable& GynecologyPages() {
+  static const PageTable table = {
       {"Infertility",
        {
            // Page 1: the definition.
@@ -303,17 +304,9 @@ struct Tables {
            },
        }},
   };
-};
-
-const Tables& Built() {
-  static const Tables tables;
-  return tables;
+  return table;
 }
 
-}  // namespace
-
-const PageTable& GynecologyPages() { return Built().kPages; }
-
-void DrawGynecologyPage(std::string_view topic, int page) { DrawFromTable(Built().kPages, topic, page); }
+void DrawGynecologyPage(std::string_view topic, int page) { DrawFromTable(GynecologyPages(), topic, page); }
 
 }  // namespace clinavex

@@ -4,12 +4,10 @@
 #include "topics/topic_pages.h"
 
 namespace clinavex {
-namespace {
 
-// The tables are made at their first use rather than at every start of the
-// program, which would build (and at exit destroy) them all.
-struct Tables {
-  const PageTable kPages = {
+// Built at its first use rather than at every start of the program.
+const PageTable& HyponatremiaPages() {
+  static const PageTable table = {
       {"Hyponatremia",
        {
            // Page 1: introduction.
@@ -105,17 +103,9 @@ struct Tables {
            },
        }},
   };
-};
-
-const Tables& Built() {
-  static const Tables tables;
-  return tables;
+  return table;
 }
 
-}  // namespace
-
-const PageTable& HyponatremiaPages() { return Built().kPages; }
-
-void DrawHyponatremiaPage(std::string_view topic, int page) { DrawFromTable(Built().kPages, topic, page); }
+void DrawHyponatremiaPage(std::string_view topic, int page) { DrawFromTable(HyponatremiaPages(), topic, page); }
 
 }  // namespace clinavex

@@ -11,12 +11,10 @@
 #include "topics/topic_pages.h"
 
 namespace clinavex {
-namespace {
 
-// The tables are made at their first use rather than at every start of the
-// program, which would build (and at exit destroy) them all.
-struct Tables {
-  const PageTable kPages = {
+// Built at its first use rather than at every start of the program.
+const PageTable& MedicinePages() {
+  static const PageTable table = {
       {"Abnormal LFT",
        {
            // Page 1: introduction.
@@ -536,17 +534,9 @@ struct Tables {
            },
        }},
   };
-};
-
-const Tables& Built() {
-  static const Tables tables;
-  return tables;
+  return table;
 }
 
-}  // namespace
-
-const PageTable& MedicinePages() { return Built().kPages; }
-
-void DrawMedicinePage(std::string_view topic, int page) { DrawFromTable(Built().kPages, topic, page); }
+void DrawMedicinePage(std::string_view topic, int page) { DrawFromTable(MedicinePages(), topic, page); }
 
 }  // namespace clinavex
