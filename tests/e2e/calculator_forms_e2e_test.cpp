@@ -11,16 +11,10 @@ namespace {
 
 constexpr int kRed = 1, kGrey = 7;
 
-std::string Times(int n, std::string_view key) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += key;
-  return out;
-}
-
 TEST(CalculatorForms, GentTobraDoseFromTheFormulaBoxToTheDosingBoxAndBack) {
   PtySession session({});
   ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
-  session.Send(Times(4, keys::Right) + std::string(keys::Down) + Times(4, keys::Down));
+  session.Send(keys::Times(4, keys::Right) + std::string(keys::Down) + keys::Times(4, keys::Down));
   ASSERT_TRUE(session.WaitForText("Gent/Tobra dose")) << session.Screen();
   session.Settle();
   const std::string menu = session.Screen();

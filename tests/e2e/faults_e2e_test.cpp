@@ -17,12 +17,6 @@
 namespace clinavex::e2e {
 namespace {
 
-std::string Times(int n, std::string_view key) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += key;
-  return out;
-}
-
 // The replies of a sixel terminal with 8 x 16 cells, for a session that
 // holds back the emulator's own (which has no pictures).
 constexpr std::string_view kSixelReplies = "\x1b[?1;0;256S\x1b[?2;0;1000;1000S\x1b[6;16;8t\x1b[?62;4c";
@@ -54,7 +48,7 @@ bool Menu(PtySession& s) {
 // Pharm > "Gent/Tobra dose", half an answer typed in the entry window.
 bool Form(PtySession& s) {
   if (!s.PassStartScreens()) return false;
-  s.Send(Times(4, keys::Right) + std::string(keys::Down) + Times(4, keys::Down) + std::string(keys::Enter));
+  s.Send(keys::Times(4, keys::Right) + std::string(keys::Down) + keys::Times(4, keys::Down) + std::string(keys::Enter));
   if (!s.WaitForText("  Creatinine clearance can be estimated")) return false;
   s.Send(std::string(keys::Enter));
   if (!s.WaitForText("  All questions must be answered...")) return false;
@@ -65,7 +59,7 @@ bool Form(PtySession& s) {
 // Topics > Surgery..., the list open.
 bool List(PtySession& s) {
   if (!s.PassStartScreens()) return false;
-  s.Send(std::string(keys::Right) + std::string(keys::Down) + Times(4, keys::Down) + std::string(keys::Enter));
+  s.Send(std::string(keys::Right) + std::string(keys::Down) + keys::Times(4, keys::Down) + std::string(keys::Enter));
   return s.WaitForText("Pancreatitis");
 }
 

@@ -24,6 +24,13 @@ namespace keys {
 inline constexpr std::string_view Up = "\x1b[A", Down = "\x1b[B", Right = "\x1b[C", Left = "\x1b[D",
                                   Tab = "\t", ShiftTab = "\x1b[Z", Enter = "\r", Esc = "\x1b",
                                   F1 = "\x1bOP", F4 = "\x1bOS", F5 = "\x1b[15~";
+
+// `key` pressed `n` times.
+inline std::string Times(int n, std::string_view key) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += key;
+  return out;
+}
 }
 
 struct CellLook {

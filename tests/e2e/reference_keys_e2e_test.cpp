@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kBlack = 0, kRed = 1, kBlue = 4, kGrey = 7;
 
-std::string Times(int n, std::string_view key) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += key;
-  return out;
-}
-
 TEST(ReferenceKeys, F1OnTheTopicsTitleShowsItsMenuHelp) {
   PtySession session({});
   ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
@@ -42,7 +36,7 @@ TEST(ReferenceKeys, F1OnTheTopicsTitleShowsItsMenuHelp) {
 TEST(ReferenceKeys, F1OnSurgeryShowsTheGroupHelpWithoutItsDots) {
   PtySession session({});
   ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
-  session.Send(std::string(keys::Right) + std::string(keys::Down) + Times(4, keys::Down));
+  session.Send(std::string(keys::Right) + std::string(keys::Down) + keys::Times(4, keys::Down));
   ASSERT_TRUE(session.WaitForText("Surgery...")) << session.Screen();
   session.Send(std::string(keys::F1));
   ASSERT_TRUE(session.WaitForText("  <Enter> - open a menu of Surgery topics")) << session.Screen();
@@ -57,7 +51,7 @@ TEST(ReferenceKeys, F1OnSurgeryShowsTheGroupHelpWithoutItsDots) {
 TEST(ReferenceKeys, F5OnDrugInteractionsShowsItsBibliography) {
   PtySession session({});
   ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
-  session.Send(Times(4, keys::Right) + std::string(keys::Down) + Times(3, keys::Down));
+  session.Send(keys::Times(4, keys::Right) + std::string(keys::Down) + keys::Times(3, keys::Down));
   ASSERT_TRUE(session.WaitForText("Gent/Tobra dose")) << session.Screen();
   session.Send(std::string(keys::F5));
   ASSERT_TRUE(session.WaitForText("Bibliography: Drug interactions")) << session.Screen();
