@@ -13,6 +13,35 @@ constexpr std::string_view kTitleWithContext = "Bibliography: {context}";
 
 // Built at its first use rather than at every start of the program.
 const std::vector<Bibliography>& Bibliographies() {
+  // The guidelines behind the antibiotic screens, each named once: the menu
+  // item's list and the body systems' lists share them.
+  static const Reference kMetlay = {
+      {"Metlay JP, et al. Diagnosis and treatment of adults with community-",
+       "acquired pneumonia. Am J Respir Crit Care Med 2019;200:e45-e67."}};
+  static const Reference kBradley = {
+      {"Bradley JS, et al. The management of community-acquired pneumonia in",
+       "infants and children older than 3 months of age. Clin Infect Dis",
+       "2011;53:e25-76."}};
+  static const Reference kHarris = {
+      {"Harris AM, et al. Appropriate antibiotic use for acute respiratory",
+       "tract infection in adults. Ann Intern Med 2016;164:425-34."}};
+  static const Reference kShulman = {
+      {"Shulman ST, et al. Clinical practice guideline for the diagnosis and",
+       "management of group A streptococcal pharyngitis: 2012 update by the",
+       "IDSA. Clin Infect Dis 2012;55:e86-102."}};
+  static const Reference kChow = {
+      {"Chow AW, et al. IDSA clinical practice guideline for acute bacterial",
+       "rhinosinusitis in children and adults.", "Clin Infect Dis 2012;54:e72-112."}};
+  static const Reference kWorkowski = {
+      {"Workowski KA, et al. Sexually transmitted infections treatment",
+       "guidelines, 2021. MMWR Recomm Rep 2021;70(4):1-187."}};
+  static const Reference kEvans = {
+      {"Evans L, et al. Surviving Sepsis Campaign: international guidelines for",
+       "management of sepsis and septic shock 2021. Crit Care Med",
+       "2021;49:e1063-e1143."}};
+  static const Reference kMazuski = {
+      {"Mazuski JE, et al. The Surgical Infection Society revised guidelines on",
+       "the management of intra-abdominal infection. Surg Infect 2017;18:1-76."}};
   static const std::vector<Bibliography> table = {
       // Widened for the current guidelines behind the liver-test screen.
       {{{"Abnormal LFT"}},
@@ -285,34 +314,20 @@ const std::vector<Bibliography>& Bibliographies() {
       {{{"Antibiotics..."}},
        {3, 2, 78, 24},
        "Bibliography: Drug of choice",
-       {{{"Metlay JP, et al. Diagnosis and treatment of adults with community-",
-          "acquired pneumonia. Am J Respir Crit Care Med 2019;200:e45-e67."}},
-        {{"Bradley JS, et al. The management of community-acquired pneumonia in",
-          "infants and children older than 3 months of age. Clin Infect Dis",
-          "2011;53:e25-76."}},
-        {{"Shulman ST, et al. Clinical practice guideline for the diagnosis and",
-          "management of group A streptococcal pharyngitis: 2012 update by the",
-          "IDSA. Clin Infect Dis 2012;55:e86-102."}},
-        {{"Chow AW, et al. IDSA clinical practice guideline for acute bacterial",
-          "rhinosinusitis in children and adults.", "Clin Infect Dis 2012;54:e72-112."}},
-        {{"Workowski KA, et al. Sexually transmitted infections treatment",
-          "guidelines, 2021. MMWR Recomm Rep 2021;70(4):1-187."}},
-        {{"Evans L, et al. Surviving Sepsis Campaign: international guidelines for",
-          "management of sepsis and septic shock 2021. Crit Care Med",
-          "2021;49:e1063-e1143."}},
-        {{"Mazuski JE, et al. The Surgical Infection Society revised guidelines on",
-          "the management of intra-abdominal infection. Surg Infect 2017;18:1-76."}}}},
+       {kMetlay,
+        kBradley,
+        kShulman,
+        kChow,
+        kWorkowski,
+        kEvans,
+        kMazuski}},
       // Each body system's screens, with the guideline behind every row.
       {{{"Lung"}},
        {3, 2, 78, 24},
        "Bibliography: Drug of choice",
-       {{{"Metlay JP, et al. Diagnosis and treatment of adults with community-",
-          "acquired pneumonia. Am J Respir Crit Care Med 2019;200:e45-e67."}},
-        {{"Bradley JS, et al. The management of community-acquired pneumonia in",
-          "infants and children older than 3 months of age. Clin Infect Dis",
-          "2011;53:e25-76."}},
-        {{"Harris AM, et al. Appropriate antibiotic use for acute respiratory",
-          "tract infection in adults. Ann Intern Med 2016;164:425-34."}},
+       {kMetlay,
+        kBradley,
+        kHarris,
         {{"Global Initiative for Chronic Obstructive Lung Disease. Global",
           "strategy for prevention, diagnosis and management of COPD: 2025",
           "report. goldcopd.org, 2025."}},
@@ -323,29 +338,22 @@ const std::vector<Bibliography>& Bibliographies() {
       {{{"Pharynx/sinus"}},
        {3, 2, 78, 24},
        "Bibliography: Drug of choice",
-       {{{"Shulman ST, et al. Clinical practice guideline for the diagnosis and",
-          "management of group A streptococcal pharyngitis: 2012 update by the",
-          "IDSA. Clin Infect Dis 2012;55:e86-102."}},
-        {{"Chow AW, et al. IDSA clinical practice guideline for acute bacterial",
-          "rhinosinusitis in children and adults.", "Clin Infect Dis 2012;54:e72-112."}},
+       {kShulman,
+        kChow,
         {{"Wald ER, et al. Clinical practice guideline for the diagnosis and",
           "management of acute bacterial sinusitis in children aged 1 to 18",
           "years. Pediatrics 2013;132:e262-80."}},
         {{"Rosenfeld RM, et al. Clinical practice guideline (update): adult",
           "sinusitis. Otolaryngol Head Neck Surg 2015;152(2 Suppl):S1-39."}},
-        {{"Workowski KA, et al. Sexually transmitted infections treatment",
-          "guidelines, 2021. MMWR Recomm Rep 2021;70(4):1-187."}}}},
+        kWorkowski}},
       {{{"STD's"}},
        {3, 2, 78, 24},
        "Bibliography: Drug of choice",
-       {{{"Workowski KA, et al. Sexually transmitted infections treatment",
-          "guidelines, 2021. MMWR Recomm Rep 2021;70(4):1-187."}}}},
+       {kWorkowski}},
       {{{"Systemic"}},
        {3, 2, 78, 24},
        "Bibliography: Drug of choice",
-       {{{"Evans L, et al. Surviving Sepsis Campaign: international guidelines for",
-          "management of sepsis and septic shock 2021. Crit Care Med",
-          "2021;49:e1063-e1143."}},
+       {kEvans,
         {{"Habib G, et al. 2015 ESC guidelines for the management of infective",
           "endocarditis. Eur Heart J 2015;36:3075-128."}},
         {{"Baddour LM, et al. Infective endocarditis in adults: diagnosis,",
@@ -353,8 +361,7 @@ const std::vector<Bibliography>& Bibliographies() {
           "scientific statement. Circulation 2015;132:1435-86."}},
         {{"Delgado V, et al. 2023 ESC guidelines for the management of",
           "endocarditis. Eur Heart J 2023;44:3948-4042."}},
-        {{"Mazuski JE, et al. The Surgical Infection Society revised guidelines on",
-          "the management of intra-abdominal infection. Surg Infect 2017;18:1-76."}}}},
+        kMazuski}},
       {{{"Health maintenance"}},
        {14, 3, 77, 23},
        kTitleWithContext,

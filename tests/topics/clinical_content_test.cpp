@@ -38,7 +38,8 @@ std::string TextOf(const Case& c) {
       const std::vector<TextScreen>* screens = DrugOfChoiceScreens(c.name);
       if (screens == nullptr || static_cast<int>(screens->size()) < c.page) return {};
       std::vector<std::string> rows;
-      for (const ScreenLine& line : (*screens)[static_cast<std::size_t>(c.page - 1)].lines) rows.push_back(line.text);
+      const TextScreen& screen = (*screens)[static_cast<std::size_t>(c.page - 1)];
+      for (const ScreenLine& line : screen.lines) rows.push_back(line.text);
       return Joined(rows);
     }
     case Source::kBibliography:
