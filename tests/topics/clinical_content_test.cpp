@@ -78,6 +78,8 @@ const std::vector<Case>& Cases() {
         "stop NAC when acetaminophen < 10 mcg/ml, INR < 2, ALT falling"}},
       {Source::kPage, "Pediatrics...", "Sports PE", 2, {"medical clearance before contact"}},
       {Source::kPage, "Surgery...", "Breast mass", 3, {"imaging negative:", "biopsy or surgeon"}},
+      {Source::kPage, "Gynecology...", "OCP use", 2,
+       {"norgestimate, desogestrel or drospirenone", "Drospirenone can raise K+"}},
       // Syphilis by stage and product; the other STI regimens with their
       // durations.
       {Source::kAntibiotics, "", "STD's", 2,
