@@ -360,7 +360,7 @@ const std::vector<Bibliography>& Bibliographies() {
           "antimicrobial therapy, and management of complications. AHA",
           "scientific statement. Circulation 2015;132:1435-86."}},
         {{"Delgado V, et al. 2023 ESC guidelines for the management of",
-          "endocarditis. Eur Heart J 2023;44:3948-4042."}},
+          "endocarditis. Eur Heart J 2023; doi:10.1093/eurheartj/ehad193."}},
         kMazuski}},
       {{{"Health maintenance"}},
        {14, 3, 77, 23},

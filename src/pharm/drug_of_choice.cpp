@@ -189,9 +189,10 @@ const std::vector<TextScreen> kSystemic = {
            // penicillin allergy (Habib G et al., ESC 2015, Eur Heart J
            // 2015;36:3075-3128); no gentamicin for staphylococcal native-
            // valve endocarditis (Baddour LM et al., AHA 2015, Circulation
-           // 2015;132:1435-1486; Delgado V et al., ESC 2023, Eur Heart J
-           // 2023;44:3948-4042). Intra-abdominal: no cefoxitin, B. fragilis
-           // resists it (Mazuski JE et al., SIS, Surg Infect 2017;18:1-76).
+           // 2015;132:1435-1486; Delgado V et al., ESC 2023, Eur Heart J 2023,
+           // doi:10.1093/eurheartj/ehad193). Intra-abdominal: no cefoxitin,
+           // B. fragilis resists it (Mazuski JE et al., SIS, Surg Infect
+           // 2017;18:1-76).
            // Ceftriaxone in place of cefotaxime where it is unavailable, not
            // in a jaundiced newborn nor with IV calcium (ceftriaxone label,
            // Contraindications).
