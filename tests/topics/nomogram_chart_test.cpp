@@ -262,7 +262,7 @@ TEST(AcetaminophenNomogramTest, LevelGridLinesAndEveryTextInDarkGrey) {
   const GraphicsScreen g = Acetaminophen();
   for (int y : {100, 121, 137, 165, 193, 232, 257, 287}) {
     for (int x : {100, 105, 110, 112, 300, 468, 470}) {
-      if (g.Shown(x, y) == kRed) continue;  // under the treatment band
+      if (g.Shown(x, y) == kRed) continue;  // where the treatment line crosses
       EXPECT_EQ(g.Shown(x, y), kDarkGrey) << "grid line y " << y << " x " << x;
     }
     EXPECT_EQ(g.Shown(99, y), kLightCyan) << y;
