@@ -36,12 +36,6 @@ namespace {
 constexpr int kBadArguments = 2;
 constexpr std::string_view kJsonHelp = "Machine-readable output";
 
-// The values of a command's options, made when the command is chosen.
-template <typename Values>
-std::shared_ptr<Values> Made() {
-  return std::make_shared<Values>();
-}
-
 // Whether what the command prints goes to a terminal: the sheets print as
 // text to a file or a pipe, and topics are coloured only on a terminal.
 bool ToTerminal(const CommandContext& context) {
@@ -54,7 +48,7 @@ CommandRun DeclareInteractions(CLI::App& command, SharedOptions&) {
     bool json = false;
     bool table = false;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   command.add_option("NAME", v->names, "Trade, generic or class names (quote names with blanks)");
   command.add_flag("--json", v->json, std::string(kJsonHelp));
   command.add_flag("--table", v->table,
@@ -72,7 +66,7 @@ CommandRun DeclareCalc(CLI::App& command, SharedOptions&) {
     bool json = false;
     bool help = false;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   // The calculators' own help lists each one's keys (calc NAME --help).
   command.set_help_flag();
   command.add_flag("-h,--help", v->help, "The calculators, or the keys of one");
@@ -99,7 +93,7 @@ CommandRun DeclareChart(CLI::App& command, SharedOptions&) {
     CLI::Option* png = nullptr;
     CLI::Option* ph_option = nullptr;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   command.add_option("CHART", v->chart, "acid-base or acetaminophen")->required();
   v->png = command
                .add_option("--png", v->png_path,
@@ -121,7 +115,7 @@ CommandRun DeclareChart(CLI::App& command, SharedOptions&) {
 }
 
 CommandRun DeclareHelp(CLI::App& command, SharedOptions&) {
-  auto words = Made<std::vector<std::string>>();
+  auto words = std::make_shared<std::vector<std::string>>();
   command.add_option("COMMAND", *words, "A command, and a calculator for calc");
   return [words](const CommandContext& c) {
     if (!words->empty() && FindCommand(words->front()) == nullptr) {
@@ -146,7 +140,7 @@ CommandRun DeclareTopic(CLI::App& command, SharedOptions&) {
     bool colour = false;
     bool no_colour = false;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   command.add_option("NAME", v->topic.name, "The topic's name, in any case")->required();
   CLI::Option* page_option = command.add_option("--page", v->topic.page, "The page to print (default 1)");
   command.add_flag("--all", v->topic.all, "Every content page, with a rule between them")
@@ -163,7 +157,7 @@ CommandRun DeclareTopic(CLI::App& command, SharedOptions&) {
 }
 
 CommandRun DeclareAntibiotics(CLI::App& command, SharedOptions&) {
-  auto system = Made<std::string>();
+  auto system = std::make_shared<std::string>();
   command.add_option("SYSTEM", *system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
   return [system](const CommandContext& c) { return RunAntibioticsCommand(*system, c.out, c.err); };
 }
@@ -173,7 +167,7 @@ CommandRun DeclareSheets(CLI::App&, SharedOptions&) {
 }
 
 CommandRun DeclareSheet(CLI::App& command, SharedOptions& shared) {
-  auto name = Made<std::string>();
+  auto name = std::make_shared<std::string>();
   command.add_option("NAME", *name, "The sheet's name, in any case")->required();
   command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
   return [name](const CommandContext& c) {
@@ -183,7 +177,7 @@ CommandRun DeclareSheet(CLI::App& command, SharedOptions& shared) {
 }
 
 CommandRun DeclareOffWork(CLI::App& command, SharedOptions& shared) {
-  auto request = Made<OffWorkRequest>();
+  auto request = std::make_shared<OffWorkRequest>();
   command.add_option("--name", request->name, "The patient's name")->required()->type_name("NAME");
   command.add_option("--from", request->from, "The first day off: YYYY-MM-DD or today")
       ->required()
@@ -209,7 +203,7 @@ CommandRun DeclarePrevention(CLI::App& command, SharedOptions&) {
     std::vector<std::string> words;
     bool json = false;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   command.add_option("KEY=VALUE", v->words, kPreventionKeysHelp)->required();
   command.add_flag("--json", v->json, std::string(kJsonHelp));
   return [v](const CommandContext& c) { return RunPreventionCommand(v->words, v->json, c.out, c.err); };
@@ -224,7 +218,7 @@ CommandRun DeclareDose(CLI::App& command, SharedOptions&) {
     CLI::Option* weight_option = nullptr;
     CLI::Option* kidney_option = nullptr;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   command.add_option("NAME", v->request.name, "A generic or brand name, in any case");
   command.add_flag("--list", v->request.list, "Every drug in the table");
   v->weight_option = command.add_option("--weight", v->weight, "A child's weight, kg: the dose in mg");
@@ -245,20 +239,20 @@ CommandRun DeclareTranslate(CLI::App& command, SharedOptions&) {
     std::vector<std::string> words;
     bool list = false;
   };
-  auto v = Made<Values>();
+  auto v = std::make_shared<Values>();
   command.add_option("WORDS", v->words, "Any English or Spanish words (accents optional)");
   command.add_flag("--list", v->list, "Every phrase, by group");
   return [v](const CommandContext& c) { return RunTranslateCommand(v->words, v->list, c.out, c.err); };
 }
 
 CommandRun DeclareSearch(CLI::App& command, SharedOptions&) {
-  auto words = Made<std::vector<std::string>>();
+  auto words = std::make_shared<std::vector<std::string>>();
   command.add_option("WORDS", *words, "The words, in any case")->required();
   return [words](const CommandContext& c) { return RunSearchCommand(*words, c.out, c.err); };
 }
 
 CommandRun DeclareNames(CLI::App& command, SharedOptions&) {
-  auto kind = Made<std::string>();
+  auto kind = std::make_shared<std::string>();
   command.add_option("KIND", *kind, "topics, sheets, systems, calculators, drugs or charts")->required();
   return [kind](const CommandContext& c) { return RunNamesCommand(*kind, c.out, c.err); };
 }
