@@ -2,16 +2,18 @@
 #include "calc/scores/infection_scores.h"
 
 #include "base/unit_conversion.h"
+#include "calc/decimal.h"
 
 namespace clinavex {
 namespace {
 
 std::int32_t Point(bool present) { return present ? 1 : 0; }
 
-// Lim 2003's urea above 7 mmol/l, as BUN in mg/dl (19.6).
-double UreaThresholdAsBun() {
+// Lim 2003's urea above 7 mmol/l, as BUN in mg/dl (19.6), compared in
+// thousandths so that 7 mmol/l converted (19.599999...) does not score.
+bool UreaAboveSeven(double bun) {
   const std::optional<Unit> urea = UnitNamed(Quantity::kBun, "mmol/l");
-  return ToCalculatorUnit(*urea, 7.0);
+  return Thousandths(bun) > Thousandths(ToCalculatorUnit(*urea, 7.0));
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ Computed<Curb65> ScoreCurb65(const Curb65Input& in) {
   // Lim 2003: confusion; urea > 7 mmol/l; respiratory rate >= 30/min;
   // systolic < 90 or diastolic <= 60 mm Hg; age >= 65; one point each.
   Curb65 r;
-  r.score = Point(*in.confusion) + Point(*in.urea > UreaThresholdAsBun()) + Point(*in.rr >= 30) +
+  r.score = Point(*in.confusion) + Point(UreaAboveSeven(*in.urea)) + Point(*in.rr >= 30) +
             Point(*in.sbp < 90 || *in.dbp <= 60) + Point(*in.age >= 65);
   if (r.score <= 1) {
     r.reading = {"0 or 1: low risk, 30-day mortality 1.5 %;",

@@ -112,7 +112,7 @@ Computed<WellsPe> ScoreWellsPe(const WellsPeInput& in) {
     r.reading.push_back("PE unlikely: a negative D-dimer excludes PE.");
   }
   if (r.probability == PeProbability::kLow) {
-    r.reading.push_back("Low probability: the PERC rule may spare the D-dimer.");
+    r.reading.push_back("Low probability: PERC may spare the D-dimer.");
   }
   return r;
 }
