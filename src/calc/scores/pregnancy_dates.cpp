@@ -125,7 +125,7 @@ Computed<PregnancyDates> DatePregnancy(const PregnancyDatesInput& in) {
     r.reading.push_back("Ultrasound and LMP differ by " + std::to_string(r.difference) +
                         " days; ACOG 2017");
     r.reading.push_back(r.redated ? "redates above " + std::to_string(r.allowed) +
-                                        " days at this age: EDD by ultrasound."
+                                        " days at this age."
                                   : "keeps the LMP dates up to " + std::to_string(r.allowed) +
                                         " days at this age.");
   }
