@@ -4,9 +4,9 @@
 namespace clinavex {
 namespace {
 
-std::int32_t Point(const std::optional<bool>& answer, std::int32_t points = 1) {
-  return answer.value_or(false) ? points : 0;
-}
+const SourceReference kAfGuideline2023{{"Joglar JA, et al. 2023 ACC/AHA/ACCP/HRS guideline for",
+                                        "the diagnosis and management of atrial fibrillation.",
+                                        "Circulation 2024;149:e1-e156."}};
 
 }  // namespace
 
@@ -85,9 +85,7 @@ const ScoreTexts& Cha2ds2VascTexts() {
          "fibrillation using a novel risk factor-based approach:",
          "the Euro Heart Survey on atrial fibrillation.",
          "Chest 2010;137:263-272."}},
-       {{"Joglar JA, et al. 2023 ACC/AHA/ACCP/HRS guideline for",
-         "the diagnosis and management of atrial fibrillation.",
-         "Circulation 2024;149:e1-e156."}}}};
+       kAfGuideline2023}};
   return texts;
 }
 
@@ -154,9 +152,7 @@ const ScoreTexts& HasBledTexts() {
          "(HAS-BLED) to assess 1-year risk of major bleeding in",
          "patients with atrial fibrillation: the Euro Heart",
          "Survey. Chest 2010;138:1093-1100."}},
-       {{"Joglar JA, et al. 2023 ACC/AHA/ACCP/HRS guideline for",
-         "the diagnosis and management of atrial fibrillation.",
-         "Circulation 2024;149:e1-e156."}}}};
+       kAfGuideline2023}};
   return texts;
 }
 

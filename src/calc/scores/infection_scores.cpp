@@ -7,7 +7,7 @@
 namespace clinavex {
 namespace {
 
-std::int32_t Point(bool present) { return present ? 1 : 0; }
+std::int32_t Point(bool present) { return present ? 1 : 0; }  // a measured criterion met
 
 // Lim 2003's urea above 7 mmol/l, as BUN in mg/dl (19.6), compared in
 // thousandths so that 7 mmol/l converted (19.599999...) does not score.

@@ -28,6 +28,11 @@ const InputRefusal* RefusalOf(const Computed<Result>& computed) {
   return std::get_if<InputRefusal>(&computed);
 }
 
+// `points` for a criterion answered yes, 0 otherwise (or unanswered).
+inline std::int32_t Point(const std::optional<bool>& answer, std::int32_t points = 1) {
+  return answer.value_or(false) ? points : 0;
+}
+
 // The first missing or impossible input met; later checks then do nothing.
 class InputCheck {
  public:

@@ -4,8 +4,6 @@
 namespace clinavex {
 namespace {
 
-std::int32_t Point(const std::optional<bool>& answer) { return answer.value_or(false) ? 1 : 0; }
-
 const SourceReference kWells2003{{"Wells PS, et al. Evaluation of D-dimer in the diagnosis",
                                   "of suspected deep-vein thrombosis. N Engl J Med",
                                   "2003;349:1227-1235."}};
