@@ -59,7 +59,7 @@ Computed<Qtc> ComputeQtc(const QtcInput& in) {
   }
   if (r.hr < 60 || r.hr > 100) {
     r.warnings.push_back("at a heart rate outside 60-100/min the formulas disagree; Bazett's "
-                         "overcorrects at fast rates and undercorrects at slow ones");
+                         "overcorrects at fast rates and undercorrects at slow ones (Sagie 1992)");
   }
   return r;
 }
@@ -80,7 +80,7 @@ const ScoreTexts& QtcTexts() {
        "rise above 60 ms from the baseline, marks a high",
        "risk of torsade de pointes.",
        "Bazett's formula overcorrects at fast rates and",
-       "undercorrects at slow ones."},
+       "undercorrects at slow ones (Sagie 1992)."},
       {{{"Bazett HC. An analysis of the time-relations of",
          "electrocardiograms. Heart 1920;7:353-370."}},
        {{"Fridericia LS. Die Systolendauer im Elektrokardiogramm",
