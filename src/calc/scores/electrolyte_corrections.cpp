@@ -87,8 +87,8 @@ Computed<CorrectedSodium> CorrectSodium(const CorrectedSodiumInput& in) {
                "hyponatraemia or hypernatraemia."};
   if (*in.glucose <= 100) r.warnings.push_back("glucose 100 mg/dl or less: no correction");
   if (*in.glucose > 400) {
-    r.warnings.push_back("above 400 mg/dl of glucose the sodium falls more steeply than 2.4 "
-                         "per 100 (Hillier 1999)");
+    r.warnings.push_back("above 400 mg/dl of glucose the sodium falls more steeply: Hillier 1999 "
+                         "found 4.0 per 100 mg/dl the better factor there");
   }
   return r;
 }
@@ -104,9 +104,9 @@ const ScoreTexts& CorrectedSodiumTexts() {
        "  Katz     Na + 1.6 x (glucose - 100) / 100",
        "  Hillier  Na + 2.4 x (glucose - 100) / 100",
        "No correction at a glucose of 100 mg/dl or less.",
-       "Hillier's factor came from glucose infusion in",
-       "healthy subjects; above 400 mg/dl the fall in",
-       "sodium was steeper still."},
+       "Hillier's factor came from glucose infusion in six",
+       "healthy subjects: up to 400 mg/dl 1.6 served well,",
+       "above 400 a factor of 4.0 fitted better."},
       {{{"Katz MA. Hyperglycemia-induced hyponatremia:",
          "calculation of expected serum sodium depression.",
          "N Engl J Med 1973;289:843-844."}},
