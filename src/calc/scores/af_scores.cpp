@@ -143,7 +143,7 @@ const ScoreTexts& HasBledTexts() {
        "  L  labile INR (time in range < 60 %)            1",
        "  E  elderly, age > 65                            1",
        "  D  antiplatelet drugs or NSAIDs                 1",
-       "     alcohol excess                               1",
+       "     alcohol, 8 or more drinks a week             1",
        "A score of 3 or more: high risk of bleeding.",
        "The score marks the risk factors to correct; by",
        "the 2023 guideline it is not used alone to withhold",

@@ -50,7 +50,7 @@ struct HasBledInput {
   std::optional<bool> labile;        // labile INR (time in range below 60 %)
   std::optional<std::int32_t> age;   // elderly: above 65 years
   std::optional<bool> drugs;         // antiplatelet drugs or NSAIDs
-  std::optional<bool> alcohol;       // alcohol excess
+  std::optional<bool> alcohol;       // 8 or more drinks a week
 };
 
 struct HasBled {

@@ -71,6 +71,8 @@ const ScoreTexts& Fib4Texts() {
        "  below 1.3     low risk of advanced fibrosis",
        "  1.3 to 2.67   indeterminate: elastography or ELF",
        "  above 2.67    high risk: refer to a liver specialist",
+       "Sterling's own cut-offs, in HIV/HCV coinfection,",
+       "were 1.45 and 3.25.",
        "The index was developed in adults of 35 to 65; at",
        "65 or older a low cut-off of 2.0 has been proposed,",
        "and at 35 or younger it performs poorly (McPherson",
