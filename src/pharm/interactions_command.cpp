@@ -137,7 +137,7 @@ int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std
       continue;
     }
     const auto suggestion = SuggestDrugName(name);
-    err << name << " is not in the tables";
+    err << "clinavex: " << name << " is not in the tables";
     if (suggestion) err << "; did you mean " << *suggestion << "?";
     err << '\n';
     unknown.push_back({{"name", name}, {"did_you_mean", suggestion ? *suggestion : ""}});

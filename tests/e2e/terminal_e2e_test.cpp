@@ -116,7 +116,9 @@ struct MonoCase {
 };
 
 TEST(Terminal, MonochromeByOptionOrNoColor) {
-  const MonoCase cases[] = {{"--mono", {"--mono"}, {}}, {"NO_COLOR", {}, {{"NO_COLOR", "1"}}}};
+  const MonoCase cases[] = {{"--mono", {"--mono"}, {}},
+                            {"NO_COLOR", {}, {{"NO_COLOR", "1"}}},
+                            {"--color=never", {"--color=never"}, {}}};
   for (const MonoCase& c : cases) {
     PtySession::Options options = Program(c.args);
     options.env = c.env;
@@ -133,6 +135,21 @@ TEST(Terminal, MonochromeByOptionOrNoColor) {
       EXPECT_EQ(look.fg, -1) << c.name << ": no colour may be sent";
       EXPECT_EQ(look.bg, -1) << c.name;
     }
+  }
+}
+
+// NO_COLOR empty is as if unset; --color=always overrides NO_COLOR.
+TEST(Terminal, ColourWithNoColorEmptyOrColorAlways) {
+  const MonoCase cases[] = {{"NO_COLOR empty", {}, {{"NO_COLOR", ""}}},
+                            {"--color=always", {"--color=always"}, {{"NO_COLOR", "1"}}}};
+  for (const MonoCase& c : cases) {
+    PtySession::Options options = Program(c.args);
+    options.env = c.env;
+    PtySession session(options);
+    ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
+    const CellLook bar = session.Cell(12, 1);  // black on light grey
+    EXPECT_FALSE(bar.reverse) << c.name;
+    EXPECT_NE(bar.bg, -1) << c.name << ": the bar's colour is sent";
   }
 }
 

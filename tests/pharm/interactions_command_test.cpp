@@ -59,7 +59,8 @@ TEST(InteractionsCommand, UnknownNameIsReportedInCapitals) {
   const CommandRun run = Interactions({"xyzzy", "Frobnil"});
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.err,
-            "XYZZY is not in the tables; did you mean XYZAL?\nFROBNIL is not in the tables\n");
+            "clinavex: XYZZY is not in the tables; did you mean XYZAL?\n"
+            "clinavex: FROBNIL is not in the tables\n");
   EXPECT_EQ(run.out, "");
 }
 

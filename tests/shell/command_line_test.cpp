@@ -12,12 +12,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/calc_command.h"
+#include "platform/command_output.h"
 #include "shell/command_table.h"
 #include "support/command_run.h"
 
@@ -31,9 +34,12 @@ Outcome CommandLine(std::vector<std::string> words) { return testing::RunClinave
 struct ErrorCase {
   std::vector<std::string> words;
   std::string error;
+  int code = 2;
 };
 
-TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
+// Bad arguments are one line and exit code 2; what was named and is not
+// there is one line too, with code 1.
+TEST(CommandLine, ErrorsAreOneLineWithTheirCode) {
   const ErrorCase cases[] = {
       {{"interaction", "tylenol"},
        "clinavex: unknown command \"interaction\"; commands: interactions, calc, chart, help, topics, topic, antibiotics, sheets, sheet, off-work, prevention, dose, translate, search\n"},
@@ -53,7 +59,10 @@ TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
        "clinavex: chart: --png needs a file name (or - for standard output)\n"},
       {{"sheet", "g\xff\x01" "ap\n\n`"},
        "clinavex: unknown sheet \"g\\xFF\\x01ap\\n\\n`\"; sheets: Cystitis, It's a virus..., Stomach flu, "
-       "Suture care\n"},
+       "Suture care\n",
+       1},
+      {{"--color=sometimes", "topics"},
+       "clinavex: --color: sometimes not in {auto,always,never} (try --help)\n"},
       {{"names", "colours"},
        "clinavex: names: no list \"colours\" (topics, sheets, systems, calculators, drugs or charts)\n"},
       {{"sheet", "Cystitis", "--printer", "lpt1\n"},
@@ -62,7 +71,7 @@ TEST(CommandLine, BadArgumentsAreOneLineWithCodeTwo) {
   };
   for (const ErrorCase& c : cases) {
     const Outcome run = CommandLine(c.words);
-    EXPECT_EQ(run.code, 2) << c.error;
+    EXPECT_EQ(run.code, c.code) << c.error;
     EXPECT_EQ(run.err, c.error);
     EXPECT_EQ(run.out, "");
   }
@@ -200,9 +209,10 @@ int RunBinary(const std::vector<std::string>& words, int out_fd, std::string& er
   return RunProgram(std::move(args), out_fd, err);
 }
 
-// Output on /dev/full or on a pipe whose reader has gone: a one-line error
-// and exit code 1, not silence or death by a signal.
-TEST(CommandLine, AFailedWriteIsAnErrorWithCodeOne) {
+// Output on /dev/full: a one-line error and exit code 1. Output on a pipe
+// whose reader has gone: no word and the command's own code, not an error
+// nor death by a signal.
+TEST(CommandLine, AFailedWriteIsAnErrorAndAClosedPipeIsQuiet) {
   const std::vector<std::string> commands[] = {{"interactions", "tylenol", "beer"},
                                                {"calc", "anion-gap", "na=140", "hco3=24", "cl=104"},
                                                {"chart", "acid-base", "--png", "-"},
@@ -225,11 +235,44 @@ TEST(CommandLine, AFailedWriteIsAnErrorWithCodeOne) {
     std::string err;
     EXPECT_EQ(RunBinary(words, full, err), 1) << words[0];
     EXPECT_EQ(err, "clinavex: cannot write the output: No space left on device\n") << words[0];
-    EXPECT_EQ(RunBinary(words, closed[1], err), 1) << words[0];
-    EXPECT_EQ(err, "clinavex: cannot write the output: Broken pipe\n") << words[0];
+    EXPECT_EQ(RunBinary(words, closed[1], err), 0) << words[0];
+    EXPECT_EQ(err, "") << words[0];
   }
   ::close(full);
   ::close(closed[1]);
+}
+
+// A reader that leaves halfway, as head does, while the command is still
+// writing: the command ends quietly with its own code (the shell's
+// PIPESTATUS), also when what it was asked is not all found.
+TEST(CommandLine, AReaderThatLeavesEndsTheCommandQuietly) {
+  struct Case {
+    std::string command;  // after the program's name
+    std::string status;
+  };
+  const Case cases[] = {
+      {"interactions --table", "0"},
+      {"dose --list", "0"},
+      {"interactions SIMVASTATN clarithromycin", "1"},
+      {"topic Calcium --all", "0"},
+  };
+  const char* binary = std::getenv("CLINAVEX_BINARY");
+  ASSERT_NE(binary, nullptr);
+  for (const Case& c : cases) {
+    int out_pipe[2];
+    ASSERT_EQ(::pipe(out_pipe), 0);
+    std::string err;
+    const std::string script = "\"$0\" " + c.command + " | head -c 10 >/dev/null; echo ${PIPESTATUS[0]}";
+    EXPECT_EQ(RunProgram({"bash", "-c", script, binary}, out_pipe[1], err), 0) << c.command;
+    ::close(out_pipe[1]);
+    std::string status;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;)
+      status.append(buffer, static_cast<std::size_t>(n));
+    ::close(out_pipe[0]);
+    EXPECT_EQ(status, c.status + "\n") << c.command;
+    EXPECT_EQ(err.find("Broken pipe"), std::string::npos) << c.command << ": " << err;
+  }
 }
 
 // The bash completion run as bash runs it, on the real binary's name lists:
@@ -269,6 +312,205 @@ TEST(CommandLine, BashCompletionOffersTheNamesEachCommandTakes) {
       out.append(buffer, static_cast<std::size_t>(n));
     ::close(out_pipe[0]);
     EXPECT_EQ(out == "[]" ? "" : out, c.offered) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace clinavex
+
+namespace clinavex {
+namespace {
+
+using Outcome = testing::CommandRun;
+
+// Every command's exit status: 0 when what was asked for is found, 1 when a
+// name or words looked for are not there (or there is nothing to show), 2
+// when the command line itself is wrong.
+TEST(CommandLine, EveryCommandExitsZeroFoundOneNotFoundTwoUsage) {
+  struct Case {
+    std::vector<std::string> words;
+    int code;
+  };
+  const Case cases[] = {
+      {{"interactions", "warfarin", "aspirin"}, 0},
+      {{"interactions", "warfarin", "frobnil"}, 1},
+      {{"interactions", std::string(23, 'a')}, 2},
+      {{"interactions", "--table"}, 0},
+      {{"calc", "anion-gap", "na=140", "hco3=24", "cl=104"}, 0},
+      {{"calc", "gentamicin"}, 1},
+      {{"calc", "crcl", "age=400"}, 2},
+      {{"calc", "a"}, 2},
+      {{"calc"}, 2},
+      {{"calc", "crcl", "--help"}, 0},
+      {{"calc", "gentamicin", "--help"}, 1},
+      {{"chart", "tylenol"}, 1},
+      {{"chart"}, 2},
+      {{"help", "dose"}, 0},
+      {{"help", "charts"}, 2},
+      {{"topics"}, 0},
+      {{"topics", "Calcium"}, 2},
+      {{"topic", "calcium", "--page", "2"}, 0},
+      {{"topic", "gout"}, 1},
+      {{"topic", "calcium", "--page", "99"}, 2},
+      {{"topic"}, 2},
+      {{"antibiotics", "lung"}, 0},
+      {{"antibiotics", "kidney"}, 1},
+      {{"antibiotics"}, 2},
+      {{"sheets"}, 0},
+      {{"sheets", "x"}, 2},
+      {{"sheet", "cystitis"}, 0},
+      {{"sheet", "gout"}, 1},
+      {{"sheet"}, 2},
+      {{"off-work", "--name", "A B", "--from", "2026-12-01", "--to", "2026-12-03"}, 0},
+      {{"off-work", "--name", "A B", "--from", "2026-12-01", "--to", "2026-11-30"}, 2},
+      {{"prevention", "age=50", "sex=F"}, 0},
+      {{"prevention", "age=50"}, 2},
+      {{"dose", "simvastatin"}, 0},
+      {{"dose", "simvastatn"}, 1},
+      {{"dose", "simvastatin", "--weight", "x"}, 2},
+      {{"translate", "pain"}, 0},
+      {{"translate", "zzzzqq"}, 1},
+      {{"translate"}, 2},
+      {{"search", "osmolality"}, 0},
+      {{"search", "zzzzqq"}, 1},
+      {{"search"}, 2},
+      {{"names", "topics"}, 0},
+      {{"names", "colours"}, 2},
+      {{"--version"}, 0},
+      {{"-V"}, 0},
+      {{"--bogus"}, 2},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = testing::RunClinavexCommand(c.words);
+    std::string shown;
+    for (const std::string& word : c.words) shown += " " + word;
+    EXPECT_EQ(run.code, c.code) << "clinavex" << shown << "\n" << run.err;
+    // Found: nothing on the error output; else one line there and nothing
+    // else printed.
+    if (c.code == 0) {
+      EXPECT_FALSE(run.out.empty()) << shown;
+    } else {
+      EXPECT_EQ(testing::Lines(run.err).size(), 1u) << shown << ": " << run.err;
+      EXPECT_TRUE(run.err.starts_with("clinavex: ")) << shown << ": " << run.err;
+    }
+  }
+}
+
+TEST(CommandLine, VersionNamesHowCurrentTheContentIs) {
+  const Outcome version = testing::RunClinavexCommand({"--version"});
+  EXPECT_TRUE(version.out.starts_with("clinavex ")) << version.out;
+  EXPECT_NE(version.out.find("Content last revised: interaction tables 20"), std::string::npos)
+      << version.out;
+  EXPECT_NE(version.out.find("not yet reviewed by a clinician."), std::string::npos) << version.out;
+  EXPECT_EQ(testing::RunClinavexCommand({"-V"}).out, version.out);
+}
+
+// Every help page, the calculators' among them, and --version fit 80
+// columns.
+TEST(CommandLine, EveryHelpFitsEightyColumns) {
+  std::vector<std::vector<std::string>> pages = {{"--help"}, {"--version"}};
+  for (const CommandEntry& entry : CommandTable()) pages.push_back({std::string(entry.name), "--help"});
+  for (std::string_view calculator : CalculatorNameList()) {
+    pages.push_back({"calc", std::string(calculator), "--help"});
+  }
+  for (const auto& words : pages) {
+    const Outcome run = testing::RunClinavexCommand(words);
+    EXPECT_EQ(run.code, 0) << words[0] << ": " << run.err;
+    for (const std::string& line : testing::Lines(run.out)) {
+      EXPECT_LE(line.size(), 80u) << words[0] << " " << words[1] << ":\n" << line;
+    }
+  }
+}
+
+// An environment variable set for the length of one test.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value != nullptr) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (saved_) ::setenv(name_, saved_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// CLINAVEX_DATA_DIR that names no directory is refused as --data-dir is;
+// --data-dir takes its place; empty is unset.
+TEST(CommandLine, TheDataDirectoryVariableIsCheckedAsTheOption) {
+  struct Case {
+    const char* variable;
+    std::vector<std::string> words;
+    int code;
+    std::string error;
+  };
+  const std::string crcl[] = {"calc", "crcl", "age=40", "sex=F", "weight=70", "creatinine=1.0"};
+  const auto with = [&](std::vector<std::string> front) {
+    front.insert(front.end(), std::begin(crcl), std::end(crcl));
+    return front;
+  };
+  const Case cases[] = {
+      {"/nonexistent-directory", with({}), 2,
+       "clinavex: CLINAVEX_DATA_DIR: \"/nonexistent-directory\" is not a directory\n"},
+      {"/etc/passwd", with({}), 2, "clinavex: CLINAVEX_DATA_DIR: \"/etc/passwd\" is not a directory\n"},
+      {"/nonexistent-directory", with({"--data-dir", "/"}), 0, ""},
+      {"", with({}), 0, ""},
+      {"/", with({}), 0, ""},
+  };
+  for (const Case& c : cases) {
+    const ScopedEnvironment variable("CLINAVEX_DATA_DIR", c.variable);
+    const Outcome run = testing::RunClinavexCommand(c.words);
+    EXPECT_EQ(run.code, c.code) << c.variable << ": " << run.err;
+    EXPECT_EQ(run.err, c.error) << c.variable;
+  }
+}
+
+// NO_COLOR counts when present and not empty; --color=always overrides it
+// and a pipe; --color=never, --no-color and auto off a terminal give none.
+TEST(CommandLine, ColourFollowsTheColorOptionAndNoColor) {
+  struct Case {
+    const char* no_color;  // nullptr: unset
+    std::vector<std::string> options;
+    bool coloured;
+  };
+  const Case cases[] = {
+      {nullptr, {}, false},  // not a terminal
+      {nullptr, {"--color"}, true},
+      {nullptr, {"--color=always"}, true},
+      {"1", {"--color=always"}, true},
+      {"", {"--color"}, true},
+      {nullptr, {"--color=never"}, false},
+      {nullptr, {"--no-color"}, false},
+      {nullptr, {"--color=auto"}, false},
+  };
+  for (const Case& c : cases) {
+    const ScopedEnvironment variable("NO_COLOR", c.no_color);
+    std::vector<std::string> words = {"topic", "calcium"};
+    words.insert(words.end(), c.options.begin(), c.options.end());
+    const Outcome run = testing::RunClinavexCommand(words);
+    const std::string shown = (c.no_color ? std::string("NO_COLOR=") + c.no_color : "") +
+                              (c.options.empty() ? "" : " " + c.options.front());
+    EXPECT_EQ(run.code, 0) << shown << run.err;
+    EXPECT_EQ(run.out.find("\x1b[") != std::string::npos, c.coloured) << shown;
+  }
+  // The option may come before the command too.
+  EXPECT_NE(testing::RunClinavexCommand({"--color", "topic", "calcium"}).out.find("\x1b["),
+            std::string::npos);
+
+  const struct {
+    const char* value;
+    bool requested;
+  } conventions[] = {{nullptr, false}, {"", false}, {"1", true}, {"0", true}};
+  for (const auto& c : conventions) {
+    const ScopedEnvironment variable("NO_COLOR", c.value);
+    EXPECT_EQ(platform::NoColorRequested(), c.requested) << (c.value ? c.value : "unset");
   }
 }
 
