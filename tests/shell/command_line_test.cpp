@@ -11,7 +11,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -131,16 +133,50 @@ TEST(CommandTable, ManPageSynopsisNamesEveryCommand) {
   }
 }
 
-// The bash completion offers the commands the table lists, and no other.
+// Each shell's completion offers the commands the table lists, and no
+// other: bash's `local commands="..."`, zsh's `local -a commands=(...)`,
+// fish's `set -l commands ...`.
 TEST(CommandTable, CompletionOffersEveryCommand) {
-  const std::string script = SourceFile("doc/clinavex.bash-completion");
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(script, found, std::regex(R"re(local commands="([^"]*)")re")))
-      << "no command list in doc/clinavex.bash-completion";
-  std::istringstream words(found[1].str());
-  std::set<std::string> offered;
-  for (std::string word; words >> word;) EXPECT_TRUE(offered.insert(word).second) << word;
-  EXPECT_EQ(offered, ListedCommands());
+  const struct {
+    const char* file;
+    const char* list;
+  } completions[] = {
+      {"doc/clinavex.bash-completion", R"re(local commands="([^"]*)")re"},
+      {"doc/clinavex.zsh-completion", R"re(local -a commands=\(([^)]*)\))re"},
+      {"doc/clinavex.fish", R"re(set -l commands ([^\n]*))re"},
+  };
+  for (const auto& completion : completions) {
+    const std::string script = SourceFile(completion.file);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(script, found, std::regex(completion.list)))
+        << "no command list in " << completion.file;
+    std::istringstream words(found[1].str());
+    std::set<std::string> offered;
+    for (std::string word; words >> word;) {
+      EXPECT_TRUE(offered.insert(word).second) << completion.file << ": " << word;
+    }
+    EXPECT_EQ(offered, ListedCommands()) << completion.file;
+  }
+}
+
+// The calculators' KEY= words of zsh and fish are bash's (which the
+// calculators' own tests hold to each form's fields).
+TEST(CommandTable, EveryShellsCompletionKnowsTheSameKeys) {
+  const auto keys = [](const std::string& script, const std::string& pattern) {
+    std::map<std::string, std::string> found;
+    const std::regex row(pattern);
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), row);
+         it != std::sregex_iterator(); ++it) {
+      found[(*it)[1].str()] = (*it)[2].str();
+    }
+    return found;
+  };
+  const std::string array_row = R"re(\n    \[([a-z-]+)\]="([^"]*)")re";
+  const auto bash = keys(SourceFile("doc/clinavex.bash-completion"), array_row);
+  EXPECT_EQ(bash.size(), CalculatorNameList().size());
+  EXPECT_EQ(keys(SourceFile("doc/clinavex.zsh-completion"), array_row), bash);
+  EXPECT_EQ(keys(SourceFile("doc/clinavex.fish"), R"re(\n        case ([a-z-]+)\n\s+set keys ([^\n]*))re"),
+            bash);
 }
 
 // Every command declares its options without a clash and answers --help.
@@ -275,46 +311,105 @@ TEST(CommandLine, AReaderThatLeavesEndsTheCommandQuietly) {
   }
 }
 
-// The bash completion run as bash runs it, on the real binary's name lists:
-// what is offered after the words typed so far.
+// A shell's completion run as the shell runs it, on the real binary's name
+// lists: what is offered after the words typed so far, in the shell's own
+// quoting ("" where a shell is not given the case).
+struct CompletionCase {
+  std::string typed;  // the words after the program's name; the last is being typed
+  std::string bash;
+  std::string zsh;
+  std::string fish;
+};
+
+const CompletionCase kCompletionCases[] = {
+    {"topic gi", "[GI\\ bleed\\ \\(upper\\)]", "[GI bleed (upper)]", "[GI bleed (upper)]"},
+    {"topic \"gi", "[GI bleed (upper)]", "", ""},
+    {"topic --page 2 BR", "[Breast\\ mass]", "[Breast mass]", "[Breast mass]"},
+    {"sheet st", "[Stomach\\ flu]", "[Stomach flu]", "[Stomach flu]"},
+    {"antibiotics s", "[STD\\'s][Systemic]", "[STD's][Systemic]", "[STD's][Systemic]"},
+    {"interactions aspirin warf", "[warfarin][warfarin\\ sodium]", "[warfarin][warfarin sodium]",
+     "[warfarin][warfarin sodium]"},
+    {"calc c", "[crcl][cardiac-risk]", "[crcl][cardiac-risk]", "[cardiac-risk][crcl]"},
+    {"calc crcl a", "[age=]", "[age=]", "[age=]"},
+    {"chart a", "[acid-base][acetaminophen]", "[acid-base][acetaminophen]", "[acetaminophen][acid-base]"},
+    {"topic Calcium ", "", "", ""},
+    {"--co", "[--color]", "[--color]", "[--color]"},
+    {"he", "[help]", "[help]", "[help]"},
+};
+
+// The output of a program run with its standard output on a pipe.
+std::string Output(std::vector<std::string> args, std::string& err, int& code) {
+  int out_pipe[2];
+  if (::pipe(out_pipe) != 0) return {};
+  code = RunProgram(std::move(args), out_pipe[1], err);
+  ::close(out_pipe[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(n));
+  ::close(out_pipe[0]);
+  return out;
+}
+
 TEST(CommandLine, BashCompletionOffersTheNamesEachCommandTakes) {
-  struct Case {
-    std::string typed;  // the words after the program's name; the last is being typed
-    std::string offered;
-  };
-  const Case cases[] = {
-      {"topic gi", "[GI\\ bleed\\ \\(upper\\)]"},
-      {"topic \"gi", "[GI bleed (upper)]"},
-      {"topic --page 2 BR", "[Breast\\ mass]"},
-      {"sheet st", "[Stomach\\ flu]"},
-      {"antibiotics s", "[STD\\'s][Systemic]"},
-      {"interactions aspirin warf", "[warfarin][warfarin\\ sodium]"},
-      {"calc c", "[crcl][cardiac-risk]"},
-      {"chart a", "[acid-base][acetaminophen]"},
-      {"topic Calcium ", ""},
-  };
   const std::string source = std::getenv("CLINAVEX_SOURCE_DIR");
   const char* binary = std::getenv("CLINAVEX_BINARY");
   ASSERT_NE(binary, nullptr);
-  for (const Case& c : cases) {
+  for (const CompletionCase& c : kCompletionCases) {
     const std::string script =
         "source '" + source + "/doc/clinavex.bash-completion'; read -ra W <<< \"$2\"; "
         "[[ $2 == *' ' ]] && W+=(''); COMP_WORDS=(\"$1\" \"${W[@]}\"); "
         "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _clinavex; printf '[%s]' \"${COMPREPLY[@]}\"";
-    int out_pipe[2];
-    ASSERT_EQ(::pipe(out_pipe), 0);
     std::string err;
-    EXPECT_EQ(RunProgram({"bash", "-c", script, "_", binary, c.typed}, out_pipe[1], err), 0) << err;
-    ::close(out_pipe[1]);
-    std::string out;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;)
-      out.append(buffer, static_cast<std::size_t>(n));
-    ::close(out_pipe[0]);
-    EXPECT_EQ(out == "[]" ? "" : out, c.offered) << c.typed;
+    int code = -1;
+    const std::string out = Output({"bash", "-c", script, "_", binary, c.typed}, err, code);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(out == "[]" ? "" : out, c.bash) << c.typed;
   }
 }
 
+// zsh's function run with compadd standing in (tests/shell/zsh_completion_run.zsh).
+TEST(CommandLine, ZshCompletionOffersTheNamesEachCommandTakes) {
+  if (::system("command -v zsh >/dev/null") != 0) GTEST_SKIP() << "zsh is not installed";
+  const std::string source = std::getenv("CLINAVEX_SOURCE_DIR");
+  const char* binary = std::getenv("CLINAVEX_BINARY");
+  ASSERT_NE(binary, nullptr);
+  std::string err;
+  int code = -1;
+  Output({"zsh", "-n", source + "/doc/clinavex.zsh-completion"}, err, code);
+  EXPECT_EQ(code, 0) << err;
+  for (const CompletionCase& c : kCompletionCases) {
+    if (c.typed.find('"') != std::string::npos) continue;
+    const std::string out = Output({"zsh", source + "/tests/shell/zsh_completion_run.zsh",
+                                    source + "/doc/clinavex.zsh-completion", binary, c.typed},
+                                   err, code);
+    EXPECT_EQ(code, 0) << c.typed << ": " << err;
+    EXPECT_EQ(out, c.zsh) << c.typed;
+  }
+}
+
+// fish's own completion engine (complete -C) with the program on PATH.
+TEST(CommandLine, FishCompletionOffersTheNamesEachCommandTakes) {
+  if (::system("command -v fish >/dev/null") != 0) GTEST_SKIP() << "fish is not installed";
+  const std::string source = std::getenv("CLINAVEX_SOURCE_DIR");
+  const char* binary = std::getenv("CLINAVEX_BINARY");
+  ASSERT_NE(binary, nullptr);
+  const std::string directory = std::filesystem::path(binary).parent_path().string();
+  std::string err;
+  int code = -1;
+  Output({"fish", "-n", source + "/doc/clinavex.fish"}, err, code);
+  EXPECT_EQ(code, 0) << err;
+  for (const CompletionCase& c : kCompletionCases) {
+    if (c.typed.find('"') != std::string::npos) continue;
+    const std::string script = "set PATH $argv[1] $PATH; source $argv[2]; "
+                               "for line in (complete -C \"clinavex $argv[3]\"); "
+                               "printf '[%s]' (string split -f1 \\t -- $line); end";
+    const std::string out = Output({"fish", "-c", script, directory, source + "/doc/clinavex.fish", c.typed},
+                                   err, code);
+    EXPECT_EQ(code, 0) << c.typed << ": " << err;
+    EXPECT_EQ(out, c.fish) << c.typed;
+  }
+}
 }  // namespace
 }  // namespace clinavex
 
