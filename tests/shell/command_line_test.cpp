@@ -125,10 +125,11 @@ TEST(CommandTable, ManPageSynopsisNamesEveryCommand) {
     named.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
   }
   EXPECT_EQ(named, ListedCommands());
-  // Each command starts a line of its own in the printed page.
+  // Each command starts a line of its own in the printed page, a long one
+  // wrapped under its words.
   for (std::size_t at = synopsis.find("\n.B clinavex ", synopsis.find("\n.B clinavex") + 1);
        at != std::string::npos; at = synopsis.find("\n.B clinavex ", at + 1)) {
-    EXPECT_TRUE(synopsis.substr(0, at).ends_with("\n.br"))
+    EXPECT_TRUE(synopsis.substr(0, at).ends_with("\n.br\n.ti -9n"))
         << "no .br before " << synopsis.substr(at + 1, synopsis.find('\n', at + 1) - at - 1);
   }
 }
