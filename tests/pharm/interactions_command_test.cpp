@@ -349,7 +349,7 @@ TEST(InteractionsCommand, JsonGivesNamesAndInteractions) {
          {"effect", "Avoid \xCE\xB2-blocker use in asthmatics"},
          {"severity", "not rated"},
          {"management", ""},
-         {"source", "older tables, sources in the F5 bibliography (reviewed 2026-12)"}}}},
+         {"source", "older tables, sources in the F5 bibliography (revised 2026-12, not yet reviewed)"}}}},
   };
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
 
