@@ -89,7 +89,10 @@ class Generator {
   void Read(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
     Document document(path, diagnostics_);
-    if (!document.parsed()) return;
+    if (!document.parsed()) {
+      unparsed_ = true;
+      return;
+    }
     Record root = document.Root();
     if (name == "products.toml") {
       for (Record& record : root.Tables("product")) ReadProduct(record);
@@ -109,8 +112,10 @@ class Generator {
     root.Finish();
   }
 
-  // The checks across files, once every file is read.
+  // The checks across files, once every file is read; left out when a
+  // file could not be parsed, whose entries would all seem missing.
   void CheckReferences() {
+    if (unparsed_) return;
     std::set<std::string, std::less<>> older;
     for (const auto* rules : {&DrugRulesAtoL(), &DrugRulesMtoZ()}) {
       for (const DrugRule& rule : *rules) older.emplace(rule.canonical);
@@ -275,6 +280,7 @@ class Generator {
   }
 
   Diagnostics& diagnostics_;
+  bool unparsed_ = false;
   std::vector<Product> products_;
   std::vector<Class> classes_;
   std::vector<Rule> specific_, class_pairs_, triples_;
