@@ -1,6 +1,7 @@
 // Writing generated C++ sources.
 #include "tools/content/cpp_output.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,14 @@ std::string CppString(std::string_view text) {
     }
   }
   return literal + "\"";
+}
+
+std::string CppNumber(double value) {
+  char digits[64];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  std::string text(digits, error == std::errc() ? end : digits);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
 }
 
 std::string GeneratedNotice(std::string_view what, std::string_view content_folder) {

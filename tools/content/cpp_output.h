@@ -15,6 +15,10 @@ namespace clinavex::content {
 // `text` as a C++ string literal, quotes included (UTF-8 kept as it is).
 std::string CppString(std::string_view text);
 
+// `value` as a C++ literal of type double, in the fewest digits that give
+// the same value back ("0.07", "30.5", "500.0").
+std::string CppNumber(double value);
+
 // The comment that opens a generated source: what it holds, from which
 // content, and that the content files are the ones to edit.
 std::string GeneratedNotice(std::string_view what, std::string_view content_folder);
