@@ -24,7 +24,7 @@
 #include "calc/cardiac_risk.h"
 #include "pharm/interactions_command.h"
 #include "pharm/recorded_partners.h"
-#include "pharm/translate_command.h"
+#include "phrases/translate_command.h"
 #include "platform/terminal_session.h"
 #include "print/off_work_command.h"
 #include "prevention/prevention_command.h"

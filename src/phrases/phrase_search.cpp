@@ -1,7 +1,7 @@
 // The phrase book's search and its text lines.
 #include <cstdint>
 
-#include "pharm/phrase_book.h"
+#include "phrases/phrase_book.h"
 
 namespace clinavex {
 namespace {

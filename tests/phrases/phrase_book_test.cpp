@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "pharm/phrase_book.h"
-#include "pharm/translate_command.h"
+#include "phrases/phrase_book.h"
+#include "phrases/translate_command.h"
 
 namespace clinavex {
 namespace {

@@ -1,5 +1,5 @@
 // The translator's phrases as the user meets them, against files kept in
-// tests/pharm/golden/phrases/: the whole book as `clinavex translate
+// tests/phrases/golden/: the whole book as `clinavex translate
 // --list` prints it and a few searches. The book is generated from
 // data/content/phrases/ at build time; these files hold what the program
 // printed before.
@@ -14,7 +14,7 @@ namespace clinavex {
 namespace {
 
 TEST(PhraseContent, TheBookAndItsSearchesAreUnchanged) {
-  testing::ExpectGolden("tests/pharm/golden/phrases", "list.txt", testing::RunBinary({"translate", "--list"}));
+  testing::ExpectGolden("tests/phrases/golden", "list.txt", testing::RunBinary({"translate", "--list"}));
   std::string found;
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"dolor"}, {"pain"}, {"riñones"}, {"cada", "ocho"},
@@ -25,7 +25,7 @@ TEST(PhraseContent, TheBookAndItsSearchesAreUnchanged) {
     for (const std::string& w : words) found += " " + w;
     found += "\n" + testing::RunBinary(args);
   }
-  testing::ExpectGolden("tests/pharm/golden/phrases", "searches.txt", found);
+  testing::ExpectGolden("tests/phrases/golden", "searches.txt", found);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // `clinavex translate`: the phrases found, or the whole book, as the
 // translator window lists them (UTF-8).
-#include "pharm/translate_command.h"
+#include "phrases/translate_command.h"
 
 #include <ostream>
 
 #include "base/quoted_text.h"
-#include "pharm/phrase_book.h"
+#include "phrases/phrase_book.h"
 
 namespace clinavex {
 

@@ -17,7 +17,8 @@ struct Phrase {
   std::string_view spanish;  // UTF-8
 };
 
-// Every phrase, group by group in the order of PhraseGroups().
+// Every phrase, group by group in the order of PhraseGroups(); both are
+// generated at build time from data/content/phrases/phrases.tsv.
 const std::vector<Phrase>& PhraseBook();
 const std::vector<std::string_view>& PhraseGroups();
 
