@@ -82,13 +82,6 @@ GeneratorRun Generate(const std::string& drug, const std::string& other = kOther
   return RunGenerator({{kFile, drug}, {"cefdinir.toml", other}});
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(DosingTableGenerator, TheSoundFilesGenerateTheTable) {
   const GeneratorRun run = Generate(kDrug);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -133,11 +126,7 @@ class BadDrugFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadDrugFile, StopsTheBuildAtTheLine) {
   const Case& c = GetParam();
-  const GeneratorRun run = Generate(c.drug, c.other);
-  EXPECT_EQ(run.exit_code, 1) << run.errors;
-  EXPECT_EQ(run.output, "") << "nothing written";
-  EXPECT_NE(run.errors.find(c.error + "\n"), std::string::npos)
-      << "expected: " << c.error << "\ngot:\n" << run.errors;
+  ExpectStoppedWith(Generate(c.drug, c.other), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

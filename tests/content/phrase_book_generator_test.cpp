@@ -19,13 +19,6 @@ const std::string kPhrases =
 
 const std::string kFile = "phrases.tsv";
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(PhraseBookGenerator, TheSoundFileGeneratesTheBookAndItsGroups) {
   const GeneratorRun run = RunGenerator({{kFile, kPhrases}});
   EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -47,11 +40,7 @@ class BadPhraseFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadPhraseFile, StopsTheBuildAtTheLine) {
   const Case& c = GetParam();
-  const GeneratorRun run = RunGenerator({{kFile, c.text}});
-  EXPECT_EQ(run.exit_code, 1) << run.errors;
-  EXPECT_EQ(run.output, "") << "nothing written";
-  EXPECT_NE(run.errors.find(c.error + "\n"), std::string::npos)
-      << "expected: " << c.error << "\ngot:\n" << run.errors;
+  ExpectStoppedWith(RunGenerator({{kFile, c.text}}), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

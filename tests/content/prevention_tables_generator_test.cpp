@@ -53,13 +53,6 @@ GeneratorRun Generate(const std::string& recommendations, const std::string& vac
   return RunGenerator({{kFile, recommendations}, {"immunizations.toml", vaccines}});
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(PreventionTablesGenerator, TheSoundFilesGenerateTheTablesAndTheirRules) {
   const GeneratorRun run = Generate(kRecommendations);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -93,11 +86,7 @@ class BadPreventionFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadPreventionFile, StopsTheBuildAtTheLine) {
   const Case& c = GetParam();
-  const GeneratorRun run = Generate(c.recommendations, c.vaccines);
-  EXPECT_EQ(run.exit_code, 1) << run.errors;
-  EXPECT_EQ(run.output, "") << "nothing written";
-  EXPECT_NE(run.errors.find(c.error + "\n"), std::string::npos)
-      << "expected: " << c.error << "\ngot:\n" << run.errors;
+  ExpectStoppedWith(Generate(c.recommendations, c.vaccines), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,16 +11,11 @@
 #include <sstream>
 
 namespace clinavex::testing {
-namespace {
-
-// The word single-quoted for the shell.
-std::string Quoted(const std::string& word) {
+std::string ShellQuoted(const std::string& word) {
   std::string quoted = "'";
   for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
-
-}  // namespace
 
 void ExpectGolden(const std::string& folder, const std::string& name, const std::string& actual) {
   const char* source = std::getenv("CLINAVEX_SOURCE_DIR");
@@ -46,8 +41,8 @@ void ExpectGolden(const std::string& folder, const std::string& name, const std:
 
 std::string RunBinary(const std::vector<std::string>& words) {
   const char* binary = std::getenv("CLINAVEX_BINARY");
-  std::string command = Quoted(binary != nullptr ? binary : "clinavex");
-  for (const std::string& word : words) command += " " + Quoted(word);
+  std::string command = ShellQuoted(binary != nullptr ? binary : "clinavex");
+  for (const std::string& word : words) command += " " + ShellQuoted(word);
   std::string output;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return "cannot run " + command;

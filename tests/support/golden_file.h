@@ -13,6 +13,9 @@ namespace clinavex::testing {
 // ("tests/pharm/golden/dosing").
 void ExpectGolden(const std::string& folder, const std::string& name, const std::string& actual);
 
+// `word` single-quoted for the shell.
+std::string ShellQuoted(const std::string& word);
+
 // What `clinavex WORDS...` prints on both streams, then "[exit N]".
 std::string RunBinary(const std::vector<std::string>& words);
 

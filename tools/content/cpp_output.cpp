@@ -82,4 +82,14 @@ int Finish(const Diagnostics& diagnostics, const std::string& path, const std::s
   return 0;
 }
 
+int GeneratorMain(int argc, char** argv,
+                  const std::function<std::string(const std::vector<std::string>& inputs,
+                                                  Diagnostics& diagnostics)>& generate) {
+  const std::optional<GeneratorArguments> arguments = ParseGeneratorArguments(argc, argv);
+  if (!arguments) return 2;
+  Diagnostics diagnostics;
+  const std::string source = generate(arguments->inputs, diagnostics);
+  return Finish(diagnostics, arguments->output, source);
+}
+
 }  // namespace clinavex::content

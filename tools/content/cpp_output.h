@@ -3,6 +3,7 @@
 // the output written only when the content had no fault.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,13 @@ std::optional<GeneratorArguments> ParseGeneratorArguments(int argc, char** argv)
 // `text` to `path` (through a temporary file renamed over it, so a build
 // never sees half a file) and returns 0, or 1 when it cannot be written.
 int Finish(const Diagnostics& diagnostics, const std::string& path, const std::string& text);
+
+// A generator's whole run, for its main(): the command line read, the
+// inputs handed to `generate` (which reports each fault it finds and
+// returns the source), and the source written only when there was none.
+// Returns main's exit code.
+int GeneratorMain(int argc, char** argv,
+                  const std::function<std::string(const std::vector<std::string>& inputs,
+                                                  Diagnostics& diagnostics)>& generate);
 
 }  // namespace clinavex::content

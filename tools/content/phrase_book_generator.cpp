@@ -37,18 +37,12 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-}  // namespace
-}  // namespace clinavex::content
-
-int main(int argc, char** argv) {
-  using namespace clinavex::content;
-  const auto arguments = ParseGeneratorArguments(argc, argv);
-  if (!arguments) return 2;
-  Diagnostics diagnostics;
+// The book's source from the TSV files.
+std::string PhraseBookSource(const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
   UniqueKeys english{"English phrase"};
   std::vector<std::string> groups;
   std::string rows;
-  for (const std::string& path : arguments->inputs) {
+  for (const std::string& path : inputs) {
     for (const TsvRow& row : ReadTsv(path, {"group", "english", "spanish"}, diagnostics)) {
       for (const auto& [column, width] : {std::pair<const char*, std::size_t>{"group", 0},
                                           {"english", kEnglishWidth}, {"spanish", kSpanishWidth}}) {
@@ -84,5 +78,12 @@ int main(int argc, char** argv) {
   out += "  };\n  return groups;\n}\n\n// clang-format off\nconst std::vector<Phrase>& PhraseBook() {\n"
          "  static const std::vector<Phrase> book = {\n" + rows +
          "  };\n  return book;\n}\n// clang-format on\n\n}  // namespace clinavex\n";
-  return Finish(diagnostics, arguments->output, out);
+  return out;
+}
+
+}  // namespace
+}  // namespace clinavex::content
+
+int main(int argc, char** argv) {
+  return clinavex::content::GeneratorMain(argc, argv, clinavex::content::PhraseBookSource);
 }
