@@ -1,0 +1,169 @@
+// The topic file format: a round trip, damaged files read as far as they are
+// valid, the name rule, saving, listing and removing in a scratch
+// directory, a save that a full disk cuts short, and the printed document.
+#include "topics/user_topic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/full_disk.h"
+#include "support/user_topic_scratch.h"
+
+namespace clinavex {
+namespace {
+
+UserTopic TwoPages() {
+  UserTopic topic;
+  topic.pages = {{U"Asthma action plan", U"", U"Step 1: SABA as needed"}, {U"Caf\u00e9 \u2264 2/week"}};
+  return topic;
+}
+
+TEST(UserTopicFile, RoundTripKeepsPagesAndCharacters) {
+  const std::string text = SerializeUserTopic(TwoPages());
+  EXPECT_EQ(text, "Asthma action plan\n\nStep 1: SABA as needed\n\f\nCaf\xc3\xa9 \xe2\x89\xa4 2/week\n");
+  const ParsedUserTopic parsed = ParseUserTopic(text);
+  EXPECT_EQ(parsed.notice, "");
+  EXPECT_EQ(parsed.topic, TwoPages());
+}
+
+TEST(UserTopicFile, TrailingBlankLinesAndEmptyPagesAreNotWritten) {
+  UserTopic topic;
+  topic.pages = {{U"one", U"", U""}, {}, {}};
+  EXPECT_EQ(SerializeUserTopic(topic), "one\n");
+  EXPECT_EQ(SerializeUserTopic(UserTopic{}), "");
+  EXPECT_EQ(ParseUserTopic("").topic, UserTopic{});
+}
+
+struct DamagedCase {
+  const char* what;
+  std::string bytes;
+  std::size_t pages;
+  std::size_t first_page_lines;
+  std::u32string first_line;
+  std::string notice;  // expected to be contained; empty: no notice
+};
+
+std::string Lines(int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += "line " + std::to_string(i) + "\n";
+  return out;
+}
+
+TEST(UserTopicFile, DamagedFilesAreReadAsFarAsValid) {
+  const DamagedCase cases[] = {
+      {"five pages", "a\n\f\nb\n\f\nc\n\f\nd\n\f\ne\n", 4, 1, U"a", "more than 4 pages"},
+      {"a long line", std::string(79, 'x') + "\nnext\n", 1, 2, std::u32string(78, U'x'),
+       "line 1 of page 1 is longer than 78"},
+      {"23 lines", Lines(23), 1, 22, U"line 1", "page 1 has more than 22 lines"},
+      {"a stray byte", "ab\xff" "cd\nmore\n", 1, 1, U"ab", "not UTF-8 at byte 3"},
+      {"an overlong slash", "a\xc0\xaf\n", 1, 1, U"a", "not UTF-8 at byte 2"},
+      {"a surrogate", "a\xed\xa0\x80\n", 1, 1, U"a", "not UTF-8"},
+      {"a cut-off character", "ab\xe2\x89", 1, 1, U"ab", "not UTF-8 at byte 3"},
+      {"CR LF line ends", "one\r\ntwo\r\n\f\r\nthree\r\n", 2, 2, U"one", ""},
+      {"a tab", "a\tb\n", 1, 1, U"a b", ""},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ParsedUserTopic parsed = ParseUserTopic(c.bytes);
+    ASSERT_EQ(parsed.topic.pages.size(), c.pages);
+    ASSERT_EQ(parsed.topic.pages[0].size(), c.first_page_lines);
+    EXPECT_EQ(parsed.topic.pages[0][0], c.first_line);
+    if (c.notice.empty()) {
+      EXPECT_EQ(parsed.notice, "");
+    } else {
+      EXPECT_NE(parsed.notice.find(c.notice), std::string::npos) << parsed.notice;
+    }
+  }
+  // Two faults: the first is named, the rest counted.
+  EXPECT_EQ(ParseUserTopic(std::string(80, 'x') + "\n" + Lines(30)).notice,
+            "line 1 of page 1 is longer than 78 characters (and more)");
+}
+
+TEST(UserTopicFile, NamesCannotLeaveTheTopicsDirectory) {
+  struct Case {
+    const char* name;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"Asthma plan", true},  {"Diabetes (type 2), adult", true}, {"Dr. Lee's notes", true},
+      {"", false},            {"../secrets", false},              {"a/b", false},
+      {".hidden", false},     {" lead", false},                   {"trail ", false},
+      {"tab\there", false},   {"line\nbreak", false},             {"caf\xc3\xa9", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UserTopicNameProblem(c.name).empty(), c.ok) << c.name;
+  }
+  EXPECT_TRUE(UserTopicNameProblem(std::string(35, 'a')).empty());
+  EXPECT_FALSE(UserTopicNameProblem(std::string(36, 'a')).empty());
+}
+
+TEST(UserTopicFile, DirectoryFollowsXdgDataHome) {
+  testing::ScratchTopics scratch;
+  EXPECT_EQ(UserTopicsDirectory(), scratch.root() / "clinavex" / "topics");
+  const char* home = ::getenv("HOME");
+  const std::string saved_home = home != nullptr ? home : "";
+  ::setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(UserTopicsDirectory(), std::filesystem::path("/home/someone/.local/share/clinavex/topics"));
+  ::setenv("HOME", saved_home.c_str(), 1);
+}
+
+TEST(UserTopicFile, SaveListFindLoadAndRemove) {
+  testing::ScratchTopics scratch;
+  EXPECT_TRUE(ListUserTopics().empty()) << "no directory yet";
+  ASSERT_EQ(SaveUserTopic("zinc", UserTopic{}), "");
+  ASSERT_EQ(SaveUserTopic("Asthma plan", TwoPages()), "");
+  scratch.Write(".Asthma plan.topic.Ab12Cd", "left by a crash");
+  std::ofstream(scratch.topics() / "notes.txt") << "not a topic file";
+  std::filesystem::create_directory(scratch.topics() / "folder.topic");
+  EXPECT_EQ(ListUserTopics(), (std::vector<std::string>{"Asthma plan", "zinc"}));
+
+  std::string name = "ASTHMA PLAN";
+  ASSERT_TRUE(FindUserTopic(name));
+  EXPECT_EQ(name, "Asthma plan");
+  const UserTopicLoad load = LoadUserTopic(name);
+  ASSERT_TRUE(load.ok) << load.error;
+  EXPECT_EQ(load.parsed.topic, TwoPages());
+
+  ASSERT_EQ(SaveUserTopic("Asthma plan", UserTopic{}), "") << "saved over the old version";
+  EXPECT_EQ(scratch.Read("Asthma plan"), "");
+  EXPECT_EQ(RemoveUserTopic("Asthma plan"), "");
+  EXPECT_EQ(ListUserTopics(), std::vector<std::string>{"zinc"});
+  EXPECT_FALSE(RemoveUserTopic("Asthma plan").empty()) << "already gone";
+  EXPECT_FALSE(LoadUserTopic("missing").ok);
+  EXPECT_FALSE(SaveUserTopic("../out", UserTopic{}).empty());
+}
+
+TEST(UserTopicFile, AFullDiskKeepsTheSavedVersion) {
+  testing::FullDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  testing::ScratchTopics scratch;  // restores XDG_DATA_HOME afterwards
+  ::setenv("XDG_DATA_HOME", disk.dir().c_str(), 1);
+  ASSERT_EQ(SaveUserTopic("plan", TwoPages()), "");
+  const std::string before = SerializeUserTopic(TwoPages());
+  disk.Fill();
+
+  UserTopic big;
+  big.pages.assign(4, std::vector<std::u32string>(22, std::u32string(78, U'\u2264')));
+  const std::string failure = SaveUserTopic("plan", big);
+  EXPECT_NE(failure, "");
+  std::ifstream in(UserTopicsDirectory() / "plan.topic", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  for (const auto& entry : std::filesystem::directory_iterator(UserTopicsDirectory())) {
+    EXPECT_EQ(entry.path().filename(), "plan.topic") << "no temporary file left behind";
+  }
+}
+
+TEST(UserTopicFile, PrintedDocument) {
+  EXPECT_EQ(UserTopicDocument("Asthma plan", TwoPages()),
+            "Asthma plan   Page 1 of 2\r\n\r\nAsthma action plan\r\n\r\nStep 1: SABA as needed\r\n"
+            "\f\r\nAsthma plan   Page 2 of 2\r\n\r\nCaf\xc3\xa9 \xe2\x89\xa4 2/week\r\n\f\r\n");
+}
+
+}  // namespace
+}  // namespace clinavex
