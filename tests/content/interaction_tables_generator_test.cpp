@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BadFile,
     ::testing::Values(
         Case{"misspelt field", kPairs, Replaced(kRule, "severity", "sevrity"),
-             kPairs + ":5: unknown field 'sevrity' (the fields here: effect, family, first, "
-                      "management, message, second, source)"},
+             kPairs + ":5: unknown field 'sevrity' (this record takes: effect, family, first, "
+                      "management, message, second, severity, source)"},
         Case{"rule without severity", kPairs, Replaced(kRule, "severity = \"major\"\n", ""),
              kPairs + ":1: missing field 'severity' (a text)"},
         Case{"rule without management", kPairs,
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
              "medication field"},
         Case{"misspelt product field", "products.toml",
              Replaced(kProducts, "ingredients", "ingredient"),
-             "products.toml:10: unknown field 'ingredient' (the fields here: names)"},
+             "products.toml:10: unknown field 'ingredient' (this record takes: ingredients, names)"},
         Case{"a single drug named after another", "products.toml",
              Replaced(kProducts, "names = [\"FLUCONAZOLE\", \"DIFLUCAN\"]",
                       "names = [\"DIFLUCAN\"]\ningredients = [\"FLUCONAZOLE\"]"),
