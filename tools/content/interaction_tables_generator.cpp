@@ -10,16 +10,16 @@
 // product name given twice (as the checker compares names), a product no
 // name of which fits the medication field, a class given twice, a class
 // member that is no product's generic name nor a canonical name of the
-// older dictionary, a member listed twice, a rule side that names no class
-// and no drug, a rule given twice, and a message or management line wider
-// than the result window.
-#include <algorithm>
+// older dictionary, a member listed twice, a class with a drug's name, a
+// rule side that names no class and no drug, a rule given twice, and a
+// message or management line wider than the result window.
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/bounded_string.h"
+#include "base/text_case.h"
 #include "pharm/drug_dictionary_rules.h"
 #include "pharm/drug_names.h"
 #include "pharm/mechanism_rules.h"
@@ -33,8 +33,7 @@ namespace {
 constexpr std::size_t kFieldWidth = 22;
 // The older tables' canonical names are at most this long; a combination's
 // canonical name (its ingredients joined by "/") is cut to it.
-constexpr std::size_t kCanonicalWidth = 35;
-
+constexpr std::size_t kCanonicalWidth = NameString::kMax;
 
 struct Product {
   std::vector<std::string> names;
@@ -45,7 +44,8 @@ struct Class {
   std::string name, source;
   std::vector<std::string> members;
   std::string file;
-  std::size_t line = 0;
+  std::size_t line = 0;  // of the members
+  std::size_t name_line = 0;
 };
 
 struct Rule {
@@ -68,12 +68,6 @@ std::string EffectConstant(std::string_view effect) {
   if (effect == "raises_first") return "Effect::kRaisesFirst";
   if (effect == "lowers_first") return "Effect::kLowersFirst";
   return "Effect::kAdditive";
-}
-
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 std::string List(const std::vector<std::string>& texts) {
@@ -121,6 +115,11 @@ class Generator {
       for (const DrugRule& rule : *rules) older.emplace(rule.canonical);
     }
     for (const Class& drug_class : classes_) {
+      // A rule's side would name the class and the drug at once.
+      if (generics_.contains(drug_class.name)) {
+        diagnostics_.Error(drug_class.file, drug_class.name_line,
+                           "class '" + drug_class.name + "' has the name of a drug of products.toml");
+      }
       for (const std::string& member : drug_class.members) {
         if (!generics_.contains(member) && !older.contains(member)) {
           diagnostics_.Error(drug_class.file, drug_class.line,
@@ -225,7 +224,7 @@ class Generator {
     }
     std::string joined;
     for (const std::string& ingredient : product.ingredients) {
-      if (ingredient != Upper(ingredient)) {
+      if (ingredient != UpperCase(ingredient)) {
         record.Error("ingredients", "ingredient '" + ingredient + "' must be in capitals");
       }
       joined += (joined.empty() ? "" : "/") + ingredient;
@@ -245,6 +244,7 @@ class Generator {
     drug_class.members = record.TextList("members");
     drug_class.file = record.file();
     drug_class.line = record.LineOf("members");
+    drug_class.name_line = record.LineOf("name");
     record.Finish();
     if (!drug_class.name.empty()) {
       class_names_.Add(drug_class.name, record.file(), record.LineOf("name"), diagnostics_);
