@@ -89,11 +89,14 @@ TEST(InteractionTablesGenerator, TheSoundFilesGenerateTheTables) {
   const GeneratorRun run = Generate(Sound());
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
+  // The texts in one array, each product and class a run of them; a single
+  // drug's ingredient is the run of its first name.
   for (const char* expected :
-       {"{{\"WARFARIN\", \"COUMADIN\"},\n       {\"WARFARIN\"}}",
-        "{\"NIRMATRELVIR\", \"RITONAVIR\"}",
-        "{\"azole antifungal\", \"a label\",\n       {\"FLUCONAZOLE\", \"A BENZODIAZEPINE\"}}",
-        "Severity::kMajor", "Effect::kRaisesFirst", "TripleRules()"}) {
+       {"    \"WARFARIN\",\n    \"COUMADIN\",\n    \"FLUCONAZOLE\",\n",
+        "    {{0, 2}, {0, 1}},\n", "    {{4, 2}, {6, 2}},\n",
+        "    {\"azole antifungal\", \"a label\", {8, 2}},\n",
+        "Severity::kMajor", "Effect::kRaisesFirst", "kSpecificPairs[] = {\n    {},\n};",
+        "TripleRules()"}) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
 }
