@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"sound", kDose + "min_mg = 10\n", ReadDose, ""},
         Case{"unknown field", kDose + "max_mgs = 40\n", ReadDose,
-             "6: unknown field 'max_mgs' (the fields here: max_mg, name, source, unit)"},
+             "6: unknown field 'max_mgs' (this record takes: at_or_below, below, max_mg, min_mg, name, "
+             "source, unit)"},
         Case{"missing field", "[[entry]]\nname = \"x\"\nunit = \"mg\"\nsource = \"s\"\n",
              ReadDose, "1: missing field 'max_mg' (a number)"},
         Case{"wrong type", kDose + "below = \"30\"\n", ReadDose,
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"duplicate key", kDose + "name = \"y\"\n", ReadDose,
              "6: Error while parsing key-value pair: cannot redefine existing string 'name'"},
         Case{"unknown top-level table", kDose + "[extra]\n", ReadDose,
-             "6: unknown field 'extra' (the fields here: entry)"},
+             "6: unknown field 'extra' (this record takes: entry)"},
         Case{"too wide", "[[entry]]\nmessage = \"twenty-one characters\"\nsides = [\"a\"]\n",
              ReadRule,
              "2: field 'message' is 21 characters, more than the 20 that fit: "

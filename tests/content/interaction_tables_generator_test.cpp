@@ -82,11 +82,14 @@ TEST(InteractionTablesGenerator, TheSoundFilesGenerateTheTables) {
   const GeneratorRun run = Generate(Sound());
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
+  // The texts in one array, each product and class a run of them; a single
+  // drug's ingredient is the run of its first name.
   for (const char* expected :
-       {"{{\"WARFARIN\", \"COUMADIN\"},\n       {\"WARFARIN\"}}",
-        "{\"NIRMATRELVIR\", \"RITONAVIR\"}",
-        "{\"azole antifungal\", \"a label\",\n       {\"FLUCONAZOLE\", \"A BENZODIAZEPINE\"}}",
-        "Severity::kMajor", "Effect::kRaisesFirst", "TripleRules()"}) {
+       {"    \"WARFARIN\",\n    \"COUMADIN\",\n    \"FLUCONAZOLE\",\n",
+        "    {{0, 2}, {0, 1}},\n", "    {{4, 2}, {6, 2}},\n",
+        "    {\"azole antifungal\", \"a label\", {8, 2}},\n",
+        "Severity::kMajor", "Effect::kRaisesFirst", "kSpecificPairs[] = {\n    {},\n};",
+        "TripleRules()"}) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
 }
@@ -115,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BadFile,
     ::testing::Values(
         Case{"misspelt field", kPairs, Replaced(kRule, "severity", "sevrity"),
-             kPairs + ":5: unknown field 'sevrity' (the fields here: effect, family, first, "
-                      "management, message, second, source)"},
+             kPairs + ":5: unknown field 'sevrity' (this record takes: effect, family, first, "
+                      "management, message, second, severity, source)"},
         Case{"rule without severity", kPairs, Replaced(kRule, "severity = \"major\"\n", ""),
              kPairs + ":1: missing field 'severity' (a text)"},
         Case{"rule without management", kPairs,
@@ -165,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
              "classes.toml:4: class 'azole antifungal' lists 'FLUCONAZOLE' twice"},
         Case{"class given twice", "classes.toml", kClasses + kClasses,
              "classes.toml:6: class 'azole antifungal' is given twice (first at classes.toml:2)"},
+        Case{"class with a drug's name", "classes.toml",
+             Replaced(kClasses, "\"azole antifungal\"", "\"WARFARIN\""),
+             "classes.toml:2: class 'WARFARIN' has the name of a drug of products.toml"},
         Case{"class without source", "classes.toml",
              Replaced(kClasses, "source = \"a label\"\n", ""),
              "classes.toml:1: missing field 'source' (a text)"},
@@ -187,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
              "medication field"},
         Case{"misspelt product field", "products.toml",
              Replaced(kProducts, "ingredients", "ingredient"),
-             "products.toml:10: unknown field 'ingredient' (the fields here: names)"},
+             "products.toml:10: unknown field 'ingredient' (this record takes: ingredients, names)"},
         Case{"a single drug named after another", "products.toml",
              Replaced(kProducts, "names = [\"FLUCONAZOLE\", \"DIFLUCAN\"]",
                       "names = [\"DIFLUCAN\"]\ningredients = [\"FLUCONAZOLE\"]"),

@@ -82,6 +82,7 @@ Record::Record(const toml::table& table, const std::string& file, Diagnostics& d
       line_(table.source().begin.line != 0 ? table.source().begin.line : 1) {}
 
 bool Record::Has(std::string_view key) {
+  asked_.emplace(key);
   if (!table_->contains(key)) return false;
   read_.emplace(key);
   return true;
@@ -104,6 +105,7 @@ void Record::WrongType(std::string_view key, std::string_view type) const {
 }
 
 const toml::node* Record::Field(std::string_view key, bool required, std::string_view type) {
+  asked_.emplace(key);
   const toml::node* node = table_->get(key);
   if (node == nullptr) {
     if (required) Error("missing field " + Quoted(key) + " (" + std::string(type) + ")");
@@ -281,6 +283,7 @@ std::vector<std::string> Record::Keys() const {
 }
 
 void Record::ExpectRising(std::initializer_list<std::string_view> keys, bool or_equal) {
+  for (std::string_view key : keys) asked_.emplace(key);
   std::optional<double> last;
   std::string_view last_key;
   for (std::string_view key : keys) {
@@ -300,14 +303,14 @@ void Record::ExpectRising(std::initializer_list<std::string_view> keys, bool or_
 }
 
 void Record::Finish() {
-  std::vector<std::string> known(read_.begin(), read_.end());
+  std::vector<std::string> known(asked_.begin(), asked_.end());
   for (const auto& [key, node] : *table_) {
     if (read_.contains(key.str())) continue;
     const std::size_t line = key.source().begin.line != 0 ? key.source().begin.line
                                                             : LineOfNode(node, line_);
     diagnostics_->Error(*file_, line,
                         "unknown field " + Quoted(key.str()) +
-                            (known.empty() ? std::string() : " (the fields here: " + Joined(known) + ")"));
+                            (known.empty() ? std::string() : " (this record takes: " + Joined(known) + ")"));
   }
 }
 

@@ -117,7 +117,7 @@ class Record {
   void Error(std::string_view what) const;
 
   // Reports every field that was not read as unknown, naming the fields
-  // the record takes.
+  // the record takes (those asked for so far).
   void Finish();
 
  private:
@@ -128,7 +128,8 @@ class Record {
   const std::string* file_;
   Diagnostics* diagnostics_;
   std::size_t line_;
-  std::set<std::string, std::less<>> read_;
+  std::set<std::string, std::less<>> read_;   // present and read
+  std::set<std::string, std::less<>> asked_;  // asked for, present or not
 };
 
 // Keys that must be unique across the records of one or more files (a

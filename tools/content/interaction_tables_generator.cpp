@@ -10,16 +10,17 @@
 // product name given twice (as the checker compares names), a product no
 // name of which fits the medication field, a class given twice, a class
 // member that is no product's generic name nor a canonical name of the
-// older dictionary, a member listed twice, a rule side that names no class
-// and no drug, a rule given twice, and a message or management line wider
-// than the result window.
+// older dictionary, a member listed twice, a class with a drug's name, a
+// rule side that names no class and no drug, a rule given twice, and a
+// message or management line wider than the result window.
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/bounded_string.h"
+#include "base/text_case.h"
 #include "pharm/drug_dictionary_rules.h"
 #include "pharm/drug_names.h"
 #include "pharm/mechanism_rules.h"
@@ -33,8 +34,7 @@ namespace {
 constexpr std::size_t kFieldWidth = 22;
 // The older tables' canonical names are at most this long; a combination's
 // canonical name (its ingredients joined by "/") is cut to it.
-constexpr std::size_t kCanonicalWidth = 35;
-
+constexpr std::size_t kCanonicalWidth = NameString::kMax;
 
 struct Product {
   std::vector<std::string> names;
@@ -45,7 +45,8 @@ struct Class {
   std::string name, source;
   std::vector<std::string> members;
   std::string file;
-  std::size_t line = 0;
+  std::size_t line = 0;  // of the members
+  std::size_t name_line = 0;
 };
 
 struct Rule {
@@ -68,18 +69,6 @@ std::string EffectConstant(std::string_view effect) {
   if (effect == "raises_first") return "Effect::kRaisesFirst";
   if (effect == "lowers_first") return "Effect::kLowersFirst";
   return "Effect::kAdditive";
-}
-
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-std::string List(const std::vector<std::string>& texts) {
-  std::string list = "{";
-  for (std::size_t i = 0; i < texts.size(); ++i) list += (i ? ", " : "") + CppString(texts[i]);
-  return list + "}";
 }
 
 class Generator {
@@ -121,6 +110,11 @@ class Generator {
       for (const DrugRule& rule : *rules) older.emplace(rule.canonical);
     }
     for (const Class& drug_class : classes_) {
+      // A rule's side would name the class and the drug at once.
+      if (generics_.contains(drug_class.name)) {
+        diagnostics_.Error(drug_class.file, drug_class.name_line,
+                           "class '" + drug_class.name + "' has the name of a drug of products.toml");
+      }
       for (const std::string& member : drug_class.members) {
         if (!generics_.contains(member) && !older.contains(member)) {
           diagnostics_.Error(drug_class.file, drug_class.line,
@@ -150,46 +144,94 @@ class Generator {
     }
   }
 
+  // Constant data: every text in arrays of string_view, each product and
+  // class a row of positions in them, the rules literal arrays; the vectors
+  // the tables are read through are built from them on first use.
   std::string Source() const {
     std::string out = GeneratedNotice("The interaction checker's mechanism tables",
                                       "data/content/interactions/");
-    out += "#include \"pharm/mechanism_rules.h\"\n\nnamespace clinavex {\n\n";
-    out += "const std::vector<DrugProduct>& DrugProducts() {\n"
-           "  static const std::vector<DrugProduct> products = {\n";
-    for (const Product& product : products_) {
-      out += "      {" + List(product.names) + ",\n       " + List(product.ingredients) + "},\n";
-    }
-    out += "  };\n  return products;\n}\n\n";
-    out += "const std::vector<DrugClass>& DrugClasses() {\n"
-           "  static const std::vector<DrugClass> classes = {\n";
-    for (const Class& drug_class : classes_) {
-      out += "      {" + CppString(drug_class.name) + ", " + CppString(drug_class.source) +
-             ",\n       " + List(drug_class.members) + "},\n";
-    }
-    out += "  };\n  return classes;\n}\n\n";
-    auto pairs = [&](const char* function, const std::vector<Rule>& rules) {
-      out += "const std::vector<MechanismRule>& " + std::string(function) +
-             "() {\n  static const std::vector<MechanismRule> rules = {\n";
-      for (const Rule& rule : rules) {
-        out += "      {" + CppString(rule.family) + ", " + CppString(rule.sides[0]) + ", " +
-               CppString(rule.sides[1]) + ", " + SeverityConstant(rule.severity) + ",\n       " +
-               CppString(rule.message) + ",\n       " + CppString(rule.management) +
-               ",\n       " + CppString(rule.source) + ", " + EffectConstant(rule.effect) +
-               "},\n";
-      }
-      out += "  };\n  return rules;\n}\n\n";
+    out += "#include \"pharm/mechanism_rules.h\"\n\n#include <iterator>\n\n"
+           "namespace clinavex {\nnamespace {\n\n"
+           "// A run of texts: where it starts in its array, how many.\n"
+           "struct Run {\n  unsigned at;\n  unsigned count;\n};\n\n"
+           "std::vector<std::string_view> Texts(const std::string_view* texts, Run run) {\n"
+           "  return {texts + run.at, texts + run.at + run.count};\n}\n\n";
+    std::vector<std::string> texts;
+    // A run already in the array is used again (a single drug's ingredient
+    // is its first name).
+    auto run = [&](const std::vector<std::string>& list) {
+      auto at = std::search(texts.begin(), texts.end(), list.begin(), list.end());
+      if (at == texts.end()) at = texts.insert(texts.end(), list.begin(), list.end());
+      return "{" + std::to_string(at - texts.begin()) + ", " + std::to_string(list.size()) + "}";
     };
-    pairs("SpecificPairRules", specific_);
-    pairs("ClassPairRules", class_pairs_);
-    out += "const std::vector<TripleRule>& TripleRules() {\n"
-           "  static const std::vector<TripleRule> rules = {\n";
-    for (const Rule& rule : triples_) {
-      out += "      {" + CppString(rule.sides[0]) + ", " + CppString(rule.sides[1]) + ", " +
-             CppString(rule.sides[2]) + ", " + SeverityConstant(rule.severity) + ",\n       " +
-             CppString(rule.message) + ",\n       " + CppString(rule.management) +
-             ",\n       " + CppString(rule.source) + "},\n";
+    std::string products = "constexpr Run kProducts[][2] = {\n";
+    for (const Product& product : products_) {
+      const std::string names = run(product.names);
+      products += "    {" + names + ", " + run(product.ingredients) + "},\n";
     }
-    out += "  };\n  return rules;\n}\n\n}  // namespace clinavex\n";
+    products += "};\n\n";
+    std::string classes = "struct ClassRow {\n  std::string_view name;\n  std::string_view source;\n"
+                          "  Run members;\n};\n\nconstexpr ClassRow kClasses[] = {\n";
+    for (const Class& drug_class : classes_) {
+      classes += "    {" + CppString(drug_class.name) + ", " + CppString(drug_class.source) + ", " +
+                 run(drug_class.members) + "},\n";
+    }
+    classes += "};\n\n";
+    out += "constexpr std::string_view kTexts[] = {\n";
+    for (const std::string& text : texts) out += "    " + CppString(text) + ",\n";
+    out += "};\n\n" + products + classes;
+    auto pairs = [&](const char* name, const std::vector<Rule>& rules) {
+      out += "constexpr MechanismRule " + std::string(name) + "[] = {\n";
+      for (const Rule& rule : rules) {
+        out += "    {" + CppString(rule.family) + ", " + CppString(rule.sides[0]) + ", " +
+               CppString(rule.sides[1]) + ", " + SeverityConstant(rule.severity) + ",\n     " +
+               CppString(rule.message) + ",\n     " + CppString(rule.management) + ",\n     " +
+               CppString(rule.source) + ", " + EffectConstant(rule.effect) + "},\n";
+      }
+      // An empty table still needs an element; it is left out below.
+      if (rules.empty()) out += "    {},\n";
+      out += "};\n\n";
+    };
+    pairs("kSpecificPairs", specific_);
+    pairs("kClassPairs", class_pairs_);
+    out += "constexpr TripleRule kTriples[] = {\n";
+    for (const Rule& rule : triples_) {
+      out += "    {" + CppString(rule.sides[0]) + ", " + CppString(rule.sides[1]) + ", " +
+             CppString(rule.sides[2]) + ", " + SeverityConstant(rule.severity) + ",\n     " +
+             CppString(rule.message) + ",\n     " + CppString(rule.management) + ",\n     " +
+             CppString(rule.source) + "},\n";
+    }
+    if (triples_.empty()) out += "    {},\n";
+    out += "};\n\n}  // namespace\n\n";
+    out += "const std::vector<DrugProduct>& DrugProducts() {\n"
+           "  static const std::vector<DrugProduct> products = [] {\n"
+           "    std::vector<DrugProduct> built;\n"
+           "    built.reserve(std::size(kProducts));\n"
+           "    for (const auto& row : kProducts) {\n"
+           "      built.push_back({Texts(kTexts, row[0]), Texts(kTexts, row[1])});\n"
+           "    }\n"
+           "    return built;\n"
+           "  }();\n"
+           "  return products;\n}\n\n";
+    out += "const std::vector<DrugClass>& DrugClasses() {\n"
+           "  static const std::vector<DrugClass> classes = [] {\n"
+           "    std::vector<DrugClass> built;\n"
+           "    built.reserve(std::size(kClasses));\n"
+           "    for (const ClassRow& row : kClasses) {\n"
+           "      built.push_back({row.name, row.source, Texts(kTexts, row.members)});\n"
+           "    }\n"
+           "    return built;\n"
+           "  }();\n"
+           "  return classes;\n}\n\n";
+    auto table = [&](const char* type, const char* function, const char* array, std::size_t count) {
+      out += "const std::vector<" + std::string(type) + ">& " + function + "() {\n"
+             "  static const std::vector<" + type + "> rules(std::begin(" + array + "), std::begin(" +
+             array + ") + " + std::to_string(count) + ");\n  return rules;\n}\n\n";
+    };
+    table("MechanismRule", "SpecificPairRules", "kSpecificPairs", specific_.size());
+    table("MechanismRule", "ClassPairRules", "kClassPairs", class_pairs_.size());
+    table("TripleRule", "TripleRules", "kTriples", triples_.size());
+    out += "}  // namespace clinavex\n";
     return out;
   }
 
@@ -225,7 +267,7 @@ class Generator {
     }
     std::string joined;
     for (const std::string& ingredient : product.ingredients) {
-      if (ingredient != Upper(ingredient)) {
+      if (ingredient != UpperCase(ingredient)) {
         record.Error("ingredients", "ingredient '" + ingredient + "' must be in capitals");
       }
       joined += (joined.empty() ? "" : "/") + ingredient;
@@ -245,6 +287,7 @@ class Generator {
     drug_class.members = record.TextList("members");
     drug_class.file = record.file();
     drug_class.line = record.LineOf("members");
+    drug_class.name_line = record.LineOf("name");
     record.Finish();
     if (!drug_class.name.empty()) {
       class_names_.Add(drug_class.name, record.file(), record.LineOf("name"), diagnostics_);
