@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BadDrugFile,
     ::testing::Values(
         Case{"misspelt field", Replaced(kDrug, "max_mg_per_dose", "max_mg_a_dose"),
-             kFile + ":18: unknown field 'max_mg_a_dose' (the fields here: doses_a_day, every, "
-                     "mg_per_kg, per, use)"},
+             kFile + ":18: unknown field 'max_mg_a_dose' (this record takes: doses_a_day, every, "
+                     "max_mg_per_day, max_mg_per_dose, mg_per_kg, mg_per_kg_low, per, use)"},
         Case{"drug without source", Replaced(kDrug, "source = \"US label: Amoxil section 2.\"\n", ""),
              kFile + ":1: missing field 'source' (a text)"},
         Case{"source naming no label", Replaced(kDrug, "US label: Amoxil", "Amoxil"),

@@ -93,8 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BadPreventionFile,
     ::testing::Values(
         Case{"misspelt condition", Replaced(kRecommendations, "age_at_most = 80", "age_at_mst = 80"),
-             kFile + ":10: unknown field 'age_at_mst' (the fields here: age_at_least, "
-                     "pack_years_at_least, smoker, smoking_within_years)"},
+             kFile + ":10: unknown field 'age_at_mst' (this record takes: age_at_least, age_at_most, "
+                     "any_of, ascvd_risk_unknown_or_at_least, bmi_at_least, brca_history, cvd_risk, "
+                     "everyone, fall_risk, fracture_risk, infection_risk, pack_years_at_least, "
+                     "pregnant, sex, sexually_active, smoker, smoking_within_years)"},
         Case{"row without source",
              Replaced(kRecommendations, "source = \"USPSTF Lung Cancer: Screening 2021\"\n", ""),
              kFile + ":1: missing field 'source' (a text)"},
