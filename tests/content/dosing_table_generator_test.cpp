@@ -101,10 +101,12 @@ TEST(DosingTableGenerator, TheSoundFilesGenerateTheTable) {
 }
 
 TEST(DosingTableGenerator, ProseIsWrappedIntoLinesOf74) {
-  const std::string words = "Take one tablet by mouth every twelve hours with food and a full "
-                            "glass of water, and do not crush it.";
-  const GeneratorRun run = Generate(Replaced(kDrug, "\"500 mg every 12 h or 250 mg every 8 h; "
-                                                    "severe: 875 mg every 12 h.\"",
+  const std::string words =
+      "Take one tablet by mouth every twelve hours with food and a full "
+      "glass of water, and do not crush it.";
+  const GeneratorRun run = Generate(Replaced(kDrug,
+                                             "\"500 mg every 12 h or 250 mg every 8 h; "
+                                             "severe: 875 mg every 12 h.\"",
                                              "\"" + words + "\""));
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_NE(run.output.find("{\"Take one tablet by mouth every twelve hours with food and a full "
@@ -135,10 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"misspelt field", Replaced(kDrug, "max_mg_per_dose", "max_mg_a_dose"),
              kFile + ":18: unknown field 'max_mg_a_dose' (this record takes: doses_a_day, every, "
                      "max_mg_per_day, max_mg_per_dose, mg_per_kg, mg_per_kg_low, per, use)"},
-        Case{"drug without source", Replaced(kDrug, "source = \"US label: Amoxil section 2.\"\n", ""),
+        Case{"drug without source",
+             Replaced(kDrug, "source = \"US label: Amoxil section 2.\"\n", ""),
              kFile + ":1: missing field 'source' (a text)"},
-        Case{"source naming no label", Replaced(kDrug, "US label: Amoxil", "Amoxil"),
-             kFile + ":4: field 'source' must name the label the doses come from ('US label: ...')"},
+        Case{
+            "source naming no label", Replaced(kDrug, "US label: Amoxil", "Amoxil"),
+            kFile + ":4: field 'source' must name the label the doses come from ('US label: ...')"},
         Case{"drug without an adult dose", Replaced(kDrug, "[adult]\n", "[adults]\n"),
              kFile + ":1: missing section [adult] (the adult dose)"},
         Case{"drug without kidney lines", kDrug,
@@ -150,22 +154,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"negative dose", Replaced(kDrug, "mg_per_kg = 25", "mg_per_kg = -25"),
              kFile + ":14: field 'mg_per_kg' is -25; it must be more than 0 and at most 100 mg/kg"},
         Case{"zero maximum", Replaced(kDrug, "max_mg_per_dose = 500", "max_mg_per_dose = 0"),
-             kFile + ":18: field 'max_mg_per_dose' is 0; it must be more than 0 and at most 5000 mg"},
+             kFile +
+                 ":18: field 'max_mg_per_dose' is 0; it must be more than 0 and at most 5000 mg"},
         Case{"dose past any label", Replaced(kDrug, "mg_per_kg = 25", "mg_per_kg = 250"),
              kFile + ":14: field 'mg_per_kg' is 250; it must be more than 0 and at most 100 mg/kg"},
-        Case{"range upside down", Replaced(kDrug, "mg_per_kg = 25", "mg_per_kg = 25\nmg_per_kg_low = 40"),
+        Case{"range upside down",
+             Replaced(kDrug, "mg_per_kg = 25", "mg_per_kg = 25\nmg_per_kg_low = 40"),
              kFile + ":14: field 'mg_per_kg' (25) must be more than 'mg_per_kg_low' (40)"},
-        Case{"day's maximum below a dose's",
-             Replaced(kDrug, "max_mg_per_dose = 500", "max_mg_per_dose = 500\nmax_mg_per_day = 400"),
-             kFile + ":19: field 'max_mg_per_day' (400) must be at least 'max_mg_per_dose' (500)"},
+        Case{
+            "day's maximum below a dose's",
+            Replaced(kDrug, "max_mg_per_dose = 500", "max_mg_per_dose = 500\nmax_mg_per_day = 400"),
+            kFile + ":19: field 'max_mg_per_day' (400) must be at least 'max_mg_per_dose' (500)"},
         Case{"per-day dose without its doses", Replaced(kDrug, "doses_a_day = 2\n", ""),
              kFile + ":12: missing field 'doses_a_day' (an integer)"},
         Case{"doses a day for a single dose", Replaced(kDrug, "per = \"day\"", "per = \"dose\""),
              kFile + ":16: field 'doses_a_day' belongs to a dose per = \"day\""},
         Case{"per not allowed", Replaced(kDrug, "per = \"day\"", "per = \"week\""),
              kFile + ":15: field 'per' is 'week'; it must be one of 'day', 'dose'"},
-        Case{"measure not allowed", Replaced(kDrug, "measure = \"GFR\"", "measure = \"creatinine\""),
-             kFile + ":30: field 'measure' is 'creatinine'; it must be one of 'CrCl', 'eGFR', 'GFR'"},
+        Case{"measure not allowed",
+             Replaced(kDrug, "measure = \"GFR\"", "measure = \"creatinine\""),
+             kFile +
+                 ":30: field 'measure' is 'creatinine'; it must be one of 'CrCl', 'eGFR', 'GFR'"},
         Case{"kidney bounds out of order", Replaced(kDrug, "below = 10", "below = 40"),
              kFile + ":40: 'below = 40' follows 'at_or_below = 30': the bounded lines go from the "
                      "highest bound down"},
@@ -182,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"first band below from_kg", Replaced(kDrug, "from_kg = 10", "from_kg = 16"),
              kFile + ":25: band up to 15 kg must end above 16 kg, where the band before it (or "
                      "from_kg) ends"},
-        Case{"liquid of no strength", Replaced(kDrug, "{ mg = 400, ml = 5 }", "{ mg = 400, ml = 0 }"),
+        Case{"liquid of no strength",
+             Replaced(kDrug, "{ mg = 400, ml = 5 }", "{ mg = 400, ml = 0 }"),
              kFile + ":48: field 'ml' is 0; it must be more than 0 and at most 100 ml"},
         Case{"brand given to two drugs", kDrug,
              "cefdinir.toml:2: drug name 'AMOXIL' is given twice (first at " + kFile + ":2)",

@@ -47,19 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BadPhraseFile,
     ::testing::Values(
         Case{"misnamed column", Replaced(kPhrases, "\tspanish", "\tespanol"),
-             kFile + ":2: the first line must name the columns, separated by tabs: group, english, spanish"},
+             kFile + ":2: the first line must name the columns, separated by tabs: group, english, "
+                     "spanish"},
         Case{"Spanish left out", Replaced(kPhrases, "\tBuenos días.", "\t"),
              kFile + ":3: column 'spanish' is empty"},
         Case{"blanks for a tab", Replaced(kPhrases, "\tBuenos días.", "    Buenos días."),
              kFile + ":3: 2 fields where the columns are 3 (group, english, spanish); fields are "
                      "separated by one tab"},
-        Case{"English given twice", Replaced(kPhrases, "What is your name?", "Good morning."),
-             kFile + ":4: English phrase 'Good morning.' is given twice (first at " + kFile + ":3)"},
+        Case{
+            "English given twice", Replaced(kPhrases, "What is your name?", "Good morning."),
+            kFile + ":4: English phrase 'Good morning.' is given twice (first at " + kFile + ":3)"},
         Case{"group not kept together", kPhrases + "Greeting\tGood evening.\tBuenas noches.\n",
-             kFile + ":6: group 'Greeting' comes back after 'Symptoms': keep a group's phrases together"},
+             kFile + ":6: group 'Greeting' comes back after 'Symptoms': keep a group's phrases "
+                     "together"},
         Case{"blank at the end", Replaced(kPhrases, "Buenos días.", "Buenos días. "),
              kFile + ":3: column 'spanish' begins or ends with a blank"},
-        Case{"not UTF-8", Replaced(kPhrases, "días", "d\xED" "as"),
+        Case{"not UTF-8",
+             Replaced(kPhrases, "días",
+                      "d\xED"
+                      "as"),
              kFile + ":3: column 'spanish' is not UTF-8 text"},
         Case{"Spanish too wide", Replaced(kPhrases, "¿Tiene dolor?", std::string(71, 'a') + "ñ"),
              kFile + ":5: column 'spanish' is 72 characters, more than the 71 that fit: '" +

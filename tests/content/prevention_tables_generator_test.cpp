@@ -92,21 +92,25 @@ TEST_P(BadPreventionFile, StopsTheBuildAtTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, BadPreventionFile,
     ::testing::Values(
-        Case{"misspelt condition", Replaced(kRecommendations, "age_at_most = 80", "age_at_mst = 80"),
-             kFile + ":10: unknown field 'age_at_mst' (this record takes: age_at_least, age_at_most, "
-                     "any_of, ascvd_risk_unknown_or_at_least, bmi_at_least, brca_history, cvd_risk, "
-                     "everyone, fall_risk, fracture_risk, infection_risk, pack_years_at_least, "
-                     "pregnant, sex, sexually_active, smoker, smoking_within_years)"},
+        Case{"misspelt condition",
+             Replaced(kRecommendations, "age_at_most = 80", "age_at_mst = 80"),
+             kFile +
+                 ":10: unknown field 'age_at_mst' (this record takes: age_at_least, age_at_most, "
+                 "any_of, ascvd_risk_unknown_or_at_least, bmi_at_least, brca_history, cvd_risk, "
+                 "everyone, fall_risk, fracture_risk, infection_risk, pack_years_at_least, "
+                 "pregnant, sex, sexually_active, smoker, smoking_within_years)"},
         Case{"row without source",
              Replaced(kRecommendations, "source = \"USPSTF Lung Cancer: Screening 2021\"\n", ""),
              kFile + ":1: missing field 'source' (a text)"},
-        Case{"row without rule", Replaced(kRecommendations, "[recommendation.applies]\nage_at_least = 50\nage_at_most = 80\nsmoker = [\"current\", \"former\"]\npack_years_at_least = 20\nsmoking_within_years = 15\n", ""),
+        // Its conditions then read as fields of the row, and are unknown there.
+        Case{"row without rule", Replaced(kRecommendations, "[recommendation.applies]\n", ""),
              kFile + ":1: missing section [recommendation.applies] (who the row applies to)"},
         Case{"rule that says nothing", kRecommendations,
              "immunizations.toml:6: no condition: say who the row applies to, or 'everyone = true'",
              Replaced(kVaccines, "everyone = true\n", "")},
         Case{"everyone beside a condition", kRecommendations,
-             "immunizations.toml:7: 'everyone = true' with conditions beside it: give one or the other",
+             "immunizations.toml:7: 'everyone = true' with conditions beside it: give one or the "
+             "other",
              Replaced(kVaccines, "everyone = true", "everyone = true\npregnant = false")},
         Case{"grade not allowed", Replaced(kRecommendations, "grade = \"B\"", "grade = \"C\""),
              kFile + ":5: field 'grade' is 'C'; it must be one of 'A', 'B'"},
@@ -117,29 +121,41 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"date written otherwise", Replaced(kRecommendations, "\"Mar 2021\"", "\"March 2021\""),
              kFile + ":6: field 'date' is 'March 2021'; write the month and year ('Apr 2024') or "
                      "the year ('2025')"},
-        Case{"title given twice", Replaced(kRecommendations, "\"Lung cancer screening\"", "\"Influenza\""),
+        Case{"title given twice",
+             Replaced(kRecommendations, "\"Lung cancer screening\"", "\"Influenza\""),
              "immunizations.toml:2: title 'Influenza' is given twice (first at " + kFile + ":3)"},
-        Case{"title too wide", Replaced(kRecommendations, "\"Lung cancer screening\"", "\"" + std::string(56, 't') + "\""),
+        Case{"title too wide",
+             Replaced(kRecommendations, "\"Lung cancer screening\"",
+                      "\"" + std::string(56, 't') + "\""),
              kFile + ":3: field 'title' is 56 characters, more than the 55 that fit: '" +
                  std::string(56, 't') + "'"},
-        Case{"advice word too wide", Replaced(kRecommendations, "\"Low-dose CT every year.\"", "\"" + std::string(75, 'w') + "\""),
+        Case{"advice word too wide",
+             Replaced(kRecommendations, "\"Low-dose CT every year.\"",
+                      "\"" + std::string(75, 'w') + "\""),
              kFile + ":4: field 'advice' holds '" + std::string(75, 'w') +
                  "', wider than the 74 characters of its line"},
         Case{"ages upside down", Replaced(kRecommendations, "age_at_most = 80", "age_at_most = 40"),
              kFile + ":10: field 'age_at_most' (40) must be at least 'age_at_least' (50)"},
-        Case{"age out of range", Replaced(kRecommendations, "age_at_least = 50", "age_at_least = -5"),
+        Case{"age out of range",
+             Replaced(kRecommendations, "age_at_least = 50", "age_at_least = -5"),
              kFile + ":9: field 'age_at_least' is -5; it must be 0 to 120"},
-        Case{"age as a decimal", Replaced(kRecommendations, "age_at_least = 50", "age_at_least = 50.5"),
+        Case{"age as a decimal",
+             Replaced(kRecommendations, "age_at_least = 50", "age_at_least = 50.5"),
              kFile + ":9: field 'age_at_least' must be an integer, not a decimal number"},
         Case{"smoking status not known", Replaced(kRecommendations, "\"former\"]", "\"ex\"]"),
              kFile + ":11: smoking status 'ex' is not one of 'never', 'current', 'former'"},
-        Case{"flag in quotes", Replaced(kRecommendations, "sexually_active = true", "sexually_active = \"yes\""),
+        Case{"flag in quotes",
+             Replaced(kRecommendations, "sexually_active = true", "sexually_active = \"yes\""),
              kFile + ":24: field 'sexually_active' must be true or false, not a text"},
         Case{"sex not allowed", Replaced(kRecommendations, "sex = \"F\"", "sex = \"W\""),
              kFile + ":23: field 'sex' is 'W'; it must be one of 'F', 'M'"},
-        Case{"any_of of one choice", Replaced(kRecommendations, "[{ age_at_most = 24 }, { infection_risk = true, pregnant = false }]", "[{ age_at_most = 24 }]"),
+        Case{"any_of of one choice",
+             Replaced(kRecommendations,
+                      "[{ age_at_most = 24 }, { infection_risk = true, pregnant = false }]",
+                      "[{ age_at_most = 24 }]"),
              kFile + ":25: 'any_of' needs two choices or more"},
-        Case{"pack-years out of range", Replaced(kRecommendations, "pack_years_at_least = 20", "pack_years_at_least = 2000"),
+        Case{"pack-years out of range",
+             Replaced(kRecommendations, "pack_years_at_least = 20", "pack_years_at_least = 2000"),
              kFile + ":12: field 'pack_years_at_least' is 2000; it must be 0 to 300"},
         Case{"file of neither", "[[recomendation]]\ntitle = \"x\"\n",
              kFile + ":1: no [[recommendation]] or [[vaccine]] in the file"}));

@@ -36,7 +36,8 @@ std::string EveryDrug(const std::vector<std::string>& options) {
 }
 
 TEST(DosingContent, TheListIsUnchanged) {
-  ExpectGolden(kFolder, "list.txt", RunBinary({"dose", "--list"}) + RunBinary({"dose", "--list", "--json"}));
+  ExpectGolden(kFolder, "list.txt",
+               RunBinary({"dose", "--list"}) + RunBinary({"dose", "--list", "--json"}));
 }
 
 TEST(DosingContent, EveryDrugsPageIsUnchanged) {
@@ -46,16 +47,17 @@ TEST(DosingContent, EveryDrugsPageIsUnchanged) {
 
 TEST(DosingContent, EveryDrugsJsonIsUnchanged) {
   ExpectGolden(kFolder, "drugs.json", EveryDrug({"--json"}));
-  ExpectGolden(kFolder, "drugs_18kg_egfr25.json", EveryDrug({"--json", "--weight", "18", "--egfr", "25"}));
+  ExpectGolden(kFolder, "drugs_18kg_egfr25.json",
+               EveryDrug({"--json", "--weight", "18", "--egfr", "25"}));
 }
 
 // Kidney functions at and beside every bound the table uses, whole and
 // with a decimal.
 TEST(DosingContent, TheRenalLineChosenIsUnchanged) {
-  const double functions[] = {0,  2,  3,  4.9, 5,  9.9, 10, 10.4, 10.5, 11, 14.9, 15, 19,   20,
-                              20.4, 20.5, 24.9, 25, 29.9, 30, 30.2, 30.5, 31, 31.5, 34.9, 35,
-                              35.5, 39.9, 40, 44.9, 45, 49.9, 50, 50.2, 50.5, 59.9, 60, 60.5,
-                              60.7, 61, 69.9, 70, 79.9, 80, 80.5, 89.9, 90, 120};
+  const double functions[] = {
+      0,    2,    3,    4.9,  5,    9.9,  10,   10.4, 10.5, 11, 14.9, 15,   19,   20,   20.4, 20.5,
+      24.9, 25,   29.9, 30,   30.2, 30.5, 31,   31.5, 34.9, 35, 35.5, 39.9, 40,   44.9, 45,   49.9,
+      50,   50.2, 50.5, 59.9, 60,   60.5, 60.7, 61,   69.9, 70, 79.9, 80,   80.5, 89.9, 90,   120};
   std::string all;
   for (const DoseEntry& e : DoseTable()) {
     all += std::string(e.generic) + ":";

@@ -14,11 +14,11 @@ namespace clinavex {
 namespace {
 
 TEST(PhraseContent, TheBookAndItsSearchesAreUnchanged) {
-  testing::ExpectGolden("tests/phrases/golden", "list.txt", testing::RunBinary({"translate", "--list"}));
+  testing::ExpectGolden("tests/phrases/golden", "list.txt",
+                        testing::RunBinary({"translate", "--list"}));
   std::string found;
-  for (const std::vector<std::string>& words :
-       std::vector<std::vector<std::string>>{{"dolor"}, {"pain"}, {"riñones"}, {"cada", "ocho"},
-                                             {"medicine"}, {"xyzzy"}}) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"dolor"}, {"pain"}, {"riñones"}, {"cada", "ocho"}, {"medicine"}, {"xyzzy"}}) {
     std::vector<std::string> args = {"translate"};
     args.insert(args.end(), words.begin(), words.end());
     found += "$ clinavex translate";

@@ -68,19 +68,32 @@ PreventionAnswers Answers(int age, char sex, const Profile& p) {
     const std::string key = word.substr(0, word.find('='));
     const std::string value = word.substr(word.find('=') + 1);
     const bool yes = value == "Y";
-    if (key == "pregnant") a.pregnant = yes;
-    else if (key == "smoker") a.smoking = value == "current" ? Smoking::kCurrent : Smoking::kFormer;
-    else if (key == "pack_years") a.pack_years = std::stod(value);
-    else if (key == "quit_years") a.quit_years = std::stoi(value);
-    else if (key == "sexually_active") a.sexually_active = yes;
-    else if (key == "bmi") a.bmi = std::stod(value);
-    else if (key == "infection_risk") a.infection_risk = yes;
-    else if (key == "cvd_risk") a.cvd_risk = yes;
-    else if (key == "ascvd_risk") a.ascvd_risk = std::stod(value);
-    else if (key == "brca_history") a.brca_history = yes;
-    else if (key == "fracture_risk") a.fracture_risk = yes;
-    else if (key == "fall_risk") a.fall_risk = yes;
-    else ADD_FAILURE() << "no answer " << word;
+    if (key == "pregnant")
+      a.pregnant = yes;
+    else if (key == "smoker")
+      a.smoking = value == "current" ? Smoking::kCurrent : Smoking::kFormer;
+    else if (key == "pack_years")
+      a.pack_years = std::stod(value);
+    else if (key == "quit_years")
+      a.quit_years = std::stoi(value);
+    else if (key == "sexually_active")
+      a.sexually_active = yes;
+    else if (key == "bmi")
+      a.bmi = std::stod(value);
+    else if (key == "infection_risk")
+      a.infection_risk = yes;
+    else if (key == "cvd_risk")
+      a.cvd_risk = yes;
+    else if (key == "ascvd_risk")
+      a.ascvd_risk = std::stod(value);
+    else if (key == "brca_history")
+      a.brca_history = yes;
+    else if (key == "fracture_risk")
+      a.fracture_risk = yes;
+    else if (key == "fall_risk")
+      a.fall_risk = yes;
+    else
+      ADD_FAILURE() << "no answer " << word;
   }
   return a;
 }
@@ -126,8 +139,8 @@ TEST(PreventionContent, TheRecommendationsChosenAreUnchanged) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     all += std::to_string(i) + " " + std::string(rows[i]->title) + "\n";
   }
-  const int ages[] = {18, 19, 20, 21, 24, 25, 26, 29, 30, 34, 35, 39, 40, 44, 45, 46, 47,
-                      49, 50, 51, 59, 60, 64, 65, 66, 69, 70, 71, 74, 75, 76, 79, 80, 81, 110};
+  const int ages[] = {18, 19, 20, 21, 24, 25, 26, 29, 30, 34, 35, 39, 40, 44, 45, 46, 47, 49,
+                      50, 51, 59, 60, 64, 65, 66, 69, 70, 71, 74, 75, 76, 79, 80, 81, 110};
   for (const int age : ages) {
     for (const char sex : {'F', 'M'}) {
       for (const Profile& p : Profiles()) {

@@ -2,7 +2,6 @@
 #include "golden_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -19,7 +18,8 @@ std::string ShellQuoted(const std::string& word) {
 
 void ExpectGolden(const std::string& folder, const std::string& name, const std::string& actual) {
   const char* source = std::getenv("CLINAVEX_SOURCE_DIR");
-  const std::string path = std::string(source != nullptr ? source : ".") + "/" + folder + "/" + name;
+  const std::string path =
+      std::string(source != nullptr ? source : ".") + "/" + folder + "/" + name;
   if (std::getenv("CLINAVEX_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(path, std::ios::binary) << actual;
     return;
@@ -47,7 +47,8 @@ std::string RunBinary(const std::vector<std::string>& words) {
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return "cannot run " + command;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
   const int status = pclose(pipe);
   return output + "[exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "]\n";
 }

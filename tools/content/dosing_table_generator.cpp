@@ -87,7 +87,9 @@ std::optional<double> Positive(Record& record, std::string_view key, double most
 std::string FileNameOf(std::string_view generic) {
   std::string name;
   for (const char c : generic) {
-    name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '_';
+    name += std::isalnum(static_cast<unsigned char>(c))
+                ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                : '_';
   }
   return name + ".toml";
 }
@@ -110,7 +112,8 @@ class Generator {
     drug.drug_class = root.Text("class");
     drug.source = root.Text("source");
     if (!drug.source.empty() && drug.source.find("label") == std::string::npos) {
-      root.Error("source", "field 'source' must name the label the doses come from ('US label: ...')");
+      root.Error("source",
+                 "field 'source' must name the label the doses come from ('US label: ...')");
     }
     if (std::optional<Record> adult = Section(root, "adult", "the adult dose")) {
       drug.adult = Paragraph(*adult, "text", kLineWidth);
@@ -142,9 +145,10 @@ class Generator {
     std::sort(drugs_.begin(), drugs_.end(),
               [](const Drug& a, const Drug& b) { return a.generic < b.generic; });
     std::string out = GeneratedNotice("The drug dosing table", "data/content/dosing/");
-    out += "#include \"pharm/dosing_table.h\"\n\nnamespace clinavex {\n\n"
-           "// clang-format off\nconst std::vector<DoseEntry>& DoseTable() {\n"
-           "  static const std::vector<DoseEntry> table = {\n";
+    out +=
+        "#include \"pharm/dosing_table.h\"\n\nnamespace clinavex {\n\n"
+        "// clang-format off\nconst std::vector<DoseEntry>& DoseTable() {\n"
+        "  static const std::vector<DoseEntry> table = {\n";
     for (const Drug& d : drugs_) out += Entry(d);
     out += "  };\n  return table;\n}\n// clang-format on\n\n}  // namespace clinavex\n";
     return out;
@@ -251,8 +255,8 @@ class Generator {
       b.every = row.Text("every");
       b.from_kg = row.Number("from_kg");
       if (b.from_kg < 0 || b.from_kg >= kMaxKg) {
-        row.Error("from_kg", "field 'from_kg' is " + Figure(b.from_kg) + "; it must be 0 to below " +
-                                 Figure(kMaxKg) + " kg");
+        row.Error("from_kg", "field 'from_kg' is " + Figure(b.from_kg) +
+                                 "; it must be 0 to below " + Figure(kMaxKg) + " kg");
       }
       std::vector<Record> bands = row.Tables("bands");
       if (!row.Has("bands")) {
@@ -267,7 +271,8 @@ class Generator {
         band.Finish();
         if (up_to && *up_to <= last) {
           band.Error("up_to_kg", "band up to " + Figure(*up_to) + " kg must end above " +
-                                     Figure(last) + " kg, where the band before it (or from_kg) ends");
+                                     Figure(last) +
+                                     " kg, where the band before it (or from_kg) ends");
         }
         if (up_to) last = *up_to;
         if (up_to && mg) b.bands.emplace_back(*up_to, *mg);
@@ -286,7 +291,8 @@ class Generator {
     drug.renal_basis = kidneys.OneOf("measure", {"CrCl", "eGFR", "GFR"});
     std::vector<Record> lines = kidneys.Tables("line");
     if (lines.empty()) {
-      kidneys.Error("no [[kidneys.line]]: every drug says what the kidneys change, or 'No adjustment.'");
+      kidneys.Error(
+          "no [[kidneys.line]]: every drug says what the kidneys change, or 'No adjustment.'");
     }
     double last = 0;
     std::string last_written;
@@ -329,9 +335,10 @@ class Generator {
 
 int main(int argc, char** argv) {
   using namespace clinavex::content;
-  return GeneratorMain(argc, argv, [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
-    Generator generator(diagnostics);
-    for (const std::string& input : inputs) generator.Read(input);
-    return generator.Source();
-  });
+  return GeneratorMain(argc, argv,
+                       [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
+                         Generator generator(diagnostics);
+                         for (const std::string& input : inputs) generator.Read(input);
+                         return generator.Source();
+                       });
 }

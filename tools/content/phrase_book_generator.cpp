@@ -26,8 +26,11 @@ constexpr std::size_t kEnglishWidth = 75, kSpanishWidth = 71;
 bool IsUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3
-                                              : (byte >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = byte < 0x80           ? 1
+                               : (byte >> 5) == 0x6  ? 2
+                               : (byte >> 4) == 0xE  ? 3
+                               : (byte >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -45,24 +48,29 @@ std::string PhraseBookSource(const std::vector<std::string>& inputs, Diagnostics
   for (const std::string& path : inputs) {
     for (const TsvRow& row : ReadTsv(path, {"group", "english", "spanish"}, diagnostics)) {
       for (const auto& [column, width] : {std::pair<const char*, std::size_t>{"group", 0},
-                                          {"english", kEnglishWidth}, {"spanish", kSpanishWidth}}) {
+                                          {"english", kEnglishWidth},
+                                          {"spanish", kSpanishWidth}}) {
         const std::string& text = row[column];
         if (!IsUtf8(text)) {
-          diagnostics.Error(path, row.line, std::string("column '") + column + "' is not UTF-8 text");
+          diagnostics.Error(path, row.line,
+                            std::string("column '") + column + "' is not UTF-8 text");
         } else if (text.front() == ' ' || text.back() == ' ') {
-          diagnostics.Error(path, row.line, std::string("column '") + column + "' begins or ends with a blank");
+          diagnostics.Error(path, row.line,
+                            std::string("column '") + column + "' begins or ends with a blank");
         } else if (width != 0 && DisplayWidth(text) > width) {
           diagnostics.Error(path, row.line,
-                            std::string("column '") + column + "' is " + std::to_string(DisplayWidth(text)) +
-                                " characters, more than the " + std::to_string(width) + " that fit: '" + text + "'");
+                            std::string("column '") + column + "' is " +
+                                std::to_string(DisplayWidth(text)) + " characters, more than the " +
+                                std::to_string(width) + " that fit: '" + text + "'");
         }
       }
       english.Add(row["english"], path, row.line, diagnostics);
       const std::string& group = row["group"];
       if (groups.empty() || groups.back() != group) {
         if (std::find(groups.begin(), groups.end(), group) != groups.end()) {
-          diagnostics.Error(path, row.line, "group '" + group + "' comes back after '" + groups.back() +
-                                                "': keep a group's phrases together");
+          diagnostics.Error(path, row.line,
+                            "group '" + group + "' comes back after '" + groups.back() +
+                                "': keep a group's phrases together");
         }
         groups.push_back(group);
       }
@@ -71,13 +79,16 @@ std::string PhraseBookSource(const std::vector<std::string>& inputs, Diagnostics
     }
   }
   std::string out = GeneratedNotice("The translator's phrase book", "data/content/phrases/");
-  out += "#include \"phrases/phrase_book.h\"\n\nnamespace clinavex {\n\n"
-         "const std::vector<std::string_view>& PhraseGroups() {\n"
-         "  static const std::vector<std::string_view> groups = {\n";
+  out +=
+      "#include \"phrases/phrase_book.h\"\n\nnamespace clinavex {\n\n"
+      "const std::vector<std::string_view>& PhraseGroups() {\n"
+      "  static const std::vector<std::string_view> groups = {\n";
   for (const std::string& group : groups) out += "      " + CppString(group) + ",\n";
-  out += "  };\n  return groups;\n}\n\n// clang-format off\nconst std::vector<Phrase>& PhraseBook() {\n"
-         "  static const std::vector<Phrase> book = {\n" + rows +
-         "  };\n  return book;\n}\n// clang-format on\n\n}  // namespace clinavex\n";
+  out +=
+      "  };\n  return groups;\n}\n\n// clang-format off\nconst std::vector<Phrase>& PhraseBook() "
+      "{\n"
+      "  static const std::vector<Phrase> book = {\n" +
+      rows + "  };\n  return book;\n}\n// clang-format on\n\n}  // namespace clinavex\n";
   return out;
 }
 

@@ -50,7 +50,8 @@ bool IsDate(std::string_view date) {
   static constexpr std::array<std::string_view, 12> kMonths = {
       "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   auto year = [](std::string_view y) {
-    return y.size() == 4 && std::all_of(y.begin(), y.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+    return y.size() == 4 &&
+           std::all_of(y.begin(), y.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
            y >= "1990" && y <= "2100";
   };
   if (year(date)) return true;
@@ -73,10 +74,12 @@ class RuleWriter {
           rule.Finish();
           return "true";
         }
-        rule.Error("everyone", "'everyone = true' with conditions beside it: give one or the other");
+        rule.Error("everyone",
+                   "'everyone = true' with conditions beside it: give one or the other");
       }
     }
-    if (const auto sex = rule.OptionalOneOf("sex", {"F", "M"})) parts.push_back("a.sex == '" + *sex + "'");
+    if (const auto sex = rule.OptionalOneOf("sex", {"F", "M"}))
+      parts.push_back("a.sex == '" + *sex + "'");
     const auto at_least = Whole(rule, "age_at_least", 0, 120);
     const auto at_most = Whole(rule, "age_at_most", 0, 120);
     if (at_least) parts.push_back("a.age >= " + std::to_string(*at_least));
@@ -87,12 +90,14 @@ class RuleWriter {
       std::vector<std::string> statuses;
       for (const std::string& s : *smoker) {
         if (s != "never" && s != "current" && s != "former") {
-          rule.Error("smoker", "smoking status '" + s + "' is not one of 'never', 'current', 'former'");
+          rule.Error("smoker",
+                     "smoking status '" + s + "' is not one of 'never', 'current', 'former'");
         } else if (std::count(smoker->begin(), smoker->end(), s) > 1) {
           rule.Error("smoker", "smoking status '" + s + "' is given twice");
           break;
         } else {
-          statuses.push_back("a.smoking == Smoking::k" + std::string(1, static_cast<char>(s[0] - 'a' + 'A')) + s.substr(1));
+          statuses.push_back("a.smoking == Smoking::k" +
+                             std::string(1, static_cast<char>(s[0] - 'a' + 'A')) + s.substr(1));
         }
       }
       parts.push_back(Any(statuses));
@@ -101,15 +106,18 @@ class RuleWriter {
       parts.push_back("a.pack_years >= " + CppNumber(*pack_years));
     }
     if (const auto years = Whole(rule, "smoking_within_years", 0, 100)) {
-      parts.push_back("(a.smoking == Smoking::kCurrent || (a.smoking == Smoking::kFormer && a.quit_years <= " +
-                      std::to_string(*years) + "))");
+      parts.push_back(
+          "(a.smoking == Smoking::kCurrent || (a.smoking == Smoking::kFormer && a.quit_years <= " +
+          std::to_string(*years) + "))");
     }
     // A pregnancy answers the question of sexual activity.
     Flag(rule, "sexually_active", "(a.sexually_active || a.pregnant)", parts);
-    for (const char* risk : {"infection_risk", "cvd_risk", "brca_history", "fracture_risk", "fall_risk"}) {
+    for (const char* risk :
+         {"infection_risk", "cvd_risk", "brca_history", "fracture_risk", "fall_risk"}) {
       Flag(rule, risk, "a." + std::string(risk), parts);
     }
-    if (const auto bmi = Limit(rule, "bmi_at_least", 10, 90)) parts.push_back("a.bmi >= " + CppNumber(*bmi));
+    if (const auto bmi = Limit(rule, "bmi_at_least", 10, 90))
+      parts.push_back("a.bmi >= " + CppNumber(*bmi));
     // A 10-year risk of 0 is one not known.
     if (const auto risk = Limit(rule, "ascvd_risk_unknown_or_at_least", 0, 100)) {
       parts.push_back("(a.ascvd_risk == 0 || a.ascvd_risk >= " + CppNumber(*risk) + ")");
@@ -148,8 +156,8 @@ class RuleWriter {
   static std::optional<std::int64_t> Whole(Record& rule, std::string_view key, int low, int high) {
     const auto value = rule.OptionalInteger(key);
     if (value && (*value < low || *value > high)) {
-      rule.Error(key, "field '" + std::string(key) + "' is " + std::to_string(*value) + "; it must be " +
-                          std::to_string(low) + " to " + std::to_string(high));
+      rule.Error(key, "field '" + std::string(key) + "' is " + std::to_string(*value) +
+                          "; it must be " + std::to_string(low) + " to " + std::to_string(high));
       return std::nullopt;
     }
     return value;
@@ -183,8 +191,9 @@ class Generator {
 
   std::string Source() const {
     std::string out = GeneratedNotice("The health-maintenance tables", "data/content/prevention/");
-    out += "#include \"prevention/prevention_rules.h\"\n\nnamespace clinavex {\nnamespace {\n\n"
-           "using A = const PreventionAnswers&;\n\n}  // namespace\n\n// clang-format off\n";
+    out +=
+        "#include \"prevention/prevention_rules.h\"\n\nnamespace clinavex {\nnamespace {\n\n"
+        "using A = const PreventionAnswers&;\n\n}  // namespace\n\n// clang-format off\n";
     out += Table("PreventionRecommendations", recommendations_);
     out += "\n";
     out += Table("ImmunizationRecommendations", vaccines_);
@@ -201,8 +210,9 @@ class Generator {
   std::string Row(Record& r, const std::string& path, bool vaccine) {
     std::string group = "kVaccine";
     if (!vaccine) {
-      const std::string shown = r.OneOf("group", {kGroups[0].shown, kGroups[1].shown, kGroups[2].shown,
-                                                  kGroups[3].shown, kGroups[4].shown, kGroups[5].shown});
+      const std::string shown =
+          r.OneOf("group", {kGroups[0].shown, kGroups[1].shown, kGroups[2].shown, kGroups[3].shown,
+                            kGroups[4].shown, kGroups[5].shown});
       for (const GroupName& g : kGroups) {
         if (g.shown == shown) group = g.constant;
       }
@@ -213,7 +223,8 @@ class Generator {
     const std::string grade = vaccine ? "ACIP" : r.OneOf("grade", {"A", "B"});
     const std::string date = r.Text("date");
     if (!date.empty() && !IsDate(date)) {
-      r.Error("date", "field 'date' is '" + date + "'; write the month and year ('Apr 2024') or the year ('2025')");
+      r.Error("date", "field 'date' is '" + date +
+                          "'; write the month and year ('Apr 2024') or the year ('2025')");
     }
     const std::string source = r.Text("source");
     std::string rule = "true";
@@ -227,10 +238,11 @@ class Generator {
     }
     r.Finish();
     std::string lines = "{";
-    for (std::size_t i = 0; i < advice.size(); ++i) lines += (i ? ",\n        " : "") + CppString(advice[i]);
-    return "      {PreventionGroup::" + group + ", " + CppString(title) + ",\n       " + lines + "},\n       " +
-           CppString(grade) + ", " + CppString(date) + ", " + CppString(source) + ",\n       [](A" +
-           (uses_answers ? " a" : "") + ") { return " + rule + "; }},\n";
+    for (std::size_t i = 0; i < advice.size(); ++i)
+      lines += (i ? ",\n        " : "") + CppString(advice[i]);
+    return "      {PreventionGroup::" + group + ", " + CppString(title) + ",\n       " + lines +
+           "},\n       " + CppString(grade) + ", " + CppString(date) + ", " + CppString(source) +
+           ",\n       [](A" + (uses_answers ? " a" : "") + ") { return " + rule + "; }},\n";
   }
 
   Diagnostics& diagnostics_;
@@ -243,9 +255,10 @@ class Generator {
 
 int main(int argc, char** argv) {
   using namespace clinavex::content;
-  return GeneratorMain(argc, argv, [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
-    Generator generator(diagnostics);
-    for (const std::string& input : inputs) generator.Read(input);
-    return generator.Source();
-  });
+  return GeneratorMain(argc, argv,
+                       [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
+                         Generator generator(diagnostics);
+                         for (const std::string& input : inputs) generator.Read(input);
+                         return generator.Source();
+                       });
 }
