@@ -204,6 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
              kFile + ":2: drug name 'Amoxil' must be written in capitals"},
         Case{"file not named after its drug", Replaced(kDrug, "\"AMOXICILLIN\"", "\"AMPICILLIN\""),
              kFile + ":1: the file of 'AMPICILLIN' is named ampicillin.toml"},
+        Case{"class too wide", Replaced(kDrug, "\"Penicillin\"", "\"" + std::string(76, 'c') + "\""),
+             kFile + ":3: field 'class' is 76 characters, more than the 75 that fit: '" +
+                 std::string(76, 'c') + "'"},
+        Case{"heading too wide",
+             Replaced(kDrug, "[\"AMOXIL\"]", "[\"AMOXIL\", \"" + std::string(60, 'B') + "\"]"),
+             kFile + ":2: the page's heading 'AMOXICILLIN (AMOXIL, " + std::string(60, 'B') +
+                 ")' is 82 characters, more than the 77 of its line"},
         Case{"text wrapped by hand", Replaced(kDrug, "or 250 mg", "or\n250 mg"),
              kFile + ":7: Error while parsing string: unescaped control characters other than "
                      "TAB (U+0009) are explicitly prohibited"},

@@ -28,6 +28,10 @@ namespace {
 // The adult dose, the notes for children and the limits are kept as lines
 // of this width (what --json gives); the page joins and wraps them again.
 constexpr std::size_t kLineWidth = 74;
+// The page's lines: the heading (the name and its first three brands) and
+// the class two columns in are shown as they are, not wrapped.
+constexpr std::size_t kPageWidth = 77, kClassWidth = kPageWidth - 2;
+constexpr std::size_t kBrandsInHeading = 3;
 
 // What any label gives at most, past which a figure is a typing slip: a
 // dose in mg/kg, a single dose, a day's dose and a band's dose in mg, a
@@ -109,7 +113,7 @@ class Generator {
     Record root = document.Root();
     Drug drug;
     ReadNames(root, path, drug);
-    drug.drug_class = root.Text("class");
+    drug.drug_class = root.Text("class", kClassWidth);
     drug.source = root.Text("source");
     if (!drug.source.empty() && drug.source.find("label") == std::string::npos) {
       root.Error("source",
@@ -221,6 +225,16 @@ class Generator {
         root.Error(key, "drug name '" + name + "' must be written in capitals");
       }
       names_.Add(name, path, root.LineOf(key), diagnostics_);
+    }
+    std::string heading = drug.generic;
+    for (std::size_t i = 0; i < drug.brands.size() && i < kBrandsInHeading; ++i) {
+      heading += (i == 0 ? " (" : ", ") + drug.brands[i];
+    }
+    if (!drug.brands.empty()) heading += ")";
+    if (DisplayWidth(heading) > kPageWidth) {
+      root.Error("brands", "the page's heading '" + heading + "' is " +
+                               std::to_string(DisplayWidth(heading)) + " characters, more than the " +
+                               std::to_string(kPageWidth) + " of its line");
     }
   }
 
