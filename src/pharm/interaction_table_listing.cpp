@@ -49,7 +49,8 @@ TableRow RuleRow(std::string_view kind, const MechanismRule& rule) {
 void PrintText(std::ostream& out, const MessageShown& shown) {
   out << "Interaction tables of clinavex. The mechanism rules are from the sources named\n"
          "beside each entry and have not been reviewed by a pharmacist; the older tables'\n"
-         "entries carry no severity.\n\n";
+         "entries are rated on the same scale, with the label section or guideline named\n"
+         "where one is known.\n\n";
   out << "CLASSES\n";
   for (const DrugClass& drug_class : DrugClasses()) {
     out << drug_class.name << " [" << drug_class.source << "]:";
@@ -132,8 +133,10 @@ std::vector<TableRow> InteractionTableRows() {
         if (!entry.partner_unless.empty()) {
           partners += " unless " + Alternatives(entry.partner_unless, ", ");
         }
-        rows.push_back({"older table", "", key, partners, "not rated",
-                        std::string(entry.message.view()), "", std::string(kOlderTablesSource)});
+        const EntryRating& rating = entry.rating;
+        rows.push_back({"older table", "", key, partners, std::string(SeverityKey(rating.severity)),
+                        std::string(entry.message.view()), std::string(rating.management),
+                        std::string(OlderEntrySource(rating))});
       }
     }
   }
