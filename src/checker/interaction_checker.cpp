@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/bounded_string.h"
+#include "base/cp437_glyphs.h"
 #include "base/text_screen_model.h"
 #include "console/console.h"
 #include "console/window_stack.h"
@@ -99,12 +100,13 @@ bool ShowIntroduction() {
 
 // The name as typed and the notice on row 3 (cut to fit inside the frame),
 // and on row 4 a known name within two edits when there is one, which Y
-// takes. Returns the name taken, or nothing.
+// takes (the window one row taller for the line that says so). Returns the
+// name taken, or nothing.
 std::optional<std::string> ShowNotFound(const TypedName& name) {
-  OpenWindow(20, 4, 70, 10, AccentColour, Framed, kTitle, kPressAnyKey);
+  const auto suggestion = SuggestDrugName(name);
+  OpenWindow(20, 4, 70, suggestion ? 11 : 10, AccentColour, Framed, kTitle, kPressAnyKey);
   const int fits = FitsFromColumn3(70 - 20 + 1);
   WriteAt(3, 3, Cut(name.str() + std::string(kNotFound), fits));
-  const auto suggestion = SuggestDrugName(name);
   if (!suggestion) {
     WaitKey(kGoOnKeys);
     CloseWindow();
@@ -287,11 +289,13 @@ void ShowFindingDetails(const Finding& finding) {
 
 // The result page's key line: only the keys that do something on it.
 std::vector<KeyLineHint> PageKeys(const ResultPage& page, int p, int page_count) {
+  // Seven hints fill the 80 cells exactly; any key but these also goes on.
+  static constexpr char kArrows[] = {kArrowUp, kArrowDown, '\0'};
   std::vector<KeyLineHint> keys;
-  if (page.findings > 1) keys.push_back({"Up/Dn", "finding"});
+  if (page.findings > 1) keys.push_back({kArrows, "pick"});
   if (page.findings > 0) keys.push_back({"F4", "details"});
   if (p > 1) keys.push_back({"PgUp", "back"});
-  keys.push_back({"any key", p < page_count ? "next page" : "done"});
+  keys.push_back({"Enter", p < page_count ? "next" : "done"});
   keys.push_back({"Esc", "quit"});
   keys.push_back({"F1", "help"});
   keys.push_back({"F5", "biblio"});
