@@ -263,8 +263,7 @@ const std::vector<Bibliography>& Bibliographies() {
        {20, 4, 72, 11},
        kTitleWithContext,
        {{{"Strauss MB, ed. Familiar Medical Quotations.", "Little, Brown, 1968."}}}},
-      // The checker names its pages "Interactions", as the help finds them.
-      {{{"Drug interactions", "Interactions"}},
+      {{{"Drug interactions"}},
        {20, 4, 71, 20},
        kTitleWithContext,
        {{{"Gilman AG, et al., eds. Goodman and Gilman's The",

@@ -45,11 +45,10 @@ int MedCount = 0;
 std::string DoneAnswer;
 
 // The keys each window offers: F4 has nothing to show in these windows
-// but on a result page.
-constexpr KeyLineHint kFieldKeys[] = {
-    {"Enter", "next"}, {"Esc", "quit"}, {"F1", "help"}, {"F5", "biblio"}};
-constexpr KeyLineHint kGoOnKeys[] = {
-    {"any key", "next"}, {"Esc", "quit"}, {"F1", "help"}, {"F5", "biblio"}};
+// but on a result page, and the checker's own context has no bibliography
+// (F5 is the menu item's, from the menu).
+constexpr KeyLineHint kFieldKeys[] = {{"Enter", "next"}, {"Esc", "quit"}, {"F1", "help"}};
+constexpr KeyLineHint kGoOnKeys[] = {{"any key", "next"}, {"Esc", "quit"}, {"F1", "help"}};
 constexpr KeyLineHint kSuggestionKeys[] = {
     {"Y", "take it"}, {"any key", "type again"}, {"Esc", "quit"}, {"F1", "help"}};
 
@@ -69,8 +68,8 @@ void Reset() {
   FormContext = kOwnContext;
 }
 
-// Waits for a key with `hints` on the key line, serving F1 and F5; Esc
-// leaves "Escape" in the context. Returns the key.
+// Waits for a key with `hints` on the key line, serving F1; Esc leaves
+// "Escape" in the context. Returns the key.
 KeyCode WaitKey(std::span<const KeyLineHint> hints) {
   const KeyLineScope keys(hints);
   for (;;) {
@@ -79,7 +78,7 @@ KeyCode WaitKey(std::span<const KeyLineHint> hints) {
       FormContext = kEscapeContext;
       return key;
     }
-    if (key == kKeyF1 || key == kKeyF5) {
+    if (key == kKeyF1) {
       ServeReferenceKey(key, FormContext);
       continue;
     }
@@ -289,7 +288,7 @@ void ShowFindingDetails(const Finding& finding) {
 
 // The result page's key line: only the keys that do something on it.
 std::vector<KeyLineHint> PageKeys(const ResultPage& page, int p, int page_count) {
-  // Seven hints fill the 80 cells exactly; any key but these also goes on.
+  // Any key but these also goes on.
   static constexpr char kArrows[] = {kArrowUp, kArrowDown, '\0'};
   std::vector<KeyLineHint> keys;
   if (page.findings > 1) keys.push_back({kArrows, "pick"});
@@ -298,7 +297,6 @@ std::vector<KeyLineHint> PageKeys(const ResultPage& page, int p, int page_count)
   keys.push_back({"Enter", p < page_count ? "next" : "done"});
   keys.push_back({"Esc", "quit"});
   keys.push_back({"F1", "help"});
-  keys.push_back({"F5", "biblio"});
   return keys;
 }
 

@@ -368,7 +368,7 @@ TEST_F(Checker, ArrowsPickAFindingAndF4TellsItsDetails) {
   EXPECT_FALSE(RunChecker());
   EXPECT_EQ(KeyLineAtF1(),
             " \u2191\u2193-pick \u2551 F4-details \u2551 Enter-done \u2551 Esc-quit \u2551 "
-            "F1-help \u2551 F5-biblio")
+            "F1-help")
       << "one page: no PgUp, and Enter ends";
   EXPECT_EQ(AttrAt(3, 5), kHighlight);
   Press({keys::Down});

@@ -50,6 +50,32 @@ TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
   EXPECT_EQ(texts.size(), 252u);
 }
 
+// Every entry is rated on the mechanism rules' scale, with what to do in a
+// line that fits beside "-> " on a result page, and a source: the label
+// section or guideline where one is named, else the older tables' own.
+TEST(InteractionTables, EveryEntryIsRatedWithWhatToDo) {
+  int sourced = 0;
+  int entries = 0;
+  for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
+    for (const InteractionGroup& group : *table) {
+      for (const InteractionEntry& entry : group.entries) {
+        ++entries;
+        const std::string_view message = entry.message.view();
+        const EntryRating& rating = entry.rating;
+        EXPECT_FALSE(SeverityWord(rating.severity).empty()) << message;
+        EXPECT_FALSE(rating.management.empty()) << message;
+        EXPECT_LE(rating.management.size(), 70u) << message << ": " << rating.management;
+        EXPECT_NE(rating.management.back(), '.') << rating.management;
+        EXPECT_FALSE(OlderEntrySource(rating).empty()) << message;
+        if (!rating.source.empty()) ++sourced;
+      }
+    }
+  }
+  EXPECT_EQ(entries, 393);
+  // Named where the label or guideline is known with confidence.
+  EXPECT_GE(sourced, 90) << "of " << entries;
+}
+
 bool TestsTypedName(const std::vector<NameTest>& tests) {
   for (const NameTest& test : tests) {
     if (test.field == NameField::kTyped) return true;
