@@ -68,9 +68,11 @@ void Reset() {
   FormContext = kOwnContext;
 }
 
-// Waits for a key with `hints` on the key line, serving F1; Esc leaves
-// "Escape" in the context. Returns the key.
-KeyCode WaitKey(std::span<const KeyLineHint> hints) {
+// Waits for a key with `hints` on the key line, serving the reference keys
+// for the checker's context (F4 is returned instead where a result page
+// has its own use for it); Esc leaves "Escape" in the context. Returns the
+// key.
+KeyCode WaitKey(std::span<const KeyLineHint> hints, bool own_f4 = false) {
   const KeyLineScope keys(hints);
   for (;;) {
     const KeyCode key = ReadCommandKey();
@@ -78,7 +80,7 @@ KeyCode WaitKey(std::span<const KeyLineHint> hints) {
       FormContext = kEscapeContext;
       return key;
     }
-    if (key == kKeyF1) {
+    if (IsReferenceKey(key) && !(own_f4 && key == kKeyF4)) {
       ServeReferenceKey(key, FormContext);
       continue;
     }
@@ -336,7 +338,7 @@ void ShowResultPages(const std::vector<Finding>& findings) {
     int next = p + 1;
     for (bool waiting = true; waiting;) {
       if (!NoInteractionsNoted()) DrawPage(page, first_line, selected);
-      const KeyCode key = WaitKey(PageKeys(page, p, page_count));
+      const KeyCode key = WaitKey(PageKeys(page, p, page_count), true);
       const int last = page.first_finding + page.findings - 1;
       if (key == kKeyUp && selected > page.first_finding) {
         --selected;
