@@ -77,8 +77,9 @@ std::vector<Fact> PairRuleFacts(const Tags& a, const Tags& b) {
 }
 
 // Every set of entries that meets the three sides, at least two different
-// entries among them (a combination product can stand for two sides), in
-// the order first found, each once.
+// entries among them (a combination product can stand for two sides), each
+// once, in entry order. A set that holds a smaller one already meeting the
+// rule adds nothing and is left out.
 std::vector<std::vector<int>> TripleEntrySets(const TripleRule& rule, const std::vector<Tags>& tags) {
   const int n = static_cast<int>(tags.size());
   std::vector<std::vector<int>> sets;
@@ -96,6 +97,13 @@ std::vector<std::vector<int>> TripleEntrySets(const TripleRule& rule, const std:
       }
     }
   }
+  const std::vector<std::vector<int>> found = sets;
+  std::erase_if(sets, [&found](const std::vector<int>& set) {
+    return std::any_of(found.begin(), found.end(), [&set](const std::vector<int>& smaller) {
+      return smaller.size() < set.size() &&
+             std::includes(set.begin(), set.end(), smaller.begin(), smaller.end());
+    });
+  });
   std::sort(sets.begin(), sets.end());
   return sets;
 }

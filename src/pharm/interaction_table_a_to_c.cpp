@@ -535,7 +535,10 @@ const InteractionTable& InteractionTableAtoC() {
        {
            {{Is("AN NSAID"), Is("PROBENECID")},
             kDiureticDown},
-           {{Is("LITHIUM")}, kLithiumUp},
+           // Loop diuretics raise lithium less than thiazides do.
+           {{Is("LITHIUM")},
+            {kLithiumUp.message,
+             Moderate("Check the lithium level in 5-7 days", "lithium label 7")}},
        }},
       {{Is("A CA+ CHANNEL BLOCKER")},
        {

@@ -153,7 +153,10 @@ const InteractionTable& InteractionTableDtoZ() {
        }},
       {{Is("ETHACRYNIC ACID")},
        {
-           {{Is("LITHIUM")}, kLithiumUp},
+           // Loop diuretics raise lithium less than thiazides do.
+           {{Is("LITHIUM")},
+            {kLithiumUp.message,
+             Moderate("Check the lithium level in 5-7 days", "lithium label 7")}},
        }},
       {{Is("ETHER")},
        {

@@ -97,18 +97,19 @@ TEST(InteractionFindings, NameFormsGiveTheSameTopSeverity) {
 }
 
 // The kidney rule (a renin-angiotensin blocker, a diuretic and an NSAID)
-// is named for every set of names that meets it, and no pair is told less
-// severely in a longer list than alone.
+// is named for every set of names that meets it (a set holding a smaller
+// one that does is not named again), and no pair is told less severely in
+// a longer list than alone.
 TEST(InteractionFindings, TripleRuleInListsOfThreeToFive) {
   struct Case {
     std::vector<std::string> names;
-    std::vector<std::vector<int>> triples;  // the sets the rule must name
+    std::vector<std::vector<int>> triples;  // the sets the rule names, all of them
   };
   const Case cases[] = {
       {{"lisinopril", "hydrochlorothiazide", "ibuprofen"}, {{0, 1, 2}}},
-      {{"ibuprofen", "Zestoretic", "lisinopril"}, {{0, 1}, {0, 1, 2}}},
+      {{"ibuprofen", "Zestoretic", "lisinopril"}, {{0, 1}}},
       {{"Motrin", "Naprosyn", "Zestoretic"}, {{0, 2}, {1, 2}}},
-      {{"Zestoretic", "Motrin", "Naprosyn", "Lasix"}, {{0, 1}, {0, 2}, {0, 1, 3}, {0, 2, 3}}},
+      {{"Zestoretic", "Motrin", "Naprosyn", "Lasix"}, {{0, 1}, {0, 2}}},
       {{"lithium", "Motrin", "losartan", "Naprosyn", "furosemide"},
        {{1, 2, 4}, {2, 3, 4}}},
       {{"Motrin", "Naprosyn", "Indocin", "Zestoretic", "Capozide"},
@@ -116,16 +117,16 @@ TEST(InteractionFindings, TripleRuleInListsOfThreeToFive) {
   };
   for (const Case& c : cases) {
     const std::vector<Finding> findings = FindInteractions(Meds(c.names));
-    for (const std::vector<int>& set : c.triples) {
-      const bool named = std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
-        return f.entries == set &&
-               std::any_of(f.facts.begin(), f.facts.end(), [](const Fact& fact) {
-                 return fact.message.find("triple whammy") != std::string_view::npos &&
-                        fact.severity == kMajor;
-               });
-      });
-      EXPECT_TRUE(named) << Joined(c.names) << "set of " << set.size() << "\n" << Shown(findings);
+    std::vector<std::vector<int>> named;
+    for (const Finding& f : findings) {
+      for (const Fact& fact : f.facts) {
+        if (fact.message.find("triple whammy") == std::string_view::npos) continue;
+        EXPECT_EQ(fact.severity, kMajor) << f.header;
+        named.push_back(f.entries);
+      }
     }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, c.triples) << Joined(c.names) << "\n" << Shown(findings);
     const int n = static_cast<int>(c.names.size());
     for (int i = 0; i + 1 < n; ++i) {
       for (int j = i + 1; j < n; ++j) {
