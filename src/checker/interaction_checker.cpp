@@ -70,22 +70,9 @@ void Reset() {
 
 // Waits for a key with `hints` on the key line, serving the reference keys
 // for the checker's context (F4 is returned instead where a result page
-// has its own use for it); Esc leaves "Escape" in the context. Returns the
-// key.
+// has its own use for it); Esc leaves "Escape" in the context.
 KeyCode WaitKey(std::span<const KeyLineHint> hints, bool own_f4 = false) {
-  const KeyLineScope keys(hints);
-  for (;;) {
-    const KeyCode key = ReadCommandKey();
-    if (key == kKeyEsc) {
-      FormContext = kEscapeContext;
-      return key;
-    }
-    if (IsReferenceKey(key) && !(own_f4 && key == kKeyF4)) {
-      ServeReferenceKey(key, FormContext);
-      continue;
-    }
-    return key;
-  }
+  return AwaitAnyKey(FormContext, hints, own_f4 ? kKeyF4 : KeyCode{0});
 }
 
 // False when the user left with Esc.
