@@ -159,7 +159,7 @@ bool ReadMedications() {
     } else {
       OpenWindow(30, 8, 70, 14, AccentColour, Framed, "None", kPressAnyKey);
       WriteAt(3, 3, "Done entering meds (Y/N): ");
-      EditYesNoField(29, 3, DoneAnswer, FormContext);
+      EditYesNoField(29, 3, DoneAnswer, FormContext, true);
       if (Escaped()) {
         CloseWindow();
         CloseWindow();

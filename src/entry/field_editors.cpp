@@ -135,14 +135,15 @@ class FieldLine {
 // it at once, which the key line and the F1 screen say, since an Enter
 // typed after the letter would answer the next field.
 void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
-                     ContextString& context) {
+                     ContextString& context, bool help_only = false) {
   const bool sex = kind == FieldKind::kSex;
   const KeyLineHint hints[] = {{sex ? "M/F: one key, no Enter" : "Y/N: one key, no Enter", ""},
                            {"Esc", "quit"},
                            {"F1", "help"},
                            {"F4", "more info"},
                            {"F5", "biblio"}};
-  const KeyLineScope keys(hints, sex ? kSexNote : kYesNoNote);
+  const std::span<const KeyLineHint> shown(hints, help_only ? 3 : 5);
+  const KeyLineScope keys(shown, sex ? kSexNote : kYesNoNote);
   const std::uint8_t kept = TextAttribute();
   std::string entry;
   CursorOn();
@@ -224,6 +225,11 @@ double EditNumberField(int column, int row, const FieldRule& rule, ContextString
 
 void EditSexField(int column, int row, std::string& answer, ContextString& context) {
   EditLetterField(column, row, FieldKind::kSex, answer, context);
+}
+
+void EditYesNoField(int column, int row, std::string& answer, ContextString& context,
+                    bool help_only) {
+  EditLetterField(column, row, FieldKind::kYesNo, answer, context, help_only);
 }
 
 void EditYesNoField(int column, int row, std::string& answer, ContextString& context) {

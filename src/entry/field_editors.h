@@ -24,6 +24,10 @@ namespace clinavex {
 void EditSexField(int column, int row, std::string& answer, ContextString& context);
 // The same with Y and N.
 void EditYesNoField(int column, int row, std::string& answer, ContextString& context);
+// The same; with `help_only` the key line offers F1 alone of the reference
+// keys, for a context that has no more information or bibliography.
+void EditYesNoField(int column, int row, std::string& answer, ContextString& context,
+                    bool help_only);
 
 // Capitals, blanks, "/" and "-" (small letters are taken as capitals), at
 // most `width` of them, edited in insert mode. Enter ends the field; F2

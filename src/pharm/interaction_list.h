@@ -2,8 +2,8 @@
 // header naming the pair, then the effect indented by three blanks), and
 // the arithmetic that splits the lines into result pages of 14.
 //
-// The list grows with every interaction found: five medications can give
-// more than twenty interactions, and every one of them is kept and paged.
+// The list grows with every finding: twenty medications can give far more
+// than twenty interactions, and every one of them is kept and paged.
 #pragma once
 
 #include <string_view>

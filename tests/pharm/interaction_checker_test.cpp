@@ -216,6 +216,18 @@ TEST_F(Checker, ASuggestionIsTakenWithY) {
   EXPECT_EQ(KeyLineAtF1(), " Y-take it \u2551 any key-type again \u2551 Esc-quit \u2551 F1-help");
 }
 
+// The field and the question offer F1 alone of the reference keys: the
+// checker's pages have no more information or bibliography of their own.
+TEST_F(Checker, FieldAndQuestionOfferTheKeysThatWork) {
+  WatchKeyLine();
+  Press({keys::Enter, keys::F1});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(KeyLineAtF1(), " Enter-next \u2551 Esc-quit \u2551 F1-help");
+  Press({keys::Enter, keys::F1});  // the empty field: the question
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(KeyLineAtF1(), " Y/N: one key, no Enter \u2551 Esc-quit \u2551 F1-help") << ScreenDump();
+}
+
 TEST_F(Checker, MisspeltFirstNameAsksForTheFirstAgain) {
   Press({keys::Enter});
   Names({"zestrill"});
