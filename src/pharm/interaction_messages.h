@@ -67,13 +67,13 @@ inline constexpr RatedText kDisulfiramLike{
     Moderate("Advise no alcohol during treatment")};
 inline constexpr RatedText kAlcoholGiBleeding{
     MessageText::Join(kUp, " risk of GI bleeding; avoid alcohol during therapy"),
-    Moderate("Advise limiting alcohol; watch for GI bleeding", "aspirin and NSAID Drug Facts labels, stomach bleeding warning")};
+    Moderate("Advise limiting alcohol; watch for GI bleeding")};
 inline constexpr RatedText kAlcoholCns{
     "Caution: impairs CNS, avoid concurrent use in alcohol users",
     Moderate("Advise no alcohol; warn about driving")};
 inline constexpr RatedText kHypokalemiaDigitalis{
     MessageText::Join("Hypokalemia ", kUp, " digitalis toxicity; monitor K+ and Mg++"),
-    Moderate("Check K+ and Mg++ and keep them normal; watch for toxicity", "Lanoxin label 7")};
+    Moderate("Check K+ and Mg++ and keep them normal; watch for toxicity")};
 inline constexpr RatedText kCnsDepression{
     "Additive sedation and CNS depression; use with caution",
     Moderate("Warn of sedation; no driving until the effect is known")};
@@ -95,7 +95,7 @@ inline constexpr RatedText kPhenytoinUp{
     Moderate("Check the phenytoin level; lower the dose if toxic")};
 inline constexpr RatedText kDigoxinUp{
     MessageText::Join("May ", kUp, " digoxin levels; watch for toxicity, check levels"),
-    Moderate("Check the digoxin level; lower the dose if it rises", "Lanoxin label 7")};
+    Moderate("Check the digoxin level; lower the dose if it rises")};
 inline constexpr RatedText kTheophyllineUp{
     MessageText::Join("May ", kUp, " theophylline levels; watch for toxicity, check levels"),
     Moderate("Check the theophylline level; lower the dose if it rises")};
