@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/bounded_string.h"
+#include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
 #include "base/text_screen_model.h"
 #include "console/console.h"
@@ -28,7 +29,7 @@ namespace clinavex {
 namespace {
 
 constexpr std::string_view kTitle = "Medication interactions";
-constexpr std::string_view kOwnContext = "Interactions";
+constexpr std::string_view kOwnContext = key::kInteractions;
 constexpr std::string_view kNotFound = " is not in the tables";
 constexpr int kMaxMedications = 20;
 constexpr int kFieldWidth = 22;

@@ -21,7 +21,7 @@
 #include "pharm/interactions_command.h"
 #include "shell/feature_seams.h"
 #include "pharm/mechanism_rules.h"
-#include "pharm/pharm_screen_test.h"
+#include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
 
 namespace clinavex {
