@@ -60,8 +60,8 @@ std::optional<Severity> TopSeverity(const std::vector<std::string>& names) {
   return PairSeverity(FindInteractions(Meds(names)), 0, 1);
 }
 
-// A generic, its brands, its class word: one answer for every form that the
-// older tables know.
+// A generic, its brands, its class word, a combination by brand or by its
+// ingredients, a long name: one answer for every form the tables know.
 TEST(InteractionFindings, NameFormsGiveTheSameTopSeverity) {
   struct Case {
     std::vector<std::string> forms_a;
@@ -80,6 +80,11 @@ TEST(InteractionFindings, NameFormsGiveTheSameTopSeverity) {
        kCI},
       {{"repaglinide", "Prandin"}, {"gemfibrozil", "Lopid"}, kCI},
       {{"ketoconazole", "Nizoral"}, {"triazolam", "Halcion", "alprazolam", "Xanax"}, kCI},
+      // Combination products, by brand and by their ingredients' names.
+      {{"lithium", "Lithobid"}, {"Zestoretic", "Prinzide", "lisinopril/hydrochlorothiazide"}, kMajor},
+      // A name longer than the window's 22 cells.
+      {{"warfarin", "Coumadin"}, {"Bactrim", "Bactrim DS", "Septra", "sulfamethoxazole/trimethoprim"},
+       kMajor},
   };
   for (const Case& c : cases) {
     for (const std::string& a : c.forms_a) {
