@@ -310,8 +310,9 @@ const InteractionTable& InteractionTableAtoC() {
       {{Is("AN ORAL ANTICOAGULANT")},
        {
            // The drugs that raise the INR markedly, then those that raise it
-           // less; one message, two ratings.
-           {{Is("AMIODARONE"), Is("METRONIDAZOLE"), Is("A SULFONAMIDE"), Is("CHLORAMPHENICOL"),
+           // less; one message, two ratings. Amiodarone's own entry, with
+           // the dose to cut, tells of it.
+           {{Is("METRONIDAZOLE"), Is("A SULFONAMIDE"), Is("CHLORAMPHENICOL"),
              Is("DANAZOL"), Is("MICONAZOLE"), Is("TRIMETHOPRIM/SULFA"), Is("PHENYLBUTAZONE"),
              Is("ASPIRIN"), Is("OXYPHENBUTAZONE"), Is("SULFINPYRAZONE")},
             UnlessIt(TypedSulfasalazine()),

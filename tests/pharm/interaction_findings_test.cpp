@@ -156,7 +156,10 @@ TEST(InteractionFindings, OneFindingPerPairMostSevereFirst) {
   ASSERT_EQ(findings.size(), 1u) << Shown(findings);
   const Finding& f = findings.front();
   EXPECT_EQ(f.header, "AN ORAL ANTICOAGULANT (WARFARIN) and AMIODARONE:");
-  EXPECT_GE(f.facts.size(), 3u);
+  // The mechanism rule, then amiodarone's own older entry with the dose to
+  // cut; the warfarin group's general entry no longer repeats it.
+  ASSERT_EQ(f.facts.size(), 2u) << Shown(findings);
+  EXPECT_NE(f.facts[1].message.find("cut warfarin dose by 1/3 to 1/2"), std::string_view::npos);
   EXPECT_TRUE(std::is_sorted(f.facts.begin(), f.facts.end(),
                              [](const Fact& a, const Fact& b) { return a.severity < b.severity; }));
   const std::vector<std::string> lines = FindingLines(f);
