@@ -94,8 +94,8 @@ void PrintText(const std::vector<Medication>& medications, const std::vector<std
 }
 
 nlohmann::ordered_json FactJson(const Fact& fact) {
-  return {{"severity", std::string(SeverityKey(fact.severity))},
-          {"effect", Unicode(fact.effect)},
+  return {{"effect", Unicode(fact.effect)},
+          {"severity", std::string(SeverityKey(fact.severity))},
           {"management", std::string(fact.management)},
           {"source", std::string(fact.source)}};
 }

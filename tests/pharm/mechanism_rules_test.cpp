@@ -391,9 +391,6 @@ TEST(MechanismTables, EveryEntryIsCompleteAndFits) {
   for (const auto* rules : {&DrugRulesAtoL(), &DrugRulesMtoZ()}) {
     for (const DrugRule& rule : *rules) older.insert(rule.canonical);
   }
-  // Trazodone's canonical name as it was misspelt; the serotonergic class
-  // still lists it beside TRAZODONE until the class data drops it.
-  older.insert("TRAZADONE");
   for (const DrugClass& drug_class : DrugClasses()) {
     for (std::string_view member : drug_class.members) {
       const bool known = generics.contains(member) || older.contains(member);
