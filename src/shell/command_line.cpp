@@ -194,13 +194,18 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   app.add_subcommand("sheets", "List the patient education sheets");
   std::string sheet_name;
   CLI::App* sheet = app.add_subcommand(
-      "sheet", "Print a patient education sheet (as text when the output is not a terminal)");
+      "sheet", "Write a patient education sheet as text on standard output, or print it "
+               "(--printer or CLINAVEX_PRINTER), or write it as a PDF (--pdf)");
   sheet->add_option("NAME", sheet_name, "The sheet's name, in any case")->required();
   sheet->add_option("--printer", printer, printer_help);
+  std::string pdf_path;
+  const std::string pdf_help = "Write a PDF file instead (- for standard output)";
+  CLI::Option* sheet_pdf = sheet->add_option("--pdf", pdf_path, pdf_help)->type_name("FILE");
 
   OffWorkRequest off_work;
   CLI::App* off_work_command = app.add_subcommand(
-      "off-work", "Print an off-work certificate (as text when the output is not a terminal)");
+      "off-work", "Write an off-work certificate as text on standard output, or print it "
+                  "(--printer or CLINAVEX_PRINTER), or write it as a PDF (--pdf)");
   off_work_command->add_option("--name", off_work.name, "The patient's name")
       ->required()
       ->type_name("NAME");
@@ -216,6 +221,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   off_work_command->add_option("--clinician", off_work.clinician, "The clinician's name (optional)")
       ->type_name("NAME");
   off_work_command->add_option("--printer", printer, printer_help);
+  CLI::Option* off_work_pdf =
+      off_work_command->add_option("--pdf", pdf_path, pdf_help)->type_name("FILE");
   std::vector<std::string> prevention_words;
   CLI::App* prevention = app.add_subcommand(
       "prevention", "The USPSTF A and B recommendations and adult immunizations for a patient");
@@ -328,16 +335,27 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     return Finish(RunChartCommand(chart_name, path, mono, out, err, mark), out, err);
   }
   if (app.got_subcommand("sheets")) return RunSheetsCommand(out, err);
-  if (!InstallPrinterFrom(printer, err)) return 2;
-  if (sheet->parsed()) {
-    // Text when the output goes to a file or a pipe, unless a printer is named.
-    const bool to_printer = !printer.empty() || (&out == &std::cout && isatty(STDOUT_FILENO));
-    return RunSheetCommand({sheet_name, to_printer}, out, err);
-  }
-  if (off_work_command->parsed()) {
-    off_work.to_printer = !printer.empty() || (&out == &std::cout && isatty(STDOUT_FILENO));
+  if (sheet->parsed() || off_work_command->parsed()) {
+    // Text on the standard output unless a printer or a PDF file is named.
+    const bool pdf = sheet_pdf->count() + off_work_pdf->count() > 0;
+    if (pdf && pdf_path.empty()) {
+      err << "clinavex: --pdf needs a file name (or - for standard output)\n";
+      return kBadArguments;
+    }
+    if (pdf && !printer.empty()) {
+      err << "clinavex: give --printer or --pdf, not both\n";
+      return kBadArguments;
+    }
+    const char* variable = std::getenv("CLINAVEX_PRINTER");
+    const bool to_printer =
+        !pdf && (!printer.empty() || (variable != nullptr && *variable != '\0'));
+    if (to_printer && !InstallPrinterFrom(printer, err)) return kBadArguments;
+    if (sheet->parsed()) return RunSheetCommand({sheet_name, to_printer, pdf_path}, out, err);
+    off_work.to_printer = to_printer;
+    off_work.pdf = pdf_path;
     return RunOffWorkCommand(off_work, out, err);
   }
+  if (!InstallPrinterFrom(printer, err)) return 2;
   return RunInteractive(mono, err);
 }
 

@@ -264,7 +264,7 @@ TEST_F(OffWorkForm, TypedThroughAndPrinted) {
   Press({keys::Enter});
   Type("Dr A. Jones");
   Press({keys::Enter});
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});  // printed from the preview
   const std::string before = testing::Snapshot();
   ASSERT_FALSE(Run([] { PrintOffWorkCertificate(); }).script_exhausted) << ScreenDump();
   EXPECT_EQ(terminal().tones().size(), 3u);
