@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -228,8 +229,10 @@ std::string Expanded(const std::string& path) {
 
 std::string DefaultPath(const PrintItem& item, SaveKind kind) {
   std::string directory = LastDirectory();
-  if (directory.empty()) {
-    std::error_code ec;
+  std::error_code ec;
+  // The current directory, until a file is saved somewhere that is still
+  // there.
+  if (directory.empty() || !std::filesystem::is_directory(directory, ec)) {
     directory = std::filesystem::current_path(ec).string();
   }
   if (!directory.empty() && directory.back() != '/') directory += '/';
@@ -292,7 +295,13 @@ std::string ScreenTextOf(std::string_view line) {
   std::size_t at = 0;
   while (at < line.size()) {
     if (const auto code = platform::DecodeUtf8(line, at)) {
-      bytes += static_cast<char>(platform::UnicodeToCp437(*code).value_or('?'));
+      std::optional<std::uint8_t> byte = platform::UnicodeToCp437(*code);
+      // The PC's glyphs below the blank (arrows, triangles) are what a
+      // topic page draws its flowcharts with.
+      for (std::uint8_t low = 1; !byte && low < ' '; ++low) {
+        if (platform::Cp437ToUnicode(low) == *code) byte = low;
+      }
+      bytes += static_cast<char>(byte.value_or('?'));
     } else {
       bytes += line[at++];
     }
