@@ -501,7 +501,11 @@ std::string PdfDocument(std::string_view text, const platform::PaperSize& paper,
   if (!use.used().empty()) font_list += " /F2 " + std::to_string(AddDrawnFont(pdf, use)) + " 0 R";
   pdf.Set(fonts, font_list + " >>");
   std::string kid_list;
-  for (int kid : kids) kid_list += " " + std::to_string(kid) + " 0 R";
+  for (int kid : kids) {
+    kid_list += ' ';
+    kid_list += std::to_string(kid);
+    kid_list += " 0 R";
+  }
   pdf.Set(pages, "<< /Type /Pages /Kids [" + kid_list.substr(1) + "] /Count " +
                      std::to_string(kids.size()) + " >>");
   pdf.Set(catalogue, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");

@@ -2,8 +2,8 @@
 // printer would set them, with a chart as a picture on a page of its own.
 // Written here rather than through a PDF library: the pages hold nothing
 // but lines of a fixed-pitch font and at most one 16-colour picture, and
-// the few hundred lines below cost the static binary some 20 KB where the
-// smallest library would add hundreds.
+// the few hundred lines below cost the static release binary 65 KB where
+// the smallest library would add several hundred (README, "PDF").
 //
 // The text is set in Courier, one of the fonts every PDF reader carries,
 // so nothing is embedded. The PC's drawing characters (box lines, arrows,

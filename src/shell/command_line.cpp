@@ -125,7 +125,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
       ->type_name("DIR");
   std::string printer;
   const std::string printer_help =
-      "Where sheets print: cups, cups:NAME, a device path or file:PATH (or CLINAVEX_PRINTER)";
+      "Print there rather than write text: cups, cups:NAME, a device path or file:PATH (or "
+      "CLINAVEX_PRINTER)";
   app.add_option("--printer", printer, printer_help);
   app.require_subcommand(0, 1);
   app.fallthrough();  // the options above may follow a command too
@@ -156,7 +157,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   CLI::App* chart = app.add_subcommand("chart", "Show a nomogram in the terminal, or write it as PNG");
   chart->add_option("CHART", chart_name, "acid-base or acetaminophen")->required();
   CLI::Option* png =
-      chart->add_option("--png", png_path, "Write a 640 x 480 PNG file instead (- for standard output)")
+      chart->add_option("--png", png_path, "Write the chart alone as a 640 x 480 PNG file instead (- for standard output)")
           ->type_name("FILE");
   double mark_ph = 0;
   double mark_paco2 = 0;
