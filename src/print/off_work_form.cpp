@@ -17,6 +17,7 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "print/line_edit.h"
 #include "print/off_work_certificate.h"
 #include "print/print_preview.h"
 
@@ -82,19 +83,7 @@ FieldEnd EditLine(int column, int row, std::size_t width, std::string& text) {
     WriteAt(column, row, text + std::string(width - text.size(), kFill));
     GotoXY(column + static_cast<int>(at), row);
     const KeyCode key = ReadCommandKey();
-    if (key >= ' ' && key <= '~') {
-      if (text.size() < width) text.insert(at++, 1, static_cast<char>(key));
-      continue;
-    }
-    switch (key) {
-      case kKeyLeft: if (at > 0) --at; continue;
-      case kKeyRight: if (at < text.size()) ++at; continue;
-      case kKeyHome: at = 0; continue;
-      case kKeyEnd: at = text.size(); continue;
-      case kKeyBackspace: if (at > 0) text.erase(--at, 1); continue;
-      case kKeyDel: if (at < text.size()) text.erase(at, 1); continue;
-      default: break;
-    }
+    if (EditLineKey(key, text, at, width)) continue;
     FieldEnd end = FieldEnd::kNext;
     if (key == kKeyEnter || key == kKeyF2) {
       end = FieldEnd::kNext;

@@ -20,6 +20,7 @@
 #include "console/console.h"
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
+#include "print/line_edit.h"
 #include "print/printer.h"
 
 namespace clinavex {
@@ -196,19 +197,7 @@ bool EditPath(int column, int row, std::size_t width, std::string& text) {
     WriteAt(column, row, shown + std::string(width - shown.size(), kFill));
     GotoXY(column + static_cast<int>(at - first), row);
     const KeyCode key = ReadCommandKey();
-    if (key >= ' ' && key <= '~') {
-      if (text.size() < kLongest) text.insert(at++, 1, static_cast<char>(key));
-      continue;
-    }
-    switch (key) {
-      case kKeyLeft: if (at > 0) --at; continue;
-      case kKeyRight: if (at < text.size()) ++at; continue;
-      case kKeyHome: at = 0; continue;
-      case kKeyEnd: at = text.size(); continue;
-      case kKeyBackspace: if (at > 0) text.erase(--at, 1); continue;
-      case kKeyDel: if (at < text.size()) text.erase(at, 1); continue;
-      default: break;
-    }
+    if (EditLineKey(key, text, at, kLongest)) continue;
     if (key == kKeyEnter || key == kKeyEsc) {
       SetColour(NormalColour);
       CursorOff();
