@@ -211,6 +211,10 @@ class Soak : public testing::ScreenTest {
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
       settings_.push_back(std::make_unique<EnvironmentSetting>(name, scratch_));
     }
+    // A printout saved from the print preview goes to the directory it
+    // offers, the current one: the scratch directory.
+    previous_directory_ = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);
     printed_path_ = scratch_ + "/printed";
     fifo_path_ = scratch_ + "/fifo";
     ASSERT_EQ(::mkfifo(fifo_path_.c_str(), 0600), 0);
@@ -266,6 +270,7 @@ class Soak : public testing::ScreenTest {
     cups_.reset();
     settings_.clear();
     std::error_code ignored;
+    if (!previous_directory_.empty()) std::filesystem::current_path(previous_directory_, ignored);
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
     g_soak = nullptr;
     ScreenTest::TearDown();
@@ -822,6 +827,7 @@ class Soak : public testing::ScreenTest {
   long menu_checks_ = 0;
   long pictures_ = 0;
   std::string scratch_;
+  std::filesystem::path previous_directory_;
   std::vector<std::unique_ptr<EnvironmentSetting>> settings_;
   std::string printed_path_;
   std::string fifo_path_;
