@@ -55,7 +55,8 @@ bool Scrolls(const PreviewState& s) { return static_cast<int>(s.lines.size()) > 
 
 void DrawHeading(const PreviewState& s) {
   SetColour(AccentColour);
-  std::string heading = " Print preview: " + ScreenTextOf(s.item.title);
+  constexpr std::size_t kLongestTitle = 40;
+  std::string heading = " Print preview: " + ScreenTextOf(s.item.title).substr(0, kLongestTitle);
   std::string right;
   if (!s.status.empty()) {
     right = s.status;
@@ -64,7 +65,6 @@ void DrawHeading(const PreviewState& s) {
     right = "lines " + std::to_string(s.top + 1) + "-" + std::to_string(last) + " of " +
             std::to_string(s.lines.size());
   }
-  heading = heading.substr(0, kWidth);
   const std::size_t room = kWidth - 1 - heading.size();
   right = ScreenTextOf(right).substr(0, room > 1 ? room - 1 : 0);
   heading += std::string(kWidth - heading.size() - right.size() - 1, ' ') + right + " ";
@@ -273,7 +273,7 @@ bool Print(PreviewState& s, std::string_view kept) {
     PrinterOutput.Write(PrinterDocument(s.item));
     if (PrinterOutput.Send(s.item.title)) return true;
   }
-  s.status = "not printed";
+  s.status = "not printed; D or T saves it";
   return false;
 }
 

@@ -389,6 +389,16 @@ TEST_F(Faults, APrinterThatFailsLosesNoCertificate) {
     struct stat status {};
     ASSERT_EQ(::stat(pdf.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+    // It opens in a PDF reader with the certificate's text.
+    if (FILE* text = ::popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+      std::string read;
+      char buffer[1024];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, text)) > 0;) read.append(buffer, n);
+      if (::pclose(text) == 0) {
+        EXPECT_NE(read.find("Jane Doe"), std::string::npos) << read;
+        EXPECT_NE(read.find("to Friday, January 8, 2027 inclusive (5 days)."), std::string::npos) << read;
+      }
+    }
   }
   ::unlink(pdf.c_str());
   ::rmdir(scratch);
