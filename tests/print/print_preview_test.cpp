@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/temp_directory.h"
+#include "support/temp_directory.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "platform/graphics/palette.h"
