@@ -348,11 +348,5 @@ class Generator {
 }  // namespace clinavex::content
 
 int main(int argc, char** argv) {
-  using namespace clinavex::content;
-  return GeneratorMain(argc, argv,
-                       [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
-                         Generator generator(diagnostics);
-                         for (const std::string& input : inputs) generator.Read(input);
-                         return generator.Source();
-                       });
+  return clinavex::content::GeneratorMainOf<clinavex::content::Generator>(argc, argv);
 }
