@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "calc/calc_command.h"
+#include "calc/calculator.h"
 
 namespace clinavex {
 namespace {
@@ -49,10 +50,14 @@ TEST(UnitConversion, ShownUnitsFollowSetupsChoices) {
   EXPECT_EQ(ShownUnit(kCreatinine, UnitSystem::kEnglish, LabUnits::kSi).name, "umol/l");
   EXPECT_EQ(ShownUnit(kGlucose, UnitSystem::kMetric, LabUnits::kConventional).name, "mg/dl");
   EXPECT_EQ(ShownUnit(kNone, UnitSystem::kEnglish, LabUnits::kSi).name, "");
-  EXPECT_EQ(QuantityOf("creat", "mg/100 ml"), kCreatinine);
-  EXPECT_EQ(QuantityOf("chol", "mg/dl"), kCholesterol);
-  EXPECT_EQ(QuantityOf("temp", "degrees Celsius"), kTemperature);
-  EXPECT_EQ(QuantityOf("na", "mEq/L"), kNone);
+  // The quantity a field holds is declared in its row, not read from its key.
+  const auto quantity = [](std::string_view calculator, std::string_view key) {
+    return FindField(CalculatorNamed(calculator)->fields, key).quantity;
+  };
+  EXPECT_EQ(quantity("apache", "creat"), kCreatinine);
+  EXPECT_EQ(quantity("cardiac-risk", "chol"), kCholesterol);
+  EXPECT_EQ(quantity("apache", "temp"), kTemperature);
+  EXPECT_EQ(quantity("osmolality", "na"), kNone);
 }
 
 std::string CalcJson(const std::string& name, const std::vector<std::string>& words) {
