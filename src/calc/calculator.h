@@ -17,9 +17,10 @@
 //   static_assert(KeyAt(kFields, Field::kHeight) == "height");
 //   constexpr EntryWindowLook kWindows[] = {
 //       {.corners = {12, 5, 68, 17}, .footer = kQuitHelpFooter}};
-//   CalculatorResult Compute(const Answers& a, const UnitChoice&) {
+//   CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
 //     const BodyMassIndex bmi = ComputeBmi(a.Number(Field::kWeight), a.Number(Field::kHeight), 0);
-//     return {.boxes = {BmiBox(bmi)}, .json = {{"bmi", bmi.bmi}}};
+//     return {.boxes = {BmiBox(bmi, ShownUnit(Quantity::kWeight, shown))},
+//             .json = {{"bmi", bmi.bmi}}};
 //   }
 //   extern const Calculator kBmiCalculator{
 //       .name = "bmi", .summary = "body mass index", .example = "weight=80 height=175",
@@ -62,8 +63,10 @@ inline constexpr std::string_view kQuitMoreInfoFooter = "  Esc-quit    F4-more i
 // field up to the next window's first.
 struct EntryWindowLook {
   int first_field = 0;
-  std::string_view context = {};  // names the window (and its title); empty: the form's context stays
-  WindowCorners corners{};
+  // Names the window for F1, F4 and F5 and in its title; empty: the form's
+  // context stays.
+  std::string_view context = {};
+  WindowCorners corners = {};
   std::string_view footer = {};
   std::span<const PromptPiece> lines = {};  // its fixed texts
   // "  All questions must be answered..." heads the window, and a pass
@@ -106,7 +109,7 @@ struct HandedValue {
 // A key on a result box that goes on to another calculator's form, handing
 // it the answers this one already has.
 struct FollowOn {
-  int box = 0;  // the box that offers it; -1: the last one
+  int box = 0;   // the box that offers it; -1: the last one
   char key = 0;  // a capital; the small letter works too
   std::string_view footer = {};      // the box's footer, saying so
   std::string_view calculator = {};  // the name of the calculator it goes on to
@@ -121,10 +124,10 @@ struct DataFileError {
 };
 
 struct CalculatorResult {
-  std::vector<ResultBox> boxes = {};  // in the order shown, warnings already in them
-  JsonFields json = JsonFields::object();  // `--json` adds "warnings" after these
-  std::vector<std::string> warnings = {};       // where the method does not fit
-  std::vector<std::string> notes = {};          // printed after the boxes' lines
+  std::vector<ResultBox> boxes = {};             // in the order shown, warnings in them
+  JsonFields json = JsonFields::object();        // `--json` adds "warnings" after these
+  std::vector<std::string> warnings = {};        // where the method does not fit
+  std::vector<std::string> notes = {};           // printed after the boxes' lines
   std::optional<DataFileError> data_error = {};  // then nothing else is shown
   // pH and pCO2, which the form marks on the acid-base chart first.
   std::optional<std::pair<double, double>> acid_base_point = {};
@@ -158,14 +161,14 @@ struct Calculator {
                                            const CalculatorResult& result) = nullptr;
 
   // --- the form in the menus
-  std::string_view item = {};     // the menu item that runs it; empty: reached from another form
-  std::string_view context = {};  // what F1, F4 and F5 are given while it waits
+  std::string_view item = {};          // the menu item that runs it; empty: reached from a form
+  std::string_view context = {};       // what F1, F4 and F5 are given while it waits
   FormContextString context_string = FormContextString::kOwn;
   std::string_view help = {};          // the key of its F1 "Info" screen
   std::string_view bibliography = {};  // the key of its F5 entry; empty: it has none
   const IntroductionBox* introduction = nullptr;
   int window_again = -1;  // the window asked again while the answers are refused
-  PromptPiece window_again_line{};  // added to it then, saying why
+  PromptPiece window_again_line = {};  // added to it then, saying why
   // The result takes a while (files are read): a busy box stands meanwhile
   // and the keys typed then are discarded.
   bool slow = false;

@@ -1,6 +1,7 @@
 // The calculators' form runner.
 #include "forms/form_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -89,7 +90,7 @@ class FormAnswerSource : public AnswerSource {
 
  private:
   void Open();
-  FieldAnswer AskInUnit(const FormField& field);
+  FieldAnswer AskInUnit(const FormField& field, bool enter_alone_keeps);
   const HandedAnswer* HandedFor(const FormField& field) const {
     for (const HandedAnswer& handed : handed_) {
       if (handed.key == field.key) return &handed;
@@ -131,19 +132,29 @@ void FormAnswerSource::Open() {
   open_ = true;
 }
 
-FieldAnswer FormAnswerSource::AskInUnit(const FormField& field) {
+FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, bool enter_alone_keeps) {
+  // A field with an offered answer takes Enter alone (0) too, whatever its
+  // lower bound; any other value still keeps to the field's own bounds.
+  FormField asked = field;
+  if (enter_alone_keeps) asked.rule.low = std::min(asked.rule.low, 0.0);
   const Unit unit = ShownUnit(field.quantity, SetupUnits());
-  if (field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name) {
-    return AskField(field, context_);
+  const bool own_unit =
+      field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;
+  if (own_unit) {
+    for (;;) {
+      FieldAnswer answer = AskField(asked, context_);
+      if (context_ == kEscapeContext || answer.number == 0 || WithinBounds(field.rule, answer.number))
+        return answer;
+      Beep(200);
+    }
   }
-  FormField shown = field;
-  shown.rule = RuleInUnit(field.rule, unit);
+  asked.rule = RuleInUnit(asked.rule, unit);
   if (!PromptMarksUnit(field)) {
     SetColour(NormalColour);
-    WriteAt(shown.column + shown.rule.width + 1, shown.row, unit.name);
+    WriteAt(asked.column + asked.rule.width + 1, asked.row, unit.name);
   }
   for (;;) {
-    FieldAnswer answer = AskField(shown, context_, unit.name);
+    FieldAnswer answer = AskField(asked, context_, unit.name);
     if (context_ == kEscapeContext || answer.number == 0) return answer;
     // Converted exactly; a whole-number field takes the nearest whole
     // number, and a value outside the field's own bounds is refused.
@@ -165,7 +176,7 @@ bool FormAnswerSource::Ask(int index, FieldAnswer& answer) {
     return true;
   }
   if (!open_ && pending_ >= 0) Open();
-  answer = AskInUnit(field);
+  answer = AskInUnit(field, handed != nullptr);
   if (context_ == kEscapeContext) {
     CloseWindow(pending_);
     return false;
