@@ -25,6 +25,15 @@ SOAK_KEYS ?= 1000000
 # say nothing useful here.
 MAKEFLAGS += --no-print-directory
 
+# bash with pipefail, so that a build piped through a filter still fails
+# when the build fails.
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+
+# The "Built target" lines of an up-to-date build say nothing: make run
+# shows only what was compiled.
+QUIET_UP_TO_DATE := | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
+
 .PHONY: all deps test-deps check-deps build compile run test fuzz soak bench install uninstall clean
 
 all: build
@@ -47,7 +56,7 @@ build: deps
 
 # The release build alone, for install: no package installer runs.
 compile: check-deps $(RELEASE)/CMakeCache.txt
-	@cmake --build $(RELEASE) -j $(JOBS) --target clinavex
+	@cmake --build $(RELEASE) -j $(JOBS) --target clinavex $(QUIET_UP_TO_DATE)
 
 run: build
 	@$(RELEASE)/clinavex $(ARGS)

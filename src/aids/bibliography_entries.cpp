@@ -13,6 +13,35 @@ constexpr std::string_view kTitleWithContext = "Bibliography: {context}";
 
 // Built at its first use rather than at every start of the program.
 const std::vector<Bibliography>& Bibliographies() {
+  // The guidelines behind the antibiotic screens, each named once: the menu
+  // item's list and the body systems' lists share them.
+  static const Reference kMetlay = {
+      {"Metlay JP, et al. Diagnosis and treatment of adults with community-",
+       "acquired pneumonia. Am J Respir Crit Care Med 2019;200:e45-e67."}};
+  static const Reference kBradley = {
+      {"Bradley JS, et al. The management of community-acquired pneumonia in",
+       "infants and children older than 3 months of age. Clin Infect Dis",
+       "2011;53:e25-76."}};
+  static const Reference kHarris = {
+      {"Harris AM, et al. Appropriate antibiotic use for acute respiratory",
+       "tract infection in adults. Ann Intern Med 2016;164:425-34."}};
+  static const Reference kShulman = {
+      {"Shulman ST, et al. Clinical practice guideline for the diagnosis and",
+       "management of group A streptococcal pharyngitis: 2012 update by the",
+       "IDSA. Clin Infect Dis 2012;55:e86-102."}};
+  static const Reference kChow = {
+      {"Chow AW, et al. IDSA clinical practice guideline for acute bacterial",
+       "rhinosinusitis in children and adults.", "Clin Infect Dis 2012;54:e72-112."}};
+  static const Reference kWorkowski = {
+      {"Workowski KA, et al. Sexually transmitted infections treatment",
+       "guidelines, 2021. MMWR Recomm Rep 2021;70(4):1-187."}};
+  static const Reference kEvans = {
+      {"Evans L, et al. Surviving Sepsis Campaign: international guidelines for",
+       "management of sepsis and septic shock 2021. Crit Care Med",
+       "2021;49:e1063-e1143."}};
+  static const Reference kMazuski = {
+      {"Mazuski JE, et al. The Surgical Infection Society revised guidelines on",
+       "the management of intra-abdominal infection. Surg Infect 2017;18:1-76."}};
   static const std::vector<Bibliography> table = {
       // Widened for the current guidelines behind the liver-test screen.
       {{{"Abnormal LFT"}},
@@ -22,7 +51,6 @@ const std::vector<Bibliography>& Bibliographies() {
           "asymptomatic patients. N Engl J Med 2000;342:1266-71."}},
         {{"Lee WM. Drug-induced hepatotoxicity. N Engl J Med 2003;349:474-85."}},
         {{"Lee WM. Hepatitis B virus infection. N Engl J Med 1997;337:1733-45."}},
-        {{"Kaplan MM. Primary biliary cirrhosis. N Engl J Med 1996;335:1570-80."}},
         {{"Sherlock S, Dooley J. Diseases of the Liver and Biliary System.",
           "9th ed. Blackwell, 1993."}},
         {{"Kowdley KV, et al. ACG clinical guideline: hereditary hemochromatosis.",
@@ -34,7 +62,9 @@ const std::vector<Bibliography>& Bibliographies() {
           "Hepatology 2023;77:1797-835."}},
         {{"Chalasani NP, et al. ACG clinical guideline: diagnosis and management",
           "of idiosyncratic drug-induced liver injury.",
-          "Am J Gastroenterol 2021;116:878-98."}}}},
+          "Am J Gastroenterol 2021;116:878-98."}},
+        {{"Schilsky ML, et al. 2022 practice guidance on Wilson disease from the",
+          "AASLD. Hepatology 2022."}}}},
       {{{"Calcium"}},
        {20, 4, 73, 13},
        kTitleWithContext,
@@ -53,13 +83,16 @@ const std::vector<Bibliography>& Bibliographies() {
           "of Internal Medicine. 12th ed.", "McGraw-Hill, 1991."},
          6}}},
       {{{"Anemia"}},
-       {20, 4, 72, 15},
+       {20, 4, 72, 18},
        "Bibliography:  Anemia",
        {{{"Finch CA, Huebers H. Perspectives in iron",
           "metabolism. N Engl J Med 1982;306:1520-8."}},
         {{"Williams WJ, et al., eds. Hematology. 4th ed.", "McGraw-Hill, 1990."}},
         {{"Lee GR, et al., eds. Wintrobe's Clinical",
-          "Hematology. 9th ed. Lea & Febiger, 1993."}}}},
+          "Hematology. 9th ed. Lea & Febiger, 1993."}},
+        {{"Ko CW, et al. AGA clinical practice guidelines",
+          "on the gastrointestinal evaluation of iron",
+          "deficiency anemia.", "Gastroenterology 2020;159:1085-94."}}}},
       // The current guideline and risk equations first.
       {{{"Cholesterol"}},
        {3, 2, 78, 24},
@@ -81,7 +114,7 @@ const std::vector<Bibliography>& Bibliographies() {
         {{"Braunwald E, ed. Heart Disease: A Textbook of",
           "Cardiovascular Medicine. 4th ed. Saunders, 1992."}}}},
       {{{"Hyponatremia"}},
-       {20, 4, 73, 16},
+       {20, 4, 73, 19},
        "Bibliography: Hyponatremia",
        {{{"Adrogu\x82"
           " HJ, Madias NE. Hyponatremia.",
@@ -89,7 +122,10 @@ const std::vector<Bibliography>& Bibliographies() {
         {{"Berl T. Treating hyponatremia: damned if we do and",
           "damned if we don't. Kidney Int 1990;37:1006-18."}},
         {{"Spasovski G, et al. Clinical practice guideline on",
-          "diagnosis and treatment of hyponatraemia.", "Eur J Endocrinol 2014;170:G1-47."}}}},
+          "diagnosis and treatment of hyponatraemia.", "Eur J Endocrinol 2014;170:G1-47."}},
+        {{"Verbalis JG, et al. Diagnosis, evaluation, and",
+          "treatment of hyponatremia: expert panel",
+          "recommendations. Am J Med 2013;126:S1-42."}}}},
       {{{"Acid-base"}},
        {20, 4, 72, 17},
        kTitleWithContext,
@@ -273,30 +309,59 @@ const std::vector<Bibliography>& Bibliographies() {
         {{"Katzung BG, ed. Basic and Clinical",
           "Pharmacology. 5th ed. Appleton & Lange, 1992."}},
         {{"Speight TM, ed. Avery's Drug Treatment. 3rd ed.", "ADIS Press, 1987."}}}},
-      // The antibiotic-of-choice menu item and its four body systems: the
-      // current guideline behind each screen, in place of the older guide,
-      // textbooks and reviews those guidelines superseded.
-      {{{"Antibiotics...", "Lung", "STD's", "Pharynx/sinus", "Systemic"}},
+      // The antibiotic-of-choice menu item: the main guidelines of the four
+      // body systems' screens.
+      {{{"Antibiotics..."}},
        {3, 2, 78, 24},
        "Bibliography: Drug of choice",
-       {{{"Metlay JP, et al. Diagnosis and treatment of adults with community-",
-          "acquired pneumonia. Am J Respir Crit Care Med 2019;200:e45-e67."}},
-        {{"Bradley JS, et al. The management of community-acquired pneumonia in",
-          "infants and children older than 3 months of age. Clin Infect Dis",
-          "2011;53:e25-76."}},
-        {{"Harris AM, et al. Appropriate antibiotic use for acute respiratory",
-          "tract infection in adults. Ann Intern Med 2016;164:425-34."}},
-        {{"Bisno AL. Acute pharyngitis. N Engl J Med 2001;344:205-11."}},
-        {{"Chow AW, et al. IDSA clinical practice guideline for acute bacterial",
-          "rhinosinusitis in children and adults. Clin Infect Dis",
-          "2012;54:e72-112."}},
-        {{"Workowski KA, et al. Sexually transmitted infections treatment",
-          "guidelines, 2021. MMWR Recomm Rep 2021;70(4):1-187."}},
-        {{"Evans L, et al. Surviving Sepsis Campaign: international guidelines for",
-          "management of sepsis and septic shock 2021. Crit Care Med",
-          "2021;49:e1063-e1143."}},
-        {{"Mazuski JE, et al. The Surgical Infection Society revised guidelines on",
-          "the management of intra-abdominal infection. Surg Infect 2017;18:1-76."}}}},
+       {kMetlay,
+        kBradley,
+        kShulman,
+        kChow,
+        kWorkowski,
+        kEvans,
+        kMazuski}},
+      // Each body system's screens, with the guideline behind every row.
+      {{{"Lung"}},
+       {3, 2, 78, 24},
+       "Bibliography: Drug of choice",
+       {kMetlay,
+        kBradley,
+        kHarris,
+        {{"Global Initiative for Chronic Obstructive Lung Disease. Global",
+          "strategy for prevention, diagnosis and management of COPD: 2025",
+          "report. goldcopd.org, 2025."}},
+        {{"Panel on Opportunistic Infections in Adults and Adolescents with HIV.",
+          "Guidelines for the prevention and treatment of opportunistic",
+          "infections (Pneumocystis pneumonia). NIH, CDC, HIVMA/IDSA.",
+          "clinicalinfo.hiv.gov."}}}},
+      {{{"Pharynx/sinus"}},
+       {3, 2, 78, 24},
+       "Bibliography: Drug of choice",
+       {kShulman,
+        kChow,
+        {{"Wald ER, et al. Clinical practice guideline for the diagnosis and",
+          "management of acute bacterial sinusitis in children aged 1 to 18",
+          "years. Pediatrics 2013;132:e262-80."}},
+        {{"Rosenfeld RM, et al. Clinical practice guideline (update): adult",
+          "sinusitis. Otolaryngol Head Neck Surg 2015;152(2 Suppl):S1-39."}},
+        kWorkowski}},
+      {{{"STD's"}},
+       {3, 2, 78, 24},
+       "Bibliography: Drug of choice",
+       {kWorkowski}},
+      {{{"Systemic"}},
+       {3, 2, 78, 24},
+       "Bibliography: Drug of choice",
+       {kEvans,
+        {{"Habib G, et al. 2015 ESC guidelines for the management of infective",
+          "endocarditis. Eur Heart J 2015;36:3075-128."}},
+        {{"Baddour LM, et al. Infective endocarditis in adults: diagnosis,",
+          "antimicrobial therapy, and management of complications. AHA",
+          "scientific statement. Circulation 2015;132:1435-86."}},
+        {{"Delgado V, et al. 2023 ESC guidelines for the management of",
+          "endocarditis. Eur Heart J 2023; doi:10.1093/eurheartj/ehad193."}},
+        kMazuski}},
       {{{"Health maintenance"}},
        {14, 3, 77, 23},
        kTitleWithContext,

@@ -197,7 +197,9 @@ struct Tables {
   // al., ACG, Am J Gastroenterol 2019;114:1202-1218); primary biliary
   // cholangitis by AMA and alkaline phosphatase without a biopsy (Lindor KD
   // et al., AASLD, Hepatology 2019;69:394-419); fatty liver by ultrasound and
-  // FIB-4 (Rinella ME et al., AASLD, Hepatology 2023;77:1797-1835); a liver
+  // FIB-4 (Rinella ME et al., AASLD, Hepatology 2023;77:1797-1835); Wilson's
+  // disease by ceruloplasmin and the 24-hour urine copper in any unexplained
+  // liver disease (Schilsky ML et al., AASLD, Hepatology 2022); a liver
   // cancer by contrast CT or MRI, not by AFP alone (Singal AG et al., AASLD
   // practice guidance on hepatocellular carcinoma, Hepatology 2023).
   const MoreInfoScreen kLiverTests = Text(
@@ -211,7 +213,8 @@ struct Tables {
             Test("Smooth muscle Ab", "autoimmune hepatitis (consider"), Test("", "biopsy)"),
             Test("Mitochondrial Ab", "with ALP >= 1.5 x ULN: primary"),
             Test("", "biliary cholangitis, no biopsy"),
-            Test("Ceruloplasmin", "< 20 mg/dl c/w Wilson's disease"), Test("", "(consider biopsy)"),
+            Test("Ceruloplasmin", "< 20 mg/dl: Wilson's; urine Cu"),
+            Test("A1AT, tTG-IgA", "A1AT deficiency, celiac disease"),
             Test("Transferrin sat.", ">= 45% with a raised ferritin:"),
             Test("", "HFE gene test (hemochromatosis)"),
             Test("Contrast CT or MRI", "liver mass: hepatocellular CA"),
@@ -585,22 +588,35 @@ struct Tables {
     return "  " + Padded(short_form, 13) + meaning;
   }
 
-  // The abbreviations the four systems' screens use (ciprofloxacin and
-  // sulbactam are no longer among their choices; amoxicillin and
-  // piperacillin/tazobactam are).
+  // The abbreviations the four systems' screens use, in two columns: the
+  // second holds the drugs and terms the current regimens brought in.
   const MoreInfoScreen kAbbreviations = Text(
-      {2, 3, 42, 24}, "Abbreviations",
-      Rows(3, 2,
-           {Abbreviation("AmGly", "Aminoglycoside"), Abbreviation("Amox", "Amoxicillin"),
-            Abbreviation("Amp", "Ampicillin"),
-            Abbreviation("C1,C2,C3", "Cephalosporin (gener.)"), Abbreviation("Cefot", "Cefotaxime"),
-            Abbreviation("Ceftr", "Ceftriaxone"), Abbreviation("Cefur", "Cefuroxime"),
-            Abbreviation("Clav", "Clavulanic acid"),
-            Abbreviation("Doxy", "Doxycycline"), Abbreviation("Erythro", "Erythromycin"),
-            Abbreviation("Metro", "Metronidazole"), Abbreviation("Naf", "Nafcillin"),
-            Abbreviation("(p)", "parenteral"), Abbreviation("Pen", "Penicillin"),
-            Abbreviation("Pip/tazo", "Piperacil./tazobactam"), Abbreviation("Sulfa", "Sulfamethoxazole"),
-            Abbreviation("Trim", "Trimethoprim"), Abbreviation("Vanco", "Vancomycin")}));
+      {2, 3, 78, 24}, "Abbreviations",
+      Lines({Rows(3, 2,
+                  {Abbreviation("AmGly", "Aminoglycoside"), Abbreviation("Amox", "Amoxicillin"),
+                   Abbreviation("Amp", "Ampicillin"),
+                   Abbreviation("C1,C2,C3", "Cephalosporin (gener.)"),
+                   Abbreviation("Cefot", "Cefotaxime"), Abbreviation("Ceftr", "Ceftriaxone"),
+                   Abbreviation("Cefur", "Cefuroxime"), Abbreviation("Clav", "Clavulanic acid"),
+                   Abbreviation("Doxy", "Doxycycline"), Abbreviation("Erythro", "Erythromycin"),
+                   Abbreviation("Metro", "Metronidazole"), Abbreviation("Naf", "Nafcillin"),
+                   Abbreviation("(p)", "parenteral"), Abbreviation("Pen", "Penicillin"),
+                   Abbreviation("Pip/tazo", "Piperacil./tazobactam"),
+                   Abbreviation("Sulfa", "Sulfamethoxazole"), Abbreviation("Trim", "Trimethoprim"),
+                   Abbreviation("Vanco", "Vancomycin")}),
+             Rows(40, 2,
+                  {Abbreviation("Azithro", "Azithromycin"),
+                   Abbreviation("Benz Pen G", "Benzathine penicillin"),
+                   Abbreviation("BV", "Bacterial vaginosis"), Abbreviation("Cefox", "Cefoxitin"),
+                   Abbreviation("Cipro", "Ciprofloxacin"), Abbreviation("Clinda", "Clindamycin"),
+                   Abbreviation("ID", "Infectious diseases"),
+                   Abbreviation("Levoflox", "Levofloxacin"),
+                   Abbreviation("MRSA", "Methicillin-resistant"),
+                   Abbreviation("", "Staph. aureus"), Abbreviation("MU", "Million units"),
+                   Abbreviation("PCP", "Pneumocystis"), Abbreviation("", "pneumonia"),
+                   Abbreviation("Pen V", "Penicillin V (oral)"),
+                   Abbreviation("Resp. quin.", "Levofloxacin or"), Abbreviation("", "moxifloxacin"),
+                   Abbreviation("STI", "Sexually transmitted"), Abbreviation("", "infection")})}));
 
   // The two graphics charts draw, wait and restore the screen themselves.
   const MoreInfoScreen kAcidBaseNomogram{ShowAcidBaseNomogram, {}};

@@ -8,10 +8,10 @@
 // 43 mm Hg, pH about 7.37 to 7.43).
 // Acetaminophen: hours after ingestion along x, 110 + 15 pixels an hour
 // from 0 to 24; the level in ug/ml on a logarithmic y, 92 pixels a decade;
-// the red band starts at 4 hours, from about 190 down to 140 ug/ml, and
-// halves every 4 hours, between the Rumack-Matthew line (200 ug/ml at 4
-// hours; Rumack BH, Matthew H, Pediatrics 1975;55:871-876) and the treatment
-// line 25 % below it (150 ug/ml at 4 hours), which is labelled as such. A
+// the red treatment line starts at 4 hours at 150 ug/ml and halves every 4
+// hours, 25 % below the Rumack-Matthew line (200 ug/ml at 4 hours; Rumack
+// BH, Matthew H, Pediatrics 1975;55:871-876). It is drawn as a line, three
+// pixels thick, not as a band: a level on or above it is treated. A
 // level taken before 4 hours cannot be plotted, and the area below the line
 // is "hepatotoxicity unlikely", not none (acetylcysteine label, Dosage and
 // Administration; Dart RC et al., management of acetaminophen poisoning in
@@ -207,8 +207,13 @@ const std::vector<Label> kAcetaminophenCaptions = {
     {"Time after ingestion (hrs)", 185, 395},
 };
 
-// From 4 hours (x 170) to 24 hours: the line falls 7 pixels an hour.
-const std::vector<Point> kTreatmentBand = {{170, 139}, {470, 279}, {470, 292}, {170, 152}};
+// From 150 ug/ml at 4 hours (x 170, y 165 - 92 log10 1.5 = 149) to 24
+// hours, five halvings later (y 149 + 5 x 27.7 = 287.5): about 7 pixels an
+// hour. The middle row of the three is the line itself.
+struct Segment {
+  int x1, y1, x2, y2;
+};
+constexpr Segment kTreatmentLine = {170, 149, 470, 288};
 
 const std::vector<Label> kAcetaminophenNotes = {
     {"Probable ", 240, 102}, {"hepatotoxicity", 250, 112},
@@ -232,8 +237,10 @@ void DrawAcetaminophenNomogram(GraphicsScreen& g) {
     g.Line(100, mark.y, 470, mark.y);
   }
   WriteLabels(g, kAcetaminophenCaptions);
-  g.SetFillStyle(FillPattern::kSolid, platform::kRed);
-  g.FillPolygon(kTreatmentBand);
+  g.SetColour(platform::kRed);
+  for (int dy = -1; dy <= 1; ++dy) {
+    g.Line(kTreatmentLine.x1, kTreatmentLine.y1 + dy, kTreatmentLine.x2, kTreatmentLine.y2 + dy);
+  }
   g.SetColour(platform::kDarkGrey);
   g.SetTextSize(2);
   g.TextAt(120, 40, "Acetaminophen Overdose");

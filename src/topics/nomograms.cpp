@@ -39,7 +39,7 @@ constexpr ChartKeyItem kAcidBaseKey[] = {
     {ChartKeyItem::kLine, kRed, "pH 7.4, pCO2 40"},
 };
 constexpr ChartKeyItem kAcetaminophenKey[] = {
-    {ChartKeyItem::kSolid, kRed, "band between the nomogram's lines"},
+    {ChartKeyItem::kLine, kRed, "treatment line, 150 at 4 h"},
     {ChartKeyItem::kLine, platform::kDarkGrey, "level (log scale) by hours"},
 };
 

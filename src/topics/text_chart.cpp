@@ -9,7 +9,9 @@
 // - a line or rectangle marks the cells it covers most of with
 //   box-drawing strokes (rectangles double, lines single); strokes that meet
 //   in a cell join (a cross-hair over a frame shows as one crossing glyph);
-//   lines shorter than that, such as scale ticks, leave no trace;
+//   lines shorter than that, such as scale ticks, leave no trace; a
+//   slanting line colours, in each column it crosses, the half-cell pixel
+//   under its middle, as a trail of half blocks;
 // - a label is written in the row of a horizontal line that runs through
 //   its glyphs (a scale's label beside its grid line), else in the row of
 //   its middle; a label that would overwrite an earlier one moves down a
@@ -319,13 +321,7 @@ class TextChart {
     for (int py = 0; py < 2 * kRows; ++py) {
       for (int column = 0; column < kColumns; ++column) {
         if (!Holds(op.points, (column + 0.5) * kCellWidth, (py + 0.5) * kPixelHeight)) continue;
-        pixels_[static_cast<std::size_t>(py)][static_cast<std::size_t>(column)] = fill;
-        // A grid line under a region gives way where the region shows, as a
-        // band painted over the grid does.
-        Cell& cell = At(column, py / 2);
-        if (cell.layer != Cell::kLines) continue;
-        cell.lines = {};
-        if (!Any(cell.frame)) cell = {};
+        Paint(column, py, fill);
       }
     }
     // A frame or label goes only where the polygon covers its cell to the
@@ -343,6 +339,16 @@ class TextChart {
         }
       }
     }
+  }
+
+  // One half-cell pixel in `pixel`. A grid line under it gives way where it
+  // shows, as a band painted over the grid does.
+  void Paint(int column, int py, Pixel pixel) {
+    pixels_[static_cast<std::size_t>(py)][static_cast<std::size_t>(column)] = pixel;
+    Cell& cell = At(column, py / 2);
+    if (cell.layer != Cell::kLines) return;
+    cell.lines = {};
+    if (!Any(cell.frame)) cell = {};
   }
 
   void Stroke(int column, int row, Strokes add, std::uint8_t colour, bool frame) {
@@ -378,8 +384,19 @@ class TextChart {
     } else if (a.x == b.x) {
       const auto [first, last] = CoveredCells(a.y, b.y, kCellHeight, kRows);
       if (first <= last) VerticalRun(ColumnOf(a.x + 0.5), first, last, weight, colour);
+    } else {
+      // No glyph follows a slant: the half-cell pixel under the line at
+      // each column's middle takes its colour.
+      if (colour != paper_) ShadeOf(colour);
+      const double from = std::min(a.x, b.x), to = std::max(a.x, b.x);
+      for (int column = 0; column < kColumns; ++column) {
+        const double x = (column + 0.5) * kCellWidth;
+        if (x < from || x > to) continue;
+        const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        const int py = static_cast<int>(std::floor(y / kPixelHeight));
+        if (py >= 0 && py < 2 * kRows) Paint(column, py, {colour, false});
+      }
     }
-    // A slanted line has no glyph that follows it; the charts draw none.
   }
 
   void Rectangle(Point a, Point b, std::uint8_t colour) {

@@ -63,10 +63,10 @@ TEST_P(EntryShape, ReferencesLinesAndFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryEntry, EntryShape,
-    ::testing::Values(Shape{"Abnormal LFT", 9, 17}, Shape{"Calcium", 2, 5},
+    ::testing::Values(Shape{"Abnormal LFT", 9, 18}, Shape{"Calcium", 2, 5},
                       Shape{"Chest pain", 2, 6}, Shape{"GI bleed (upper)", 2, 6},
-                      Shape{"Anemia", 3, 6}, Shape{"Cholesterol", 8, 17},
-                      Shape{"Hyponatremia", 3, 7}, Shape{"Acid-base", 3, 9},
+                      Shape{"Anemia", 4, 10}, Shape{"Cholesterol", 8, 17},
+                      Shape{"Hyponatremia", 4, 10}, Shape{"Acid-base", 3, 9},
                       Shape{"Infertility", 2, 4}, Shape{"OCP use", 1, 2},
                       Shape{"Exanthems", 2, 4}, Shape{"UTI", 5, 10}, Shape{"Sports PE", 4, 12},
                       Shape{"Tylenol OD", 2, 5}, Shape{"Bite wounds", 3, 7},
@@ -75,13 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"Cr clearance", 5, 11}, Shape{"Gent/Tobra dose", 5, 11},
                       Shape{"APACHE II", 2, 6}, Shape{"APACHE II - 4", 2, 6},
                       Shape{"Medical quotes", 1, 2}, Shape{"Drug interactions", 5, 11},
-                      Shape{"Antibiotics...", 8, 18}, Shape{"Lung", 8, 18},
-                      Shape{"STD's", 8, 18}, Shape{"Pharynx/sinus", 8, 18},
-                      Shape{"Systemic", 8, 18}, Shape{"Body Mass Index", 1, 3},
+                      Shape{"Antibiotics...", 7, 18}, Shape{"Lung", 5, 14},
+                      Shape{"STD's", 1, 2}, Shape{"Pharynx/sinus", 5, 13},
+                      Shape{"Systemic", 5, 12}, Shape{"Body Mass Index", 1, 3},
                       Shape{"BSA", 2, 6}, Shape{"Osmolality", 1, 3}, Shape{"Blood gas", 2, 6},
                       Shape{"Family Apgar", 2, 6}, Shape{"Aminophylline", 1, 3}));
 
-TEST(BibliographyTable, ThirtyThreeEntries) { EXPECT_EQ(Bibliographies().size(), 33u); }
+TEST(BibliographyTable, ThirtySevenEntries) { EXPECT_EQ(Bibliographies().size(), 37u); }
 
 class BibliographyWindow : public testing::ScreenTest {
  protected:

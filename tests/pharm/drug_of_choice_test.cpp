@@ -118,10 +118,10 @@ TEST_F(DrugOfChoice, WindowsTitlesAndFooter) {
     std::string system;
     std::vector<WindowCorners> windows;
   };
-  for (const Case& c : {Case{"Lung", {{7, 3, 73, 23}, {7, 3, 76, 23}}},
-                        Case{"Pharynx/sinus", {{7, 3, 72, 23}}},
-                        Case{"STD's", {{7, 3, 72, 22}, {7, 3, 72, 16}}},
-                        Case{"Systemic", {{7, 3, 74, 23}}}}) {
+  for (const Case& c : {Case{"Lung", {{7, 3, 79, 24}, {7, 3, 79, 24}}},
+                        Case{"Pharynx/sinus", {{7, 3, 79, 24}}},
+                        Case{"STD's", {{7, 3, 79, 24}, {7, 3, 79, 24}}},
+                        Case{"Systemic", {{7, 3, 79, 24}}}}) {
     const std::vector<TextScreen>* screens = DrugOfChoiceScreens(c.system);
     ASSERT_NE(screens, nullptr) << c.system;
     ASSERT_EQ(screens->size(), c.windows.size()) << c.system;
@@ -150,7 +150,7 @@ TEST_F(DrugOfChoice, AnyKeyOnTheFirstLungScreenShowsThePneumoniaScreen) {
   Press({keys::Char('x')});
   ASSERT_FALSE(Returned("Lung"));
   EXPECT_EQ(RowText(6, 9, 9), "Pneumonia") << ScreenDump();
-  EXPECT_EQ(RowText(23, 7, 1), "╚") << "(7, 3)-(76, 23)";
+  EXPECT_EQ(RowText(24, 7, 1), "╚") << "(7, 3)-(79, 24)";
   Script({keys::Char('x'), keys::Esc});
   EXPECT_TRUE(Returned("Lung"));
   EXPECT_TRUE(ScreenAsBefore());
@@ -165,11 +165,11 @@ TEST_F(DrugOfChoice, EscOnTheFirstOfTwoScreensEndsTheDisplay) {
   }
 }
 
-TEST_F(DrugOfChoice, EnterOnTheFirstStdScreenShowsTheSmallerSecond) {
+TEST_F(DrugOfChoice, EnterOnTheFirstStdScreenShowsTheSecond) {
   Press({keys::Enter});
   ASSERT_FALSE(Returned("STD's"));
-  EXPECT_EQ(RowText(16, 7, 1), "╚") << ScreenDump();
-  EXPECT_EQ(RowText(6, 9, 14), "Trichomoniasis");
+  EXPECT_EQ(RowText(24, 7, 1), "╚") << ScreenDump();
+  EXPECT_EQ(RowText(6, 9, 6), "Pelvic");
   Script({keys::Enter, keys::Esc});
   EXPECT_TRUE(Returned("STD's"));
   EXPECT_TRUE(ScreenAsBefore());
@@ -246,9 +246,9 @@ TEST_F(DrugOfChoice, EnterInTheAntibioticsListShowsTheChosenSystemAndReturnsToTh
 
 TEST_F(DrugOfChoice, SystemicWritesItsLastLineInTheAccentColour) {
   ASSERT_FALSE(Returned("Systemic"));
-  EXPECT_EQ(RowText(20, 9, 48), "                        ID consultation advised!");
-  EXPECT_EQ(AttrAt(33, 20), ColourAttr(AccentColour));
-  EXPECT_EQ(AttrAt(33, 19), ColourAttr(ReferenceColour));
+  EXPECT_EQ(RowText(21, 9, 48), "                        ID consultation advised!");
+  EXPECT_EQ(AttrAt(33, 21), ColourAttr(AccentColour));
+  EXPECT_EQ(AttrAt(33, 20), ColourAttr(ReferenceColour));
   EXPECT_EQ(AttrAt(9, 4), ColourAttr(NormalColour)) << "the heading";
 }
 

@@ -373,6 +373,8 @@ const std::vector<PageGolden>& Goldens() {
      "",
      "                            F4 - definitions",
      "               * brand name no longer sold in the US",
+     "  Not rated here: pills with norgestimate, desogestrel or drospirenone.",
+     "  Drospirenone can raise K+; it and desogestrel: more VTE than levonorgestrel.",
     }, {
      "",
      "",

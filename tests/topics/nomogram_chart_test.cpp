@@ -1,7 +1,7 @@
 // The two charts pixel by pixel: frames, ticks and scales, every label at
 // its place in its colour, the colour inside each region, the green normal
 // box over its neighbours, the red cross-hair and its gap, the treatment
-// band; and each whole chart pinned by a hash, its picture printed when it
+// line; and each whole chart pinned by a hash, its picture printed when it
 // changes.
 #include <gtest/gtest.h>
 
@@ -262,7 +262,7 @@ TEST(AcetaminophenNomogramTest, LevelGridLinesAndEveryTextInDarkGrey) {
   const GraphicsScreen g = Acetaminophen();
   for (int y : {100, 121, 137, 165, 193, 232, 257, 287}) {
     for (int x : {100, 105, 110, 112, 300, 468, 470}) {
-      if (g.Shown(x, y) == kRed) continue;  // under the treatment band
+      if (g.Shown(x, y) == kRed) continue;  // where the treatment line crosses
       EXPECT_EQ(g.Shown(x, y), kDarkGrey) << "grid line y " << y << " x " << x;
     }
     EXPECT_EQ(g.Shown(99, y), kLightCyan) << y;
@@ -288,17 +288,20 @@ TEST(AcetaminophenNomogramTest, LevelGridLinesAndEveryTextInDarkGrey) {
   EXPECT_EQ(g.Shown(120 + 22 * 16, 48), kLightCyan);
 }
 
-TEST(AcetaminophenNomogramTest, TreatmentBandIsRedOutlinedInDarkGrey) {
+// The treatment line, red, from 150 ug/ml at 4 hours (y 149) halving every
+// 4 hours: a line three pixels thick with the paper on either side, not a
+// band.
+TEST(AcetaminophenNomogramTest, TreatmentLineIsRedFrom150AtFourHours) {
   const GraphicsScreen g = Acetaminophen();
   ExpectPoints(g, {
       {"nothing before 4 hours", 115, 118, kLightCyan},
-      {"band at 4 hours", 175, 148, kRed},
-      {"band at 12 hours", 290, 201, kRed},
-      {"band at 24 hours", 465, 285, kRed},
-      {"above the band", 290, 190, kLightCyan},
-      {"below the band", 290, 212, kLightCyan},
-      {"band's left end, at 4 hours", 170, 145, kDarkGrey},
-      {"band's right end", 470, 285, kDarkGrey},
+      {"line at 4 hours, 150", 170, 149, kRed},
+      {"line at 12 hours, 37.5", 290, 205, kRed},
+      {"line at 24 hours, 4.7", 470, 288, kRed},
+      {"just above the line at 4 hours", 170, 145, kLightCyan},
+      {"just below the line at 4 hours", 170, 153, kLightCyan},
+      {"above the line at 12 hours", 290, 199, kLightCyan},
+      {"below the line at 12 hours", 290, 211, kLightCyan},
   });
 }
 
@@ -313,7 +316,7 @@ struct HashCase {
 TEST(NomogramPictureTest, ChartsAreUnchanged) {
   const HashCase cases[] = {
       {"acid-base", AcidBase, 15906370383941223033ull},
-      {"acetaminophen", Acetaminophen, 11479285952654423123ull},
+      {"acetaminophen", Acetaminophen, 13575953568710543021ull},
   };
   for (const HashCase& c : cases) {
     const GraphicsScreen g = c.draw();

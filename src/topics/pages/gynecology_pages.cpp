@@ -45,10 +45,11 @@ std::string PotencyLine(const Potency& row) {
 // under it, the note on the starred names: brands no longer marketed in the
 // US (FDA Orange Book, Discontinued Drug Product List), their formulations
 // sometimes still sold as generics.
-Page PotencyPage(int first_row, int hint_row, const std::vector<Potency>& rows) {
+Page PotencyPage(int first_row, int hint_row, const std::vector<Potency>& rows,
+                 std::vector<std::string> note = {}) {
   std::vector<std::string> lines;
   for (const Potency& row : rows) lines.push_back(PotencyLine(row));
-  return {
+  Page page = {
       Text(AccentColour, 3, 4,
            {" Endometrial  Estrogen            OCP             Progestin     Androgenic ",
             "  activity    activity                            activity       activity  "}),
@@ -56,6 +57,8 @@ Page PotencyPage(int first_row, int hint_row, const std::vector<Potency>& rows) 
       Text(AccentColour, 28, hint_row, {" F4 - definitions "}),
       Text(PageColour, 16, hint_row + 1, {"* brand name no longer sold in the US"}),
   };
+  if (!note.empty()) page.push_back(Text(PageColour, 3, hint_row + 2, std::move(note)));
+  return page;
 }
 
 }  // namespace
@@ -254,7 +257,16 @@ const PageTable& GynecologyPages() {
                {"25.2", "14", "Loestrin 1.5/30", "1.7", "0.79"},
                {"29.7", "13", "Loestrin 1/20", "1.2", "0.52"},
                {"37.4", "19", "Demulen 1/35*", "1.4", "0.21"},
-           }),
+           },
+           // The progestins of most pills prescribed today have no rating in
+           // this table. Drospirenone is antimineralocorticoid and raises the
+           // potassium (drospirenone/ethinyl estradiol label, Warnings and
+           // Precautions, hyperkalemia); drospirenone and desogestrel pills
+           // carry a higher risk of venous thromboembolism than
+           // levonorgestrel pills in several studies (their labels, Warnings
+           // and Precautions, thromboembolic disorders).
+           {"Not rated here: pills with norgestimate, desogestrel or drospirenone.",
+            "Drospirenone can raise K+; it and desogestrel: more VTE than levonorgestrel."}),
            // Page 3: potency of the 50 mcg and higher pills.
            PotencyPage(6, 17, {
                {"4.5", "42", "Ovral*", "1.3", "0.79"},

@@ -164,11 +164,12 @@ PageTable BuildPages() {
       TableLine(""),
       TableLine("Cryptorchidism", {"Yes (cup)", "Yes", "Yes", "Yes"}),
       TableLine(""),
-      // No return on the day of a concussion; a graded return once free of
-      // symptoms (Patricios JS et al., Amsterdam consensus on concussion in
-      // sport, Br J Sports Med 2023;57:695-711).
-      TableLine("Concussion", {}, "(no return the same day; graded return once"),
-      TableLine("   (or history)", {}, " symptom-free; several: individual assessment)"),
+      // No return on the day of a concussion; return to learn, then a graded
+      // return to sport, and no contact before a clinician's clearance
+      // (Patricios JS et al., Amsterdam consensus on concussion in sport, Br
+      // J Sports Med 2023;57:695-711).
+      TableLine("Concussion", {}, "(none the same day; return to learn, then graded"),
+      TableLine("   (or history)", {}, " return to sport; medical clearance before contact)"),
       TableLine(""),
       // An enlarged liver or spleen and a solitary kidney: individual
       // assessment (Rice SG, AAP Council on Sports Medicine and Fitness,
@@ -216,29 +217,35 @@ PageTable BuildPages() {
 
   // Activated charcoal in place of ipecac and lavage; the treatment line of
   // 150 mcg/ml at 4 hours; N-acetylcysteine also for an unknown time of
-  // ingestion and for late presentation with a detectable level or raised AST.
+  // ingestion and for late presentation with a detectable level or raised
+  // ALT; a second level for extended-release tablets and for co-ingested
+  // opioids or anticholinergics; a larger dose above the 300 line; no fixed
+  // course, NAC stopped when the level is below 10 mcg/ml, the INR below 2,
+  // the ALT falling and the patient well (Dart RC et al., management of
+  // acetaminophen poisoning in the US and Canada: a consensus statement,
+  // JAMA Netw Open 2023).
   const Page kAcetaminophenOverdose = {
       Text(AccentColour, 3, 3, {" Acetaminophen overdose "}),
       Text(AccentColour, 45, 3, {" F4 - nomogram "}),
       Text(PageColour, 3, 5,
-                       {"With a history of a possibly toxic acetaminophen ingestion, act at once and",
-                        "call a poison center (in the US 1-800-222-1222):",
-                        "",
-                        "      1. Activated charcoal 1 g/kg (max 50 g) if within 1-2 h; no ipecac.",
-                        "      2. N-acetylcysteine (NAC): if the level will not be back by 8 h after",
-                        "         ingestion, load now: 140 mg/kg po, or 150 mg/kg IV over 1 h.",
-                        "      3. Take an accurate history of the amount: US infant and children's",
-                        "         liquids 160 mg/5 ml (older infant drops 100 mg/ml); chewables 80 and",
-                        "         160 mg; tablets 325 and 500 mg, extended-release 650 mg.",
-                        "         150 mg/kg or more (adults 7.5-10 g or more) is potentially toxic.",
-                        "      4. Always draw an acetaminophen level 4 h or more after ingestion (an",
-                        "         earlier level cannot be plotted), with AST/ALT and INR. If the time",
-                        "         is unknown or intake was staggered, the nomogram does not apply:",
-                        "         give NAC if the level is detectable or the AST raised. NAC works",
-                        "         best within 8 h but still helps after 24 h if either is abnormal.",
-                        "      5. Plot the level on the nomogram (F4): at or above the treatment line",
-                        "         (150 mcg/ml at 4 h) continue NAC, 70 mg/kg po every 4 h for 17",
-                        "         doses, or the IV regimen (50 mg/kg over 4 h, then 100 over 16 h)."}),
+                       {"Possibly toxic ingestion: act at once; call a poison center (1-800-222-1222).",
+                        "1. Amount: 150 mg/kg or more (adults 7.5-10 g or more) is potentially toxic.",
+                        "   US liquids 160 mg/5 ml, chewables 80/160 mg, tablets 325/500 mg, extended-",
+                        "   release 650 mg. Activated charcoal 1 g/kg (max 50 g) if within 1-2 h.",
+                        "2. Level 4 h or more after ingestion (an earlier one cannot be plotted), with",
+                        "   ALT and INR. Extended-release, or opioids or anticholinergics taken too: a",
+                        "   second level 4 h after the first; treat if either is on or above the line.",
+                        "   Time unknown, or staggered intake: no nomogram; give NAC if the level is",
+                        "   detectable or the ALT raised.",
+                        "3. N-acetylcysteine (NAC) on or above the treatment line (150 mcg/ml at 4 h,",
+                        "   F4); load at once if no level can be back by 8 h after ingestion.",
+                        "   IV: 150 mg/kg over 1 h, 50 mg/kg over 4 h, then 100 mg/kg over 16 h (or",
+                        "   200 mg/kg over 4 h, then 100 mg/kg over 16 h); oral: 140 mg/kg, then",
+                        "   70 mg/kg every 4 h. On or above the 300 line (300 mcg/ml at 4 h): a larger",
+                        "   dose (as a rule the 16-hour bag doubled, 200 mg/kg); call a toxicologist.",
+                        "4. No fixed end: stop NAC when acetaminophen < 10 mcg/ml, INR < 2, ALT falling",
+                        "   (or normal) and the patient well; if not, go on at the last bag's rate (or",
+                        "   the oral doses) and retest. NAC works best within 8 h, still after 24 h."}),
   };
 
   // ---------------------------------------------------------------------- UTI

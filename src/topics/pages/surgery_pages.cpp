@@ -212,6 +212,10 @@ PageTable BuildPages() {
       Text(PageColour, 39, 18, {"no"}),
       Text(NormalColour, 58, 15, {" Imaging and ", " core biopsy "}),
       Text(NormalColour, 36, 20, {" Clinical f/u and ", " routine screening"}),
+      // Negative imaging does not clear a mass that is suspicious on
+      // examination (ACR Appropriateness Criteria: Palpable Breast Masses).
+      Text(NormalColour, 58, 19,
+           {" Suspicious on exam,", " imaging negative:  ", " biopsy or surgeon  "}),
       // The "multiple" branch runs down the left edge and goes on next page.
       DownArrow(11, 8, 22),
       Text(PageColour, 13, 10, {"multiple"}),
