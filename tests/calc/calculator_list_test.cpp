@@ -1,6 +1,6 @@
 // Every calculator's declaration against the places it must reach: `calc
-// NAME` and its --help, the F1 help screens and F5 bibliography of its
-// contexts, its menu item, the manual page and the bash completion; and its
+// NAME` and its --help, the F1 help, F4 more-information and F5
+// bibliography screens of its contexts, its menu item, the manual page and the bash completion; and its
 // fields' declared quantities against their units and prompts, so that a
 // field in a unit that converts cannot be left without its quantity.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "aids/help_screens.h"
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
+#include "topics/more_info_screens.h"
 
 namespace clinavex {
 namespace {
@@ -23,6 +24,12 @@ namespace {
 bool HasHelp(std::string_view kind, std::string_view context) {
   return std::any_of(HelpScreens().begin(), HelpScreens().end(), [&](const HelpScreen& screen) {
     return screen.kind == kind && screen.contexts.Answers(context);
+  });
+}
+
+bool HasMoreInformation(std::string_view context) {
+  return std::any_of(MoreInfoRows().begin(), MoreInfoRows().end(), [&](const MoreInfoRow& row) {
+    return row.contexts.Answers(context) && row.pages.Holds(1);
   });
 }
 
@@ -79,13 +86,16 @@ TEST_P(EachCalculator, IsReachedByItsNameWithHelpAndItsExample) {
   EXPECT_NE(RunCalcCommand(std::string(c.name), words, false, out, run_err), 2) << run_err.str();
 }
 
-TEST_P(EachCalculator, HasItsHelpBibliographyAndMenuItem) {
+TEST_P(EachCalculator, HasItsHelpMoreInformationBibliographyAndMenuItem) {
   const Calculator& c = *GetParam();
   EXPECT_TRUE(HasHelp("Info", c.help)) << "F1 in the form: " << c.help;
   EXPECT_TRUE(HasHelp("Info", c.context)) << "F1 in the form: " << c.context;
   for (const EntryWindowLook& window : c.windows) {
-    if (!window.context.empty()) {
-      EXPECT_TRUE(HasHelp("Info", window.context)) << window.context;
+    const std::string_view context = window.context.empty() ? c.context : window.context;
+    EXPECT_TRUE(HasHelp("Info", context)) << context;
+    // A footer that offers F4 keeps its word.
+    if (window.footer == kQuitMoreInfoFooter) {
+      EXPECT_TRUE(HasMoreInformation(context)) << "F4 in the window of " << context;
     }
   }
   // A calculator without a bibliography says so, and truly has none.
