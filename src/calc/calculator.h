@@ -32,10 +32,11 @@
 // calculator's own units (kg, cm, mg/dl), whatever Setup shows; a field
 // asked only under a condition names it in its row, e.g.
 // {..., true, {{Is(Field::kPregnant, 'Y')}}}, and both paths then ask it,
-// skip it and explain it alike. The menus' item, its F1 and F5 entries and
-// the calculator's test are the other places a new one appears; the
-// descriptor test (tests/calc/calculator_list_test.cpp) fails while any is
-// missing.
+// skip it and explain it alike. Outside calc/ a new calculator appears in
+// its menu item (bound to RunBedsideForm, forms/bedside_forms.h), its F1
+// and F5 entries (aids/), its lines in the manual and the bash completion
+// (doc/) and its test; tests/calc/calculator_list_test.cpp fails while the
+// help, bibliography, manual or completion is missing.
 #pragma once
 
 #include <nlohmann/json.hpp>
