@@ -143,8 +143,10 @@ FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, bool enter_alone
   if (own_unit) {
     for (;;) {
       FieldAnswer answer = AskField(asked, context_);
-      if (context_ == kEscapeContext || answer.number == 0 || WithinBounds(field.rule, answer.number))
+      if (context_ == kEscapeContext || answer.number == 0 ||
+          WithinBounds(field.rule, answer.number)) {
         return answer;
+      }
       Beep(200);
     }
   }
