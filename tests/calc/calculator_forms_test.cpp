@@ -525,6 +525,33 @@ TEST_F(CalculatorForms, HandedAnswersAreOfferedOrTakenWithoutAsking) {
   }
 }
 
+// Under English and SI units each form's prompt names the unit its field
+// is asked in, where the prompt marks it, or the unit stands beside the
+// field.
+TEST_F(CalculatorForms, PromptsNameTheUnitSetupShows) {
+  struct Case {
+    std::string menu, item, script;  // the script stops at the field
+    int column, row;                 // on the screen
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Formulas", "Body Mass Index", "", 14, 10, "Weight (lb):"},
+      {"Pharm", "Aminophylline", "", 10, 8, "Weight (lb; ideal weight if obese):"},
+      {"Formulas", "Osmolality", "140\r", 14, 11, "Glucose (mmol/l):"},
+      {"Formulas", "Cr clearance", "\r40\rf70\r", 17, 15, "Serum creatinine (umol/l):"},
+      {"Tools", "APACHE II", "\r\r\r\r", 12, 7, "Temperature (F):"},
+      {"Tools", "Cardiac risk", "55\rm", 30, 10, "mmol/l"},
+  };
+  SetCurrentSettings(Settings{UnitSystem::kEnglish, LabUnits::kSi, true, true});
+  for (const Case& c : cases) {
+    EXPECT_FALSE(RunItem(c.menu, c.item, c.script));
+    EXPECT_EQ(testing::RowText(c.row, c.column, static_cast<int>(c.text.size())), c.text)
+        << c.item << "\n" << testing::ScreenDump();
+    while (WindowDepth() > 0) CloseWindow();
+  }
+  SetCurrentSettings(Settings{});
+}
+
 TEST_F(CalculatorForms, EnglishUnitsAskPoundsAndInchesAndConvertExactly) {
   SetCurrentSettings(Settings{UnitSystem::kEnglish, LabUnits::kSi, true, true});
   // 154 lb, 68 in; the clearance form's creatinine in umol/l.
