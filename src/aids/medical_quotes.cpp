@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/bounded_string.h"
+#include "base/context_keys.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/await_key.h"
@@ -204,7 +205,7 @@ void ShowQuote() {
 }
 
 void ShowMedicalQuote(const MedicalQuote& quote) {
-  ContextString context = "Medical quotes";
+  ContextString context = key::kMedicalQuotes;
   const WindowCorners w = QuoteWindow(quote.Height());
   OpenWindow(w.left, w.top, w.right, w.bottom, NormalColour, Framed, "Medical quotes", kFooter);
   int row = 3;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bounded_string.h"
+#include "base/context_keys.h"
 #include "base/text_screen_model.h"
 #include "console/console.h"
 #include "console/window_stack.h"
@@ -22,7 +23,7 @@ namespace clinavex {
 namespace {
 
 constexpr std::string_view kTitle = "Medication interactions";
-constexpr std::string_view kOwnContext = "Interactions";
+constexpr std::string_view kOwnContext = key::kInteractions;
 constexpr std::string_view kNotFound = " is not in the tables";
 constexpr int kMaxMedications = 5;
 constexpr int kFieldWidth = 22;

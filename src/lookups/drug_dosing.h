@@ -3,9 +3,10 @@
 // dose, then the drug's page.
 #pragma once
 
+#include "base/context_keys.h"
 namespace clinavex {
 
-inline constexpr const char* kDrugDosingContext = "Drug dosing...";
+inline constexpr std::string_view kDrugDosingContext = key::kDrugDosing;
 
 // Runs until Esc on the name field; returns with every window closed.
 void ShowDrugDosing();

@@ -2,9 +2,10 @@
 // any word in either language or listed whole.
 #pragma once
 
+#include "base/context_keys.h"
 namespace clinavex {
 
-inline constexpr const char* kTranslatorContext = "Translator";
+inline constexpr std::string_view kTranslatorContext = key::kTranslator;
 
 // Runs until Esc on the word field; returns with every window closed.
 void ShowTranslator();

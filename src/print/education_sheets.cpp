@@ -8,6 +8,7 @@
 #include <array>
 
 #include "base/bounded_string.h"
+#include "base/context_keys.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
@@ -196,7 +197,7 @@ std::string EducationSheetDocument(std::string_view name, std::string_view line_
 
 void PrintEducationSheet(std::string_view sheet_name) {
   const NameString sheet = sheet_name;
-  FormContext = "Patient educ...";
+  FormContext = key::kPatientEduc;
   OpenWindow(25, 9, 70, 15, NormalColour, Framed, "Patient educ...",
              "  Esc-quit        F1-help   ");
   WriteAt(3, 3, "Print educational material (Y/N): ");

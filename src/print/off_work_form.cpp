@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/cp437_glyphs.h"
+#include "base/context_keys.h"
 #include "base/text_screen_model.h"
 #include "console/console.h"
 #include "console/text_screen_drawer.h"
@@ -21,7 +22,7 @@
 namespace clinavex {
 namespace {
 
-constexpr std::string_view kOffWorkContext = "Off-work";
+constexpr std::string_view kOffWorkContext = key::kOffWork;
 constexpr std::string_view kFooter = "  Esc-quit        F1-help   ";
 constexpr unsigned kRefusedTone = 200;
 constexpr int kFieldColumn = 22;

@@ -1,37 +1,23 @@
-// Start-up, the menu bar and the main loop with its key table and dispatch.
+// Start-up, the menu bar and the main loop with its key table; Enter runs
+// the item's feature from the menu table.
 #include "shell/main_loop.h"
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "aids/help_index.h"
-#include "aids/medical_quotes.h"
 #include "console/console.h"
 #include "base/cp437_glyphs.h"
 #include "base/settings.h"
-#include "forms/calculator_forms.h"
-#include "calc/patient_values.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
-#include "lookups/drug_dosing.h"
-#include "lookups/health_maintenance.h"
-#include "lookups/translator.h"
 #include "entry/search_key.h"
-#include "checker/interaction_checker.h"
 #include "platform/random.h"
-#include "print/off_work_form.h"
 #include "shell/menu_table.h"
-#include "forms/bedside_forms.h"
-#include "forms/popup_calculator.h"
 #include "shell/feature_seams.h"
 #include "shell/setup_screen.h"
 #include "shell/shell_screens.h"
 #include "topics/graphics_start_up.h"
-#include "topics/list_chooser.h"
-#include "topics/topic_lists.h"
-#include "user_topics/user_topic_screens.h"
 
 namespace clinavex {
 
@@ -42,75 +28,6 @@ namespace {
 int g_menu = 1;
 int g_item = 1;
 void (*g_menu_wait_hook)() = nullptr;
-
-using Action = void (*)(std::string_view item);
-
-void SetupAction(std::string_view item);
-void AboutAction(std::string_view) { ShowAbout(); }
-void QuitAction(std::string_view) { ConfirmQuit(); }
-void QuoteAction(std::string_view) { ShowQuote(); }
-
-// A topic group: its list goes into the shared working list first.
-void TopicGroupAction(std::string_view item) {
-  const BuiltInList* list = FindList(item);
-  if (list == nullptr) return;
-  WorkingTopicList = list->entries;
-  WorkingTopicCount = list->count;
-  ChooseTopic(item, WorkingTopicCount, WorkingTopicList);
-}
-
-// "Antibiotics..." and "Patient educ...": their lists are passed directly.
-void ListAction(std::string_view item) {
-  const BuiltInList* list = FindList(item);
-  if (list != nullptr) ChooseTopic(item, list->count, list->entries);
-}
-
-// What Enter on a pull-down item runs. Items without an entry here do
-// nothing (their features come later in this edition's development).
-struct Binding {
-  std::string_view menu;
-  std::string_view item;
-  Action action;
-};
-
-const std::vector<Binding> kBindings = {
-    {"File", "About Clinavex", AboutAction},
-    {"File", "Help index...", [](std::string_view) { ShowHelpIndex(); }},
-    {"File", "Setup", SetupAction},
-    {"File", "Topic editor...", [](std::string_view) { RunTopicEditor(); }},
-    {"File", "Exit", QuitAction},
-    {"Topics", "Miscellaneous...", [](std::string_view) { ShowUserTopics(); }},
-    {"Formulas", "BSA", RunBedsideForm},
-    {"Formulas", "Body Mass Index", RunBedsideForm},
-    {"Formulas", "Osmolality", RunBedsideForm},
-    {"Formulas", "Blood gas", RunBedsideForm},
-    {"Tools", "Calculator", [](std::string_view) { ShowPopupCalculator(); }},
-    {"Tools", "Family Apgar", RunBedsideForm},
-    {"Tools", "Health maintenance", [](std::string_view) { ShowHealthMaintenance(); }},
-    {"Pharm", "Aminophylline", RunBedsideForm},
-    {"Pharm", "Translator", [](std::string_view) { ShowTranslator(); }},
-    {"Pharm", "Drug dosing...", [](std::string_view) { ShowDrugDosing(); }},
-    {"Print", "Off-work", [](std::string_view) { PrintOffWorkCertificate(); }},
-    {"Topics", "Differentials...", TopicGroupAction},
-    {"Topics", "Gynecology...", TopicGroupAction},
-    {"Topics", "Medicine...", TopicGroupAction},
-    {"Topics", "Pediatrics...", TopicGroupAction},
-    {"Topics", "Surgery...", TopicGroupAction},
-    {"Pharm", "Antibiotics...", ListAction},
-    {"Print", "Patient educ...", ListAction},
-    {"Formulas", "Anion gap", RunFormula},
-    {"Formulas", "Cr clearance", RunFormula},
-    {"Formulas", "Pediatric IV", RunFormula},
-    {"Tools", "APACHE II", [](std::string_view) { ComputeApacheII(); }},
-    {"Tools", "Cardiac risk", [](std::string_view) { ComputeCardiacRisk(); }},
-    {"Pharm", "Gent/Tobra dose",
-     [](std::string_view) {
-       EstimateCreatinineClearance(PatientWeight, CreatinineClearance);
-       ShowAminoglycosideDosing(PatientWeight, CreatinineClearance);
-     }},
-    {"Pharm", "Drug interactions", [](std::string_view) { CheckInteractions(); }},
-    {"Tools", "Medical quotes", QuoteAction},
-};
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }
 std::string_view Item(int menu, int entry) { return MenuEntry(menu, entry); }
@@ -158,10 +75,12 @@ void SwitchPullDown(int to) {
   OpenPullDown();
 }
 
+}  // namespace
+
 // Setup: when the screen's choice changed (colour, monochrome), the menu
 // screen is drawn again, so that nothing keeps the colours of before; the
 // pull-down opens again on Setup.
-void SetupAction(std::string_view) {
+void RunSetup(std::string_view) {
   const bool colour = CurrentSettings().colour;
   ShowSetup();
   if (CurrentSettings().colour == colour) return;
@@ -174,6 +93,8 @@ void SetupAction(std::string_view) {
   OpenPullDown();
   MoveItem(item);
 }
+
+namespace {
 
 void RunItem() {
   const std::string_view item = Item(g_menu, g_item);
@@ -242,9 +163,7 @@ MenuState CurrentMenuState() { return {g_menu, g_item}; }
 void SetMenuWaitHook(void (*hook)()) { g_menu_wait_hook = hook; }
 
 void DispatchItem(std::string_view title, std::string_view item) {
-  for (const Binding& b : kBindings) {
-    if (b.menu == title && b.item == item) return b.action(item);
-  }
+  if (const MenuItem* found = FindMenuItem(title, item); found != nullptr) found->run(item);
 }
 
 void DrawMenuBar() {

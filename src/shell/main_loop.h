@@ -29,4 +29,8 @@ void SetMenuWaitHook(void (*hook)());
 // Runs the feature bound to (menu title, item text); nothing when none is.
 void DispatchItem(std::string_view title, std::string_view item);
 
+// File > "Setup": when the screen's choice changed, the menu screen is
+// drawn again under the pull-down.
+void RunSetup(std::string_view item);
+
 }  // namespace clinavex

@@ -2,6 +2,7 @@
 // are highlighted, not its whole row.
 #include "topics/list_chooser.h"
 
+#include "base/context_keys.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
@@ -21,17 +22,17 @@ void DrawEntry(const TopicList& list, int index, ColourPair colour) {
 }
 
 bool IsTopicGroup(std::string_view group) {
-  return group == "Differentials..." || group == "Medicine..." || group == "Pediatrics..." ||
-         group == "Gynecology..." || group == "Surgery...";
+  return group == key::kDifferentials || group == key::kMedicine || group == key::kPediatrics ||
+         group == key::kGynecology || group == key::kSurgery;
 }
 
 void RunFeature(std::string_view group, std::string_view entry) {
   if (IsTopicGroup(group)) {
     ContextKey = entry;
     ShowTopic(group, ContextKey);
-  } else if (group == "Antibiotics...") {
+  } else if (group == key::kAntibiotics) {
     if (features.drug_of_choice != nullptr) features.drug_of_choice(entry);
-  } else if (group == "Patient educ...") {
+  } else if (group == key::kPatientEduc) {
     if (features.education_sheet != nullptr) features.education_sheet(entry);
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
 #include "console/text_screen_drawer.h"
 #include "topics/nomograms.h"
@@ -623,39 +624,39 @@ struct Tables {
   const MoreInfoScreen kAcetaminophenNomogram{ShowAcetaminophenNomogram, {}};
 
   const std::vector<MoreInfoRow> kMoreInfoRows = {
-      {{{"Calcium"}}, Pages({1}), {&kHypoalbuminemia}},
-      {{{"Calcium"}}, PageRange(2, 3), {&kParathyroid}},
-      {{{"Anemia"}}, Pages({2}), {&kReticulocytes}},
-      {{{"Anemia"}}, PageRange(3, 4), {&kIronDeficiency}},
-      {{{"Abnormal LFT"}}, Pages({2}), {&kHepatotoxicDrugs}},
-      {{{"Abnormal LFT"}}, PageRange(3, 5), {&kLiverTests}},
-      {{{"Cholesterol"}}, PageRange(4, 6), {&kChdRiskFactors, &kCholesterolDiet}},
-      {{{"Cholesterol"}}, PageRange(1, 3), {&kCholesterolDiet}},
-      {{{"Hyponatremia"}}, Pages({2}), {&kOsmolality}},
-      {{{"Acid-base"}}, AnyPage(), {&kAcidBaseNomogram}},
-      {{{"Blood gas"}}, AnyPage(), {&kAcidBaseNomogram}},
-      {{{"Osmolality"}}, AnyPage(), {&kOsmolality}},
-      {{{"Infertility"}}, Pages({4}), {&kPcod}},
-      {{{"Infertility"}}, Pages({5}), {&kTemperatureChart, &kClomiphene}},
-      {{{"Infertility"}}, Pages({6}), {&kClomiphene}},
-      {{{"OCP use"}}, PageRange(2, 3), {&kOcpPotency}},
-      {{{"UTI"}}, PageRange(4, 5), {&kUtiTests}},
-      {{{"Sports PE"}}, AnyPage(), {&kSportsClasses}},
-      {{{"Tylenol OD"}}, AnyPage(), {&kAcetaminophenNomogram}},
-      {{{"Bite wounds"}}, Pages({1, 2, 3, 5}), {&kRabies}},
-      {{{"Breast mass"}}, PageRange(2, 3), {&kNippleDischarges}},
-      {{{"Pancreatitis"}}, AnyPage(), {&kRanson}},
-      {{{"Cr clearance"}}, AnyPage(), {&kIdealWeight}},
-      {{{"Pediatric IV"}}, AnyPage(), {&kFluidDeficit}},
+      {{{key::kCalcium}}, Pages({1}), {&kHypoalbuminemia}},
+      {{{key::kCalcium}}, PageRange(2, 3), {&kParathyroid}},
+      {{{key::kAnemia}}, Pages({2}), {&kReticulocytes}},
+      {{{key::kAnemia}}, PageRange(3, 4), {&kIronDeficiency}},
+      {{{key::kAbnormalLft}}, Pages({2}), {&kHepatotoxicDrugs}},
+      {{{key::kAbnormalLft}}, PageRange(3, 5), {&kLiverTests}},
+      {{{key::kCholesterol}}, PageRange(4, 6), {&kChdRiskFactors, &kCholesterolDiet}},
+      {{{key::kCholesterol}}, PageRange(1, 3), {&kCholesterolDiet}},
+      {{{key::kHyponatremia}}, Pages({2}), {&kOsmolality}},
+      {{{key::kAcidBase}}, AnyPage(), {&kAcidBaseNomogram}},
+      {{{key::kBloodGas}}, AnyPage(), {&kAcidBaseNomogram}},
+      {{{key::kOsmolality}}, AnyPage(), {&kOsmolality}},
+      {{{key::kInfertility}}, Pages({4}), {&kPcod}},
+      {{{key::kInfertility}}, Pages({5}), {&kTemperatureChart, &kClomiphene}},
+      {{{key::kInfertility}}, Pages({6}), {&kClomiphene}},
+      {{{key::kOcpUse}}, PageRange(2, 3), {&kOcpPotency}},
+      {{{key::kUti}}, PageRange(4, 5), {&kUtiTests}},
+      {{{key::kSportsPe}}, AnyPage(), {&kSportsClasses}},
+      {{{key::kTylenolOd}}, AnyPage(), {&kAcetaminophenNomogram}},
+      {{{key::kBiteWounds}}, Pages({1, 2, 3, 5}), {&kRabies}},
+      {{{key::kBreastMass}}, PageRange(2, 3), {&kNippleDischarges}},
+      {{{key::kPancreatitis}}, AnyPage(), {&kRanson}},
+      {{{key::kCrClearance}}, AnyPage(), {&kIdealWeight}},
+      {{{key::kPediatricIv}}, AnyPage(), {&kFluidDeficit}},
       {{{"APACHE II - 3"}}, AnyPage(), {&kFio2}},
       {{{"APACHE II - 6"}}, AnyPage(), {&kOrganInsufficiency}},
-      {{{"Cardiac risk"}}, AnyPage(), {&kCardiacRiskModel}},
-      {{{"Health maintenance"}}, AnyPage(), {&kPreventionTerms}},
-      {{{"Drug dosing..."}}, AnyPage(), {&kRenalDosing}},
-      {{{"Translator"}}, AnyPage(), {&kInterpreting}},
-      {{{"PREVENT"}}, AnyPage(), {&kPreventModel}},
-      {{{"eGFR"}}, AnyPage(), {&kEgfrEquations}},
-      {{{"Lung", "Pharynx/sinus", "Systemic", "STD's"}}, AnyPage(), {&kAbbreviations}},
+      {{{key::kCardiacRisk}}, AnyPage(), {&kCardiacRiskModel}},
+      {{{key::kHealthMaintenance}}, AnyPage(), {&kPreventionTerms}},
+      {{{key::kDrugDosing}}, AnyPage(), {&kRenalDosing}},
+      {{{key::kTranslator}}, AnyPage(), {&kInterpreting}},
+      {{{key::kPrevent}}, AnyPage(), {&kPreventModel}},
+      {{{key::kEgfr}}, AnyPage(), {&kEgfrEquations}},
+      {{{key::kLung, key::kPharynxSinus, key::kSystemic, key::kStds}}, AnyPage(), {&kAbbreviations}},
   };
 };
 

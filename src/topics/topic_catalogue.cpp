@@ -2,6 +2,8 @@
 // draws from them.
 #include <algorithm>
 
+#include "base/context_keys.h"
+
 #include "topics/topic_pages.h"
 #include "topics/user_topic_file.h"
 #include "topics/user_topic_pages.h"
@@ -10,11 +12,11 @@ namespace clinavex {
 namespace {
 
 const std::vector<TopicGroupPages> kGroups = {
-    {"Differentials...", {DifferentialsPages}},
-    {"Gynecology...", {GynecologyPages}},
-    {"Medicine...", {MedicinePages, HyponatremiaPages}},
-    {"Pediatrics...", {PediatricsPages}},
-    {"Surgery...", {SurgeryPages}},
+    {key::kDifferentials, {DifferentialsPages}},
+    {key::kGynecology, {GynecologyPages}},
+    {key::kMedicine, {MedicinePages, HyponatremiaPages}},
+    {key::kPediatrics, {PediatricsPages}},
+    {key::kSurgery, {SurgeryPages}},
 };
 
 }  // namespace

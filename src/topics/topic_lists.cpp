@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "base/context_keys.h"
+
 namespace clinavex {
 namespace {
 
 const std::vector<BuiltInList> kLists = {
-    {"Differentials...", 4, {"Acid-base", "Calcium", "Chest pain", "GI bleed (upper)"}},
-    {"Gynecology...", 2, {"Infertility", "OCP use"}},
-    {"Medicine...", 4, {"Abnormal LFT", "Anemia", "Cholesterol", "Hyponatremia"}},
-    {"Pediatrics...", 4, {"Exanthems", "Sports PE", "Tylenol OD", "UTI"}},
-    {"Surgery...", 4, {"Bite wounds", "Breast mass", "Glasgow coma", "Pancreatitis"}},
-    {"Antibiotics...", 4, {"Lung", "Pharynx/sinus", "STD's", "Systemic"}},
-    {"Patient educ...", 4, {"Cystitis", "It's a virus...", "Stomach flu", "Suture care"}},
+    {key::kDifferentials, 4, {key::kAcidBase, key::kCalcium, key::kChestPain, key::kGiBleedUpper}},
+    {key::kGynecology, 2, {key::kInfertility, key::kOcpUse}},
+    {key::kMedicine, 4, {key::kAbnormalLft, key::kAnemia, key::kCholesterol, key::kHyponatremia}},
+    {key::kPediatrics, 4, {key::kExanthems, key::kSportsPe, key::kTylenolOd, key::kUti}},
+    {key::kSurgery, 4, {key::kBiteWounds, key::kBreastMass, key::kGlasgowComa, key::kPancreatitis}},
+    {key::kAntibiotics, 4, {key::kLung, key::kPharynxSinus, key::kStds, key::kSystemic}},
+    {key::kPatientEduc, 4, {key::kCystitis, key::kItsAVirus, key::kStomachFlu, key::kSutureCare}},
 };
 
 }  // namespace

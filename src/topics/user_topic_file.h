@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/context_keys.h"
+
 namespace clinavex {
 
 inline constexpr int kUserTopicPages = 4;
@@ -23,7 +25,7 @@ inline constexpr int kUserTopicColumns = 78;
 inline constexpr std::size_t kUserTopicNameLength = 35;
 // The Topics menu item that lists the user's topics; also the viewer's group
 // for them.
-inline constexpr std::string_view kUserTopicsGroup = "Miscellaneous...";
+inline constexpr std::string_view kUserTopicsGroup = key::kMiscellaneous;
 
 // Pages of lines of code points; a page has at most kUserTopicRows lines of
 // at most kUserTopicColumns code points, and there are 1 to kUserTopicPages

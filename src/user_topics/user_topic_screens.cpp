@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bounded_string.h"
+#include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
 #include "base/text_screen_model.h"
 #include "console/console.h"
@@ -188,7 +189,7 @@ std::string AskNewTopicName() {
 
 // --- the editor
 
-constexpr std::string_view kEditorTitle = "Topic editor...";
+constexpr std::string_view kEditorTitle = key::kTopicEditor;
 
 void DrawEditorFooter() {
   const std::string bar(1, kDoubleVertical);

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace clinavex {
 namespace {

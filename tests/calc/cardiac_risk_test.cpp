@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "calc/result_boxes.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace clinavex {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "calc/cardiac_risk.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 #include "tools/framingham.h"
 
 namespace clinavex {

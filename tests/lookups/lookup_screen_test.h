@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pharm/pharm_screen_test.h"
+#include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
 
 namespace clinavex::testing {

@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/temp_directory.h"
+#include "support/temp_directory.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/context.h"

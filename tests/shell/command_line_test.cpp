@@ -1,6 +1,7 @@
 // The command line: unknown commands, `help COMMAND`, the parser's errors
-// with the user's words made safe, --data-dir, and (through the real binary)
-// output that cannot be written.
+// with the user's words made safe, --data-dir, the command table against
+// the man page and the completion, and (through the real binary) output
+// that cannot be written.
 #include "shell/command_line.h"
 
 #include <fcntl.h>
@@ -10,9 +11,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "shell/command_table.h"
 #include "support/command_run.h"
 
 namespace clinavex {
@@ -73,6 +79,68 @@ TEST(CommandLine, HelpCommandIsCommandDashDashHelp) {
     EXPECT_EQ(by_help.code, 0);
     EXPECT_NE(by_help.out.find("sage: clinavex"), std::string::npos) << by_help.out;
     EXPECT_EQ(by_help.out, CommandLine(dashed).out);
+  }
+}
+
+std::string SourceFile(const std::string& path) {
+  const char* source = std::getenv("CLINAVEX_SOURCE_DIR");
+  std::ifstream in(std::string(source != nullptr ? source : ".") + "/" + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The commands a user is offered, from the command table.
+std::set<std::string> ListedCommands() {
+  std::set<std::string> names;
+  for (const CommandEntry& entry : CommandTable()) {
+    if (entry.listed) names.emplace(entry.name);
+  }
+  return names;
+}
+
+// The man page's synopsis has a line for every command the table lists
+// (".B clinavex NAME", some more than one), and names no other.
+TEST(CommandTable, ManPageSynopsisNamesEveryCommand) {
+  const std::string page = SourceFile("doc/clinavex.1");
+  const std::size_t from = page.find(".SH SYNOPSIS\n");
+  ASSERT_NE(from, std::string::npos) << "no synopsis in doc/clinavex.1";
+  const std::size_t to = page.find("\n.SH ", from + 1);
+  const std::string synopsis = page.substr(from, to - from);
+  std::set<std::string> named;
+  const std::regex command_line(R"(\n\.B clinavex ([a-z\\-]+))");
+  for (auto it = std::sregex_iterator(synopsis.begin(), synopsis.end(), command_line);
+       it != std::sregex_iterator(); ++it) {
+    named.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
+  }
+  EXPECT_EQ(named, ListedCommands());
+  // Each command starts a line of its own in the printed page.
+  for (std::size_t at = synopsis.find("\n.B clinavex ", synopsis.find("\n.B clinavex") + 1);
+       at != std::string::npos; at = synopsis.find("\n.B clinavex ", at + 1)) {
+    EXPECT_TRUE(synopsis.substr(0, at).ends_with("\n.br"))
+        << "no .br before " << synopsis.substr(at + 1, synopsis.find('\n', at + 1) - at - 1);
+  }
+}
+
+// The bash completion offers the commands the table lists, and no other.
+TEST(CommandTable, CompletionOffersEveryCommand) {
+  const std::string script = SourceFile("doc/clinavex.bash-completion");
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(script, found, std::regex(R"re(local commands="([^"]*)")re")))
+      << "no command list in doc/clinavex.bash-completion";
+  std::istringstream words(found[1].str());
+  std::set<std::string> offered;
+  for (std::string word; words >> word;) EXPECT_TRUE(offered.insert(word).second) << word;
+  EXPECT_EQ(offered, ListedCommands());
+}
+
+// Every command declares its options without a clash and answers --help.
+TEST(CommandTable, EveryCommandAnswersHelp) {
+  for (const CommandEntry& entry : CommandTable()) {
+    const Outcome run = CommandLine({"help", std::string(entry.name)});
+    EXPECT_EQ(run.code, 0) << entry.name << ": " << run.err;
+    EXPECT_NE(run.out.find("clinavex " + std::string(entry.name)), std::string::npos)
+        << entry.name << ": " << run.out;
   }
 }
 

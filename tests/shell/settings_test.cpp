@@ -15,7 +15,7 @@
 #include "shell/setup_screen.h"
 #include "support/menu_invariants.h"
 #include "support/screen_harness.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace clinavex {
 namespace {

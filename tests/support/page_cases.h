@@ -1,12 +1,16 @@
-// Table-driven checks of a topic group's pages: a golden picture of each
-// content page, and the end-of-topic notice right after each topic's last
-// content page with nothing after it. Each check draws through the group's
-// page procedures as the viewer does (DrawnPage) inside a ScreenTest.
+// Table-driven checks of a topic group's pages: each content page against
+// its golden picture, and the end-of-topic notice right after each topic's
+// last content page with nothing after it. Each check draws through the
+// group's page procedures as the viewer does (DrawnPage) inside a
+// ScreenTest.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +20,56 @@
 
 namespace clinavex::testing {
 
-struct PageGolden {
+// A topic and the number of its content pages.
+struct TopicPages {
   std::string_view topic;
-  int page;
-  PagePicture picture;  // text rows, then colour rows (blank page, N normal, A accent)
+  int pages;
 };
 
-inline void ExpectGoldenPages(std::string_view group, const std::vector<PageGolden>& goldens) {
-  for (const PageGolden& golden : goldens) {
-    SCOPED_TRACE(std::string(golden.topic) + " page " + std::to_string(golden.page));
-    ExpectPicture(DrawnPage(group, golden.topic, golden.page), golden.picture);
+// A name as a file name: lower case, each run of other characters one "_".
+inline std::string FileName(std::string_view name) {
+  std::string out;
+  for (const char c : name) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c - 'A' + 'a');
+    } else if (letter) {
+      out += c;
+    } else if (!out.empty() && out.back() != '_') {
+      out += '_';
+    }
+  }
+  while (!out.empty() && out.back() == '_') out.pop_back();
+  return out;
+}
+
+// tests/topics/golden/GROUP/TOPIC_PAGE.txt ("Medicine...", "Abnormal LFT",
+// 2: medicine/abnormal_lft_2.txt).
+inline std::string PageGoldenPath(std::string_view group, std::string_view topic, int page) {
+  const char* source = std::getenv("CLINAVEX_SOURCE_DIR");
+  return std::string(source != nullptr ? source : ".") + "/tests/topics/golden/" + FileName(group) +
+         "/" + FileName(topic) + "_" + std::to_string(page) + ".txt";
+}
+
+// Every content page of the topics against its golden file;
+// CLINAVEX_UPDATE_GOLDEN=1 writes the files from the pages as drawn instead.
+inline void ExpectGoldenPages(std::string_view group, std::initializer_list<TopicPages> topics) {
+  const bool update = std::getenv("CLINAVEX_UPDATE_GOLDEN") != nullptr;
+  for (const TopicPages& topic : topics) {
+    for (int page = 1; page <= topic.pages; ++page) {
+      SCOPED_TRACE(std::string(topic.topic) + " page " + std::to_string(page));
+      const std::string path = PageGoldenPath(group, topic.topic, page);
+      const PagePicture drawn = DrawnPage(group, topic.topic, page);
+      if (update) {
+        std::ofstream(path) << PictureFileText(drawn);
+        continue;
+      }
+      std::ifstream in(path);
+      ASSERT_TRUE(in) << "no golden " << path;
+      std::stringstream expected;
+      expected << in.rdbuf();
+      ExpectPicture(drawn, PictureFromFileText(expected.str()));
+    }
   }
 }
 

@@ -37,6 +37,32 @@ std::string Joined(const std::vector<std::string>& rows) {
 
 }  // namespace
 
+std::string PictureFileText(const PagePicture& picture) {
+  const auto half = [](const std::vector<std::string>& rows) {
+    std::size_t used = rows.size();
+    while (used > 0 && rows[used - 1].empty()) --used;
+    std::string out;
+    for (std::size_t i = 0; i < used; ++i) out += rows[i] + "\n";
+    return out;
+  };
+  return half(picture.text) + "--\n" + half(picture.colours);
+}
+
+PagePicture PictureFromFileText(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  // The colour rows hold letters and blanks only, so the last "--" is the
+  // one between the halves.
+  const auto separator = std::find(lines.rbegin(), lines.rend(), "--");
+  if (separator == lines.rend()) return {lines, {}};
+  const auto split = separator.base() - 1;
+  return {{lines.begin(), split}, {split + 1, lines.end()}};
+}
+
 PagePicture PageWindowPicture() {
   PagePicture picture;
   for (int row = 2; row <= 24; ++row) {

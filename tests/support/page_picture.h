@@ -30,6 +30,12 @@ PagePicture PageWindowPicture();
 // frame. Each row loses its trailing blanks in the window's own colour.
 PagePicture TopWindowPicture();
 
+// A picture as a golden file holds it, for a reader to check: the text
+// rows, a line "--", then the colour rows, each half without its trailing
+// empty rows.
+std::string PictureFileText(const PagePicture& picture);
+PagePicture PictureFromFileText(std::string_view text);
+
 // Compares two pictures row by row, reporting each differing row with both
 // versions and the whole drawn page.
 void ExpectPicture(const PagePicture& actual, const PagePicture& expected);

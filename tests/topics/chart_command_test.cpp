@@ -35,6 +35,12 @@ std::string ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+// A path of this run's own under the temporary directory, which other runs
+// of the tests may share at the same time.
+std::string ScratchPath(std::string_view name) {
+  return ::testing::TempDir() + "clinavex-" + std::string(name) + "-" + std::to_string(::getpid());
+}
+
 struct PngCase {
   std::string_view name;
   void (*draw)(platform::GraphicsScreen&);
@@ -43,7 +49,7 @@ struct PngCase {
 TEST(ChartCommandTest, PngIsTheChartPixelForPixel) {
   for (const PngCase& c : {PngCase{"acid-base", DrawAcidBaseNomogram},
                            PngCase{"acetaminophen", DrawAcetaminophenNomogram}}) {
-    const std::string path = ::testing::TempDir() + "clinavex-" + std::string(c.name) + ".png";
+    const std::string path = ScratchPath(c.name) + ".png";
     std::ostringstream out, err;
     ASSERT_EQ(RunChartCommand(std::string(c.name), path, false, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
@@ -110,7 +116,7 @@ TEST(ChartCommandTest, PngGoesToStandardOutputForADash) {
 // The target is replaced whole, through a symbolic link too, and nothing
 // else is left in its directory.
 TEST(ChartCommandTest, AnExistingFileIsReplacedWhole) {
-  const std::filesystem::path dir = ::testing::TempDir() + "clinavex-chart-replace";
+  const std::filesystem::path dir = ScratchPath("chart-replace");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::filesystem::path target = dir / "chart.png";
@@ -146,7 +152,7 @@ std::vector<std::string> Names(const std::filesystem::path& dir) {
 // link stays); one of another user in a shared sticky directory is not
 // followed at all, as the kernel would not follow it either.
 TEST(ChartCommandTest, LinksAreWrittenThroughNeverReplaced) {
-  const std::filesystem::path dir = ::testing::TempDir() + "clinavex-chart-links";
+  const std::filesystem::path dir = ScratchPath("chart-links");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::filesystem::create_symlink("made.png", dir / "dangling.png");
@@ -177,7 +183,7 @@ TEST(ChartCommandTest, LinksAreWrittenThroughNeverReplaced) {
 // A termination signal while the file is being written removes the
 // temporary file; the target is not made.
 TEST(ChartCommandTest, AKillDuringTheWriteLeavesNoTemporaryFile) {
-  const std::filesystem::path dir = ::testing::TempDir() + "clinavex-chart-kill";
+  const std::filesystem::path dir = ScratchPath("chart-kill");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string target = (dir / "big.png").string();

@@ -13,7 +13,7 @@
 #include "print/fake_printer.h"
 #include "support/screen_harness.h"
 #include "topics/topic_command.h"
-#include "user_topics/user_topic_scratch.h"
+#include "support/user_topic_scratch.h"
 
 namespace clinavex {
 namespace {

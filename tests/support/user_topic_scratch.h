@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/temp_directory.h"
+#include "support/temp_directory.h"
 #include "topics/user_topic_file.h"
 
 namespace clinavex::testing {

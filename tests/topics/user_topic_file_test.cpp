@@ -12,7 +12,7 @@
 #include <string>
 
 #include "support/full_disk.h"
-#include "user_topics/user_topic_scratch.h"
+#include "support/user_topic_scratch.h"
 
 namespace clinavex {
 namespace {

@@ -1,5 +1,5 @@
 // The antibiotic-of-choice screens: each screen against its golden picture
-// (window text and colour letters, tests/pharm/golden/), the two-screen
+// (window text and colour letters, tests/checker/golden/), the two-screen
 // flow and Esc, the reference keys under the system's name, the way in
 // from the "Antibiotics..." list, and `clinavex antibiotics`.
 #include "checker/antibiotic_screens.h"
@@ -18,7 +18,7 @@
 #include "entry/context.h"
 #include "entry/reference_keys.h"
 #include "pharm/antibiotics_command.h"
-#include "pharm/pharm_screen_test.h"
+#include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
 #include "topics/list_chooser.h"
 #include "topics/topic_lists.h"
@@ -55,7 +55,7 @@ std::string WindowPicture(const WindowCorners& w) {
 
 std::string GoldenPath(const std::string& name) {
   const char* source = std::getenv("CLINAVEX_SOURCE_DIR");
-  return std::string(source != nullptr ? source : ".") + "/tests/pharm/golden/" + name + ".txt";
+  return std::string(source != nullptr ? source : ".") + "/tests/checker/golden/" + name + ".txt";
 }
 
 // Compares with the golden file; CLINAVEX_UPDATE_GOLDEN=1 writes it instead.

@@ -19,7 +19,7 @@
 #include "entry/context.h"
 #include "pharm/interactions_command.h"
 #include "pharm/mechanism_rules.h"
-#include "pharm/pharm_screen_test.h"
+#include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
 
 namespace clinavex {

@@ -23,7 +23,7 @@
 #include "platform/terminal.h"
 #include "shell/main_loop.h"
 #include "support/screen_harness.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace clinavex {
 namespace {

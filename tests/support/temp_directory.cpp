@@ -1,5 +1,5 @@
 // Scratch directories and the current- and data-directory guards (see temp_directory.h).
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 #include <unistd.h>
 

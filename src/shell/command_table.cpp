@@ -1,0 +1,327 @@
+// The command table. Each command's options bind to values of its own,
+// made when the command is chosen and kept alive by the run it returns.
+#include "shell/command_table.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/quoted_text.h"
+#include "calc/aminophylline.h"
+#include "calc/calc_command.h"
+#include "pharm/antibiotics_command.h"
+#include "pharm/dose_command.h"
+#include "pharm/interactions_command.h"
+#include "pharm/recorded_partners.h"
+#include "pharm/translate_command.h"
+#include "prevention/prevention_command.h"
+#include "print/off_work_command.h"
+#include "print/sheet_command.h"
+#include "shell/command_line.h"
+#include "shell/name_lists.h"
+#include "shell/search_command.h"
+#include "topics/chart_command.h"
+#include "topics/topic_command.h"
+
+namespace clinavex {
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr std::string_view kJsonHelp = "Machine-readable output";
+
+// Whether what the command prints goes to a terminal: the sheets print as
+// text to a file or a pipe, and topics are coloured only on a terminal.
+bool ToTerminal(const CommandContext& context) {
+  return &context.out == &std::cout && isatty(STDOUT_FILENO);
+}
+
+CommandRun DeclareInteractions(CLI::App& command, SharedOptions&) {
+  struct Values {
+    std::vector<std::string> names;
+    bool json = false;
+    bool table = false;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("NAME", v->names, "Trade, generic or class names (quote names with blanks)");
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  command.add_flag("--table", v->table,
+                   "List every entry of the interaction tables with its source");
+  return [v](const CommandContext& c) {
+    if (v->table && v->names.empty()) return RunInteractionTableCommand(v->json, c.out);
+    return RunInteractionsCommand(v->names, v->json, c.out, c.err);
+  };
+}
+
+CommandRun DeclareCalc(CLI::App& command, SharedOptions&) {
+  struct Values {
+    std::string calculator;
+    std::vector<std::string> assignments;
+    bool json = false;
+    bool help = false;
+  };
+  auto v = std::make_shared<Values>();
+  // The calculators' own help lists each one's keys (calc NAME --help).
+  command.set_help_flag();
+  command.add_flag("-h,--help", v->help, "The calculators, or the keys of one");
+  command.add_option("NAME", v->calculator, "A calculator (clinavex calc --help lists them)");
+  command.add_option("KEY=VALUE", v->assignments, "The form's answers");
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  return [v](const CommandContext& c) {
+    if (v->help) return RunCalcHelp(v->calculator, c.out, c.err);
+    if (v->calculator.empty()) {
+      c.err << "clinavex: calc: NAME is required (try clinavex calc --help)\n";
+      return kBadArguments;
+    }
+    InstallTheophyllineRaisers(DrugsRaisingTheophylline);
+    return RunCalcCommand(v->calculator, v->assignments, v->json, c.out, c.err);
+  };
+}
+
+CommandRun DeclareChart(CLI::App& command, SharedOptions&) {
+  struct Values {
+    std::string chart;
+    std::string png_path;
+    double ph = 0;
+    double paco2 = 0;
+    CLI::Option* png = nullptr;
+    CLI::Option* ph_option = nullptr;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("CHART", v->chart, "acid-base or acetaminophen")->required();
+  v->png = command
+               .add_option("--png", v->png_path,
+                           "Write a 640 x 480 PNG file instead (- for standard output)")
+               ->type_name("FILE");
+  v->ph_option = command.add_option("--ph", v->ph, "Mark a blood gas on the acid-base chart: its pH")
+                     ->check(CLI::Range(6.5, 8.0));
+  CLI::Option* paco2_option = command.add_option("--paco2", v->paco2, "... and its pCO2 in mm Hg")
+                                  ->check(CLI::Range(5.0, 200.0));
+  v->ph_option->needs(paco2_option);
+  paco2_option->needs(v->ph_option);
+  return [v](const CommandContext& c) {
+    const std::optional<std::string> path =
+        v->png->count() > 0 ? std::optional<std::string>(v->png_path) : std::nullopt;
+    std::optional<AcidBaseMark> mark;
+    if (v->ph_option->count() > 0) mark = AcidBaseMark{v->ph, v->paco2};
+    return RunChartCommand(v->chart, path, c.mono, c.out, c.err, mark);
+  };
+}
+
+CommandRun DeclareHelp(CLI::App& command, SharedOptions&) {
+  auto words = std::make_shared<std::vector<std::string>>();
+  command.add_option("COMMAND", *words, "A command, and a calculator for calc");
+  return [words](const CommandContext& c) {
+    if (!words->empty() && FindCommand(words->front()) == nullptr) {
+      return UnknownCommand(words->front(), c.err);
+    }
+    // `help COMMAND...` is `COMMAND... --help`, parsed afresh.
+    std::vector<char*> argv{c.program};
+    for (std::string& word : *words) argv.push_back(word.data());
+    std::string flag = "--help";
+    argv.push_back(flag.data());
+    return RunCommandLine(static_cast<int>(argv.size()), argv.data(), c.out, c.err);
+  };
+}
+
+CommandRun DeclareTopics(CLI::App&, SharedOptions&) {
+  return [](const CommandContext& c) { return RunTopicsCommand(c.out, c.err); };
+}
+
+CommandRun DeclareTopic(CLI::App& command, SharedOptions&) {
+  struct Values {
+    TopicRequest topic;
+    bool colour = false;
+    bool no_colour = false;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("NAME", v->topic.name, "The topic's name, in any case")->required();
+  CLI::Option* page_option = command.add_option("--page", v->topic.page, "The page to print (default 1)");
+  command.add_flag("--all", v->topic.all, "Every content page, with a rule between them")
+      ->excludes(page_option);
+  CLI::Option* colour_option =
+      command.add_flag("--color", v->colour, "Colours as ANSI escapes (default on a terminal)");
+  command.add_flag("--no-color", v->no_colour, "No colours")->excludes(colour_option);
+  return [v](const CommandContext& c) {
+    // Colours by default only on a terminal, and never under NO_COLOR.
+    TopicRequest topic = v->topic;
+    topic.colour = v->colour || (!v->no_colour && ToTerminal(c) && std::getenv("NO_COLOR") == nullptr);
+    return RunTopicCommand(topic, c.out, c.err);
+  };
+}
+
+CommandRun DeclareAntibiotics(CLI::App& command, SharedOptions&) {
+  auto system = std::make_shared<std::string>();
+  command.add_option("SYSTEM", *system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
+  return [system](const CommandContext& c) { return RunAntibioticsCommand(*system, c.out, c.err); };
+}
+
+CommandRun DeclareSheets(CLI::App&, SharedOptions&) {
+  return [](const CommandContext& c) { return RunSheetsCommand(c.out, c.err); };
+}
+
+CommandRun DeclareSheet(CLI::App& command, SharedOptions& shared) {
+  auto name = std::make_shared<std::string>();
+  command.add_option("NAME", *name, "The sheet's name, in any case")->required();
+  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
+  return [name](const CommandContext& c) {
+    // Text when the output goes to a file or a pipe, unless a printer is named.
+    return RunSheetCommand({*name, !c.printer.empty() || ToTerminal(c)}, c.out, c.err);
+  };
+}
+
+CommandRun DeclareOffWork(CLI::App& command, SharedOptions& shared) {
+  auto request = std::make_shared<OffWorkRequest>();
+  command.add_option("--name", request->name, "The patient's name")->required()->type_name("NAME");
+  command.add_option("--from", request->from, "The first day off: YYYY-MM-DD or today")
+      ->required()
+      ->type_name("DATE");
+  command
+      .add_option("--to", request->to, "The last day off: YYYY-MM-DD, today, or review (until review)")
+      ->required()
+      ->type_name("DATE");
+  command.add_option("--reason", request->reason, "A restriction or reason (optional)")
+      ->type_name("TEXT");
+  command.add_option("--clinician", request->clinician, "The clinician's name (optional)")
+      ->type_name("NAME");
+  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
+  return [request](const CommandContext& c) {
+    OffWorkRequest off_work = *request;
+    off_work.to_printer = !c.printer.empty() || ToTerminal(c);
+    return RunOffWorkCommand(off_work, c.out, c.err);
+  };
+}
+
+CommandRun DeclarePrevention(CLI::App& command, SharedOptions&) {
+  struct Values {
+    std::vector<std::string> words;
+    bool json = false;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("KEY=VALUE", v->words, kPreventionKeysHelp)->required();
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  return [v](const CommandContext& c) { return RunPreventionCommand(v->words, v->json, c.out, c.err); };
+}
+
+CommandRun DeclareDose(CLI::App& command, SharedOptions&) {
+  struct Values {
+    DoseRequest request;
+    double weight = 0;
+    double kidney = 0;
+    bool json = false;
+    CLI::Option* weight_option = nullptr;
+    CLI::Option* kidney_option = nullptr;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("NAME", v->request.name, "A generic or brand name, in any case");
+  command.add_flag("--list", v->request.list, "Every drug in the table");
+  v->weight_option = command.add_option("--weight", v->weight, "A child's weight, kg: the dose in mg");
+  v->kidney_option = command.add_option(
+      "--egfr", v->kidney, "Kidney function (eGFR or creatinine clearance), ml/min");
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  return [v](const CommandContext& c) {
+    DoseRequest request = v->request;
+    if (v->weight_option->count() > 0) request.weight = v->weight;
+    if (v->kidney_option->count() > 0) request.kidney = v->kidney;
+    request.json = v->json;
+    return RunDoseCommand(request, c.out, c.err);
+  };
+}
+
+CommandRun DeclareTranslate(CLI::App& command, SharedOptions&) {
+  struct Values {
+    std::vector<std::string> words;
+    bool list = false;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("WORDS", v->words, "Any English or Spanish words (accents optional)");
+  command.add_flag("--list", v->list, "Every phrase, by group");
+  return [v](const CommandContext& c) { return RunTranslateCommand(v->words, v->list, c.out, c.err); };
+}
+
+CommandRun DeclareSearch(CLI::App& command, SharedOptions&) {
+  auto words = std::make_shared<std::vector<std::string>>();
+  command.add_option("WORDS", *words, "The words, in any case")->required();
+  return [words](const CommandContext& c) { return RunSearchCommand(*words, c.out, c.err); };
+}
+
+CommandRun DeclareNames(CLI::App& command, SharedOptions&) {
+  auto kind = std::make_shared<std::string>();
+  command.add_option("KIND", *kind, "topics, sheets, systems, calculators, drugs or charts")->required();
+  return [kind](const CommandContext& c) { return RunNamesCommand(*kind, c.out, c.err); };
+}
+
+const CommandEntry kCommands[] = {
+    {.name = "interactions",
+     .summary = "Recognise up to 30 medications and list their interactions",
+     .declare = DeclareInteractions},
+    {.name = "calc", .summary = "Run a bedside calculator on KEY=VALUE answers", .declare = DeclareCalc},
+    {.name = "chart",
+     .summary = "Show a nomogram in the terminal, or write it as PNG",
+     .declare = DeclareChart},
+    {.name = "help",
+     .summary = "The same as COMMAND --help (or --help alone)",
+     .declare = DeclareHelp,
+     .finishes_own_output = true},
+    {.name = "topics", .summary = "List the topic groups and their topics", .declare = DeclareTopics},
+    {.name = "topic",
+     .summary = "Print a topic's pages as the topic viewer draws them",
+     .declare = DeclareTopic},
+    {.name = "antibiotics",
+     .summary = "Print a body system's antibiotics of choice",
+     .declare = DeclareAntibiotics},
+    {.name = "sheets",
+     .summary = "List the patient education sheets",
+     .declare = DeclareSheets,
+     .finishes_own_output = true},
+    {.name = "sheet",
+     .summary = "Print a patient education sheet (as text when the output is not a terminal)",
+     .declare = DeclareSheet,
+     .prints = true,
+     .finishes_own_output = true},
+    {.name = "off-work",
+     .summary = "Print an off-work certificate (as text when the output is not a terminal)",
+     .declare = DeclareOffWork,
+     .prints = true,
+     .finishes_own_output = true},
+    {.name = "prevention",
+     .summary = "The USPSTF A and B recommendations and adult immunizations for a patient",
+     .declare = DeclarePrevention},
+    {.name = "dose", .summary = "A drug's adult, child, renal and hepatic doses", .declare = DeclareDose},
+    {.name = "translate",
+     .summary = "English and Spanish phrases of a visit holding the words",
+     .declare = DeclareTranslate},
+    {.name = "search",
+     .summary = "List every topic page, screen and sheet that holds all the words",
+     .declare = DeclareSearch},
+    {.name = "names", .summary = "Names for completion", .declare = DeclareNames, .listed = false},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> CommandTable() { return kCommands; }
+
+const CommandEntry* FindCommand(std::string_view name) {
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&](const CommandEntry& entry) { return entry.name == name; });
+  return found == std::end(kCommands) ? nullptr : &*found;
+}
+
+int UnknownCommand(std::string_view name, std::ostream& err) {
+  std::string commands;
+  for (const CommandEntry& entry : kCommands) {
+    if (!entry.listed) continue;
+    if (!commands.empty()) commands += ", ";
+    commands += entry.name;
+  }
+  err << "clinavex: unknown command " << QuotedText(name) << "; commands: " << commands << '\n';
+  return kBadArguments;
+}
+
+}  // namespace clinavex
