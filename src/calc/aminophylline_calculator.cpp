@@ -1,6 +1,7 @@
 // Pharm > "Aminophylline" and `clinavex calc aminophylline`: the loading
 // dose and maintenance infusion, then the drugs that raise theophylline
 // levels. The form starts again while a yes/no answer is left empty.
+#include "base/context_keys.h"
 #include "calc/aminophylline.h"
 #include "calc/bedside_boxes.h"
 #include "calc/calculator.h"
@@ -75,10 +76,10 @@ extern const Calculator kAminophyllineCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = Compute,
-    .item = "Aminophylline",
-    .context = "Aminophylline",
-    .help = "Aminophylline",
-    .bibliography = "Aminophylline",
+    .item = key::kAminophylline,
+    .context = key::kAminophylline,
+    .help = key::kAminophylline,
+    .bibliography = key::kAminophylline,
 };
 
 }  // namespace clinavex

@@ -2,6 +2,7 @@
 // corrected for albumin when one is given, with the differential box of
 // an abnormal gap. The lower bounds refuse an empty field (0), so each
 // value must be typed.
+#include "base/context_keys.h"
 #include "calc/calculator.h"
 #include "calc/formulas.h"
 #include "calc/result_boxes.h"
@@ -65,9 +66,9 @@ extern const Calculator kAnionGapCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
-    .item = "Anion gap",
-    .context = "Anion gap",
-    .help = "Anion gap",
+    .item = key::kAnionGap,
+    .context = key::kAnionGap,
+    .help = key::kAnionGap,
     .bibliography = {},  // none: the gap is arithmetic
 };
 

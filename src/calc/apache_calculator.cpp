@@ -4,6 +4,7 @@
 // Glasgow window is asked again while one of its three parts is missing.
 #include <string>
 
+#include "base/context_keys.h"
 #include "calc/apache_score.h"
 #include "calc/calculator.h"
 #include "calc/result_boxes.h"
@@ -271,11 +272,11 @@ extern const Calculator kApacheCalculator{
     .windows = kWindows,
     .refusal = GlasgowRefusal,
     .compute = Compute,
-    .item = "APACHE II",
-    .context = "APACHE II",
+    .item = key::kApacheII,
+    .context = key::kApacheII,
     .context_string = FormContextString::kFormContext,
-    .help = "APACHE II",
-    .bibliography = "APACHE II",
+    .help = key::kApacheII,
+    .bibliography = key::kApacheII,
     .introduction = &kIntroduction,
     .window_again = kGlasgowWindow,
     .window_again_line = {3, 4, AccentColour, "All three parts are needed (intubated: verbal 1)"},

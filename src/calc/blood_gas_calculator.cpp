@@ -1,6 +1,7 @@
 // Formulas > "Blood gas" and `clinavex calc blood-gas`: the primary
 // acid-base disorder, its expected compensation and a second disorder;
 // the form first marks the point on the acid-base chart.
+#include "base/context_keys.h"
 #include "calc/bedside_boxes.h"
 #include "calc/blood_chemistry.h"
 #include "calc/calculator.h"
@@ -57,10 +58,10 @@ extern const Calculator kBloodGasCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
-    .item = "Blood gas",
-    .context = "Blood gas",
-    .help = "Blood gas",
-    .bibliography = "Blood gas",
+    .item = key::kBloodGas,
+    .context = key::kBloodGas,
+    .help = key::kBloodGas,
+    .bibliography = key::kBloodGas,
 };
 
 }  // namespace clinavex

@@ -1,5 +1,6 @@
 // Formulas > "Body Mass Index" and `clinavex calc bmi`: weight and height,
 // the index with its WHO class, and the weight that reaches a target index.
+#include "base/context_keys.h"
 #include "calc/bedside_boxes.h"
 #include "calc/body_measures.h"
 #include "calc/calculator.h"
@@ -45,10 +46,10 @@ extern const Calculator kBmiCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
-    .item = "Body Mass Index",
-    .context = "Body Mass Index",
-    .help = "Body Mass Index",
-    .bibliography = "Body Mass Index",
+    .item = key::kBodyMassIndex,
+    .context = key::kBodyMassIndex,
+    .help = key::kBodyMassIndex,
+    .bibliography = key::kBodyMassIndex,
 };
 
 }  // namespace clinavex

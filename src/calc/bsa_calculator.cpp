@@ -1,5 +1,6 @@
 // Formulas > "BSA" and `clinavex calc bsa`: body surface area by the
 // Mosteller and Haycock formulas.
+#include "base/context_keys.h"
 #include "calc/bedside_boxes.h"
 #include "calc/body_measures.h"
 #include "calc/calculator.h"
@@ -39,10 +40,10 @@ extern const Calculator kBsaCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
-    .item = "BSA",
-    .context = "BSA",
-    .help = "BSA",
-    .bibliography = "BSA",
+    .item = key::kBsa,
+    .context = key::kBsa,
+    .help = key::kBsa,
+    .bibliography = key::kBsa,
 };
 
 }  // namespace clinavex

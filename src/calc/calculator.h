@@ -25,15 +25,16 @@
 //   extern const Calculator kBmiCalculator{
 //       .name = "bmi", .summary = "body mass index", .example = "weight=80 height=175",
 //       .fields = kFields, .windows = kWindows, .compute = Compute,
-//       .item = "Body Mass Index", .context = "Body Mass Index",
-//       .help = "Body Mass Index", .bibliography = "Body Mass Index"};
+//       .item = key::kBodyMassIndex, .context = key::kBodyMassIndex,
+//       .help = key::kBodyMassIndex, .bibliography = key::kBodyMassIndex};
 //
 // and one line in calculator_list.cpp. The values reach Compute in the
 // calculator's own units (kg, cm, mg/dl), whatever Setup shows; a field
 // asked only under a condition names it in its row, e.g.
 // {..., true, {{Is(Field::kPregnant, 'Y')}}}, and both paths then ask it,
 // skip it and explain it alike. Outside calc/ a new calculator appears in
-// its menu item (bound to RunBedsideForm, forms/bedside_forms.h), its F1
+// its menu item (its key in base/context_keys.h, its row in the menu table
+// bound to RunBedsideForm, forms/bedside_forms.h), its F1
 // and F5 entries (aids/), its lines in the manual and the bash completion
 // (doc/) and its test; tests/calc/calculator_list_test.cpp fails while the
 // help, bibliography, manual or completion is missing.

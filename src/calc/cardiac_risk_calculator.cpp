@@ -2,6 +2,7 @@
 // asked until all are given (the number fields' lower bounds refuse an
 // empty field), the lookups in the risk table files under a busy box, and
 // the result boxes in their order; P on the last goes on to PREVENT.
+#include "base/context_keys.h"
 #include "calc/calculator.h"
 #include "calc/cardiac_risk.h"
 #include "calc/result_boxes.h"
@@ -28,7 +29,7 @@ constexpr FormField kFields[] = {
 };
 static_assert(KeyAt(kFields, F::kDiabetic) == "diabetic");
 
-constexpr EntryWindowLook kWindows[] = {{.context = "Cardiac risk",
+constexpr EntryWindowLook kWindows[] = {{.context = key::kCardiacRisk,
                                          .corners = {5, 4, 55, 18},
                                          .footer = kQuitHelpFooter,
                                          .all_must_be_answered = true}};
@@ -108,10 +109,10 @@ extern const Calculator kCardiacRiskCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = Compute,
-    .item = "Cardiac risk",
-    .context = "Cardiac risk",
+    .item = key::kCardiacRisk,
+    .context = key::kCardiacRisk,
     .context_string = FormContextString::kContextKey,
-    .help = "Cardiac risk",
+    .help = key::kCardiacRisk,
     .bibliography = {},  // none: the help screen names the model's source
     .slow = true,
     .boxes_go_on_after_esc = true,

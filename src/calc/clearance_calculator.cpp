@@ -3,6 +3,7 @@
 // answers none of which may be left out (an empty or 0 answer opens an
 // empty window again), the clearance box and, for the dosing, the dosing
 // box. E on the clearance box goes on to the eGFR of the same answers.
+#include "base/context_keys.h"
 #include "calc/apache_score.h"
 #include "calc/calculator.h"
 #include "calc/clearance_dosing.h"
@@ -95,7 +96,7 @@ std::optional<std::string> DoseRefusal(const Answers& a) {
   return AminoglycosideRefusal(e.input, e.estimate);
 }
 
-constexpr std::string_view kDosingContext = "Gent/Tobra dose";
+constexpr std::string_view kDosingContext = key::kGentTobraDose;
 
 CalculatorResult ComputeDose(const Answers& a, const UnitChoice&) {
   const Estimate e = EstimateOf(a);
@@ -143,11 +144,11 @@ extern const Calculator kClearanceCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = ComputeClearance,
-    .item = "Cr clearance",
-    .context = "Cr clearance",
+    .item = key::kCrClearance,
+    .context = key::kCrClearance,
     .context_string = FormContextString::kFormContext,
-    .help = "Cr clearance",
-    .bibliography = "Cr clearance",
+    .help = key::kCrClearance,
+    .bibliography = key::kCrClearance,
     .introduction = &kIntroduction,
     .follow_on = &kEgfr,
 };
@@ -162,11 +163,11 @@ extern const Calculator kAminoglycosideCalculator{
     .unanswered = Unanswered,
     .refusal = DoseRefusal,
     .compute = ComputeDose,
-    .item = "Gent/Tobra dose",
-    .context = "Cr clearance",
+    .item = key::kGentTobraDose,
+    .context = key::kCrClearance,
     .context_string = FormContextString::kFormContext,
-    .help = "Gent/Tobra dose",
-    .bibliography = "Gent/Tobra dose",
+    .help = key::kGentTobraDose,
+    .bibliography = key::kGentTobraDose,
     .introduction = &kIntroduction,
     .follow_on = &kEgfr,
 };

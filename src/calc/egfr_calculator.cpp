@@ -3,6 +3,7 @@
 // height under 18 years (bedside Schwartz).
 #include <cmath>
 
+#include "base/context_keys.h"
 #include "calc/calculator.h"
 #include "calc/egfr.h"
 #include "calc/result_boxes.h"
@@ -71,9 +72,9 @@ extern const Calculator kEgfrCalculator{
     .unanswered = Unanswered,
     .refusal = Refusal,
     .compute = Compute,
-    .context = "eGFR",
-    .help = "eGFR",
-    .bibliography = "eGFR",
+    .context = key::kEgfr,
+    .help = key::kEgfr,
+    .bibliography = key::kEgfr,
 };
 
 }  // namespace clinavex

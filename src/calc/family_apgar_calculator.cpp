@@ -1,6 +1,7 @@
 // Tools > "Family Apgar" and `clinavex calc family-apgar`: Smilkstein's
 // five questions, each answered 2 almost always, 1 some of the time, 0
 // hardly ever (Enter alone in the form); the command line wants all five.
+#include "base/context_keys.h"
 #include "calc/bedside_boxes.h"
 #include "calc/calculator.h"
 #include "calc/family_apgar.h"
@@ -63,10 +64,10 @@ extern const Calculator kFamilyApgarCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = Compute,
-    .item = "Family Apgar",
-    .context = "Family Apgar",
-    .help = "Family Apgar",
-    .bibliography = "Family Apgar",
+    .item = key::kFamilyApgar,
+    .context = key::kFamilyApgar,
+    .help = key::kFamilyApgar,
+    .bibliography = key::kFamilyApgar,
 };
 
 }  // namespace clinavex

@@ -1,5 +1,6 @@
 // Formulas > "Osmolality" and `clinavex calc osmolality`: the calculated
 // serum osmolality and, with a measured one, the osmolal gap.
+#include "base/context_keys.h"
 #include "calc/bedside_boxes.h"
 #include "calc/blood_chemistry.h"
 #include "calc/calculator.h"
@@ -46,10 +47,10 @@ extern const Calculator kOsmolalityCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
-    .item = "Osmolality",
-    .context = "Osmolality",
-    .help = "Osmolality",
-    .bibliography = "Osmolality",
+    .item = key::kOsmolality,
+    .context = key::kOsmolality,
+    .help = key::kOsmolality,
+    .bibliography = key::kOsmolality,
 };
 
 }  // namespace clinavex

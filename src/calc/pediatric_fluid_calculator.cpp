@@ -1,6 +1,7 @@
 // Formulas > "Pediatric IV" and `clinavex calc peds-iv`: maintenance and
 // deficit fluids for a child by weight, after a box on the method. Enter
 // alone is 0 in every field.
+#include "base/context_keys.h"
 #include "calc/calculator.h"
 #include "calc/formulas.h"
 #include "calc/result_boxes.h"
@@ -69,10 +70,10 @@ extern const Calculator kPediatricFluidCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
-    .item = "Pediatric IV",
-    .context = "Pediatric IV",
-    .help = "Pediatric IV",
-    .bibliography = "Pediatric IV",
+    .item = key::kPediatricIv,
+    .context = key::kPediatricIv,
+    .help = key::kPediatricIv,
+    .bibliography = key::kPediatricIv,
     .introduction = &kIntroduction,
 };
 

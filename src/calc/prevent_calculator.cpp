@@ -3,6 +3,7 @@
 // rest asked until the yes/no answers are all given.
 #include <cctype>
 
+#include "base/context_keys.h"
 #include "calc/calculator.h"
 #include "calc/egfr.h"
 #include "calc/prevent_risk.h"
@@ -111,9 +112,9 @@ extern const Calculator kPreventCalculator{
     .unanswered = Unanswered,
     .refusal = Refusal,
     .compute = Compute,
-    .context = "PREVENT",
-    .help = "PREVENT",
-    .bibliography = "PREVENT",
+    .context = key::kPrevent,
+    .help = key::kPrevent,
+    .bibliography = key::kPrevent,
 };
 
 }  // namespace clinavex

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "base/context_keys.h"
 #include "base/settings.h"
 #include "calc/calculator.h"
 #include "calc/patient_values.h"
@@ -26,7 +27,7 @@ void RunItem(std::string_view item) {
 }  // namespace
 
 void RunBedsideForm(std::string_view item) {
-  if (item == "Cr clearance") {
+  if (item == key::kCrClearance) {
     EstimateCreatinineClearance(PatientWeight, CreatinineClearance);
     return;
   }
@@ -35,9 +36,9 @@ void RunBedsideForm(std::string_view item) {
 
 void RunFormula(std::string_view item) { RunBedsideForm(item); }
 
-void ComputeApacheII() { RunItem("APACHE II"); }
+void ComputeApacheII() { RunItem(key::kApacheII); }
 
-void ComputeCardiacRisk() { RunItem("Cardiac risk"); }
+void ComputeCardiacRisk() { RunItem(key::kCardiacRisk); }
 
 void EstimateCreatinineClearance(std::int32_t& weight, double& clearance) {
   const std::optional<FormRun> run = RunCalculatorForm(*CalculatorNamed("crcl"));

@@ -16,6 +16,7 @@
 #include "aids/help_screens.h"
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
+#include "shell/feature_seams.h"
 #include "topics/more_info_screens.h"
 
 namespace clinavex {
@@ -63,7 +64,11 @@ bool NamedInLine(const std::string& text, std::string_view start, std::string_vi
   return false;
 }
 
-class EachCalculator : public ::testing::TestWithParam<const Calculator*> {};
+class EachCalculator : public ::testing::TestWithParam<const Calculator*> {
+ protected:
+  // The program's seams, as at its start (the aminophylline's interactions).
+  void SetUp() override { InstallFeatureSeams(); }
+};
 
 std::string Named(const ::testing::TestParamInfo<const Calculator*>& info) {
   std::string name(info.param->name);
