@@ -17,6 +17,7 @@
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
 #include "shell/feature_seams.h"
+#include "shell/menu_table.h"
 #include "topics/more_info_screens.h"
 
 namespace clinavex {
@@ -113,6 +114,14 @@ TEST_P(EachCalculator, HasItsHelpMoreInformationBibliographyAndMenuItem) {
   if (!c.item.empty()) {
     EXPECT_EQ(CalculatorOfItem(c.item), &c);
     EXPECT_TRUE(HasHelp("Keys", c.item)) << "F1 on the menu item: " << c.item;
+    // The menus hold the item, and its F5 there agrees with the form's.
+    const MenuItem* item = nullptr;
+    for (const Menu& menu : MenuTable) {
+      if (const MenuItem* found = FindMenuItem(menu.title, c.item)) item = found;
+    }
+    ASSERT_NE(item, nullptr) << "no menu has " << c.item;
+    EXPECT_NE(item->run, nullptr);
+    EXPECT_EQ(item->bibliography, !c.bibliography.empty()) << c.item;
   }
 }
 
