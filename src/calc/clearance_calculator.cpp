@@ -134,9 +134,8 @@ constexpr FollowOn kEgfr{.box = 0,
                          .calculator = "egfr",
                          .answers = EgfrAnswers};
 
-}  // namespace
-
-extern const Calculator kClearanceCalculator{
+// The clearance form, as Formulas > "Cr clearance" runs it.
+constexpr Calculator kClearanceForm{
     .name = "crcl",
     .summary = "creatinine clearance by the Cockcroft-Gault formula",
     .example = "age=40 sex=F weight=70 creatinine=1.0",
@@ -153,23 +152,22 @@ extern const Calculator kClearanceCalculator{
     .follow_on = &kEgfr,
 };
 
-// The same form; its dosing box names itself for F1, F4 and F5.
-extern const Calculator kAminoglycosideCalculator{
-    .name = "gent",
-    .summary = "creatinine clearance, then gentamicin/tobramycin doses and interval",
-    .example = "age=40 sex=F weight=70 creatinine=1.0",
-    .fields = kFields,
-    .windows = kWindows,
-    .unanswered = Unanswered,
-    .refusal = DoseRefusal,
-    .compute = ComputeDose,
-    .item = key::kGentTobraDose,
-    .context = key::kCrClearance,
-    .context_string = FormContextString::kFormContext,
-    .help = key::kGentTobraDose,
-    .bibliography = key::kGentTobraDose,
-    .introduction = &kIntroduction,
-    .follow_on = &kEgfr,
-};
+// The same form with the dosing box after it, which names itself for F1,
+// F4 and F5.
+constexpr Calculator WithDosing(Calculator form) {
+  form.name = "gent";
+  form.summary = "creatinine clearance, then gentamicin/tobramycin doses and interval";
+  form.refusal = DoseRefusal;
+  form.compute = ComputeDose;
+  form.item = key::kGentTobraDose;
+  form.help = key::kGentTobraDose;
+  form.bibliography = key::kGentTobraDose;
+  return form;
+}
+
+}  // namespace
+
+extern const Calculator kClearanceCalculator = kClearanceForm;
+extern const Calculator kAminoglycosideCalculator = WithDosing(kClearanceForm);
 
 }  // namespace clinavex
