@@ -13,7 +13,7 @@ function __clinavex_words
             continue
         end
         switch $word
-            case --data-dir --png --printer --page --name --from --to --reason --clinician --weight --egfr --ph --paco2
+            case --data-dir --png --pdf --printer --page --name --from --to --reason --clinician --weight --egfr --ph --paco2
                 set skip 1
             case '-*'
             case '*'
@@ -113,6 +113,7 @@ complete -c clinavex -n '__clinavex_command topic' -l all -d 'Every content page
 
 complete -c clinavex -n '__clinavex_command sheet; and __clinavex_first_word' -a '(__clinavex_names sheets)'
 complete -c clinavex -n '__clinavex_command sheet off-work' -l printer -r -a cups -d 'Where it prints'
+complete -c clinavex -n '__clinavex_command sheet off-work' -l pdf -r -F -d 'Write it as a PDF'
 
 complete -c clinavex -n '__clinavex_command off-work' -l name -x -d "The patient's name"
 complete -c clinavex -n '__clinavex_command off-work' -l from -x -a today -d 'The first day off'

@@ -327,6 +327,9 @@ const CompletionCase kCompletionCases[] = {
     {"topic \"gi", "[GI bleed (upper)]", "", ""},
     {"topic --page 2 BR", "[Breast\\ mass]", "[Breast mass]", "[Breast mass]"},
     {"sheet st", "[Stomach\\ flu]", "[Stomach flu]", "[Stomach flu]"},
+    {"sheet flu --p", "[--printer][--pdf]", "[--printer][--pdf]", "[--pdf][--printer]"},
+    {"sheet --pdf flu.p", "", "[files]", ""},  // a file name: none here of that start
+    {"off-work --pdf out.pdf --c", "[--clinician]", "[--clinician]", "[--clinician]"},
     {"antibiotics s", "[STD\\'s][Systemic]", "[STD's][Systemic]", "[STD's][Systemic]"},
     {"interactions aspirin warf", "[warfarin][warfarin\\ sodium]", "[warfarin][warfarin sodium]",
      "[warfarin][warfarin sodium]"},
@@ -430,7 +433,7 @@ TEST(CommandLine, EveryCommandExitsZeroFoundOneNotFoundTwoUsage) {
   const Case cases[] = {
       {{"interactions", "warfarin", "aspirin"}, 0},
       {{"interactions", "warfarin", "frobnil"}, 1},
-      {{"interactions", std::string(23, 'a')}, 2},
+      {{"interactions", std::string(61, 'a')}, 2},
       {{"interactions", "--table"}, 0},
       {{"calc", "anion-gap", "na=140", "hco3=24", "cl=104"}, 0},
       {{"calc", "gentamicin"}, 1},
