@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -279,6 +280,20 @@ TEST(CommandLine, AFailedWriteIsAnErrorAndAClosedPipeIsQuiet) {
   ::close(closed[1]);
 }
 
+// The output of a program run with its standard output on a pipe.
+std::string Output(std::vector<std::string> args, std::string& err, int& code) {
+  int out_pipe[2];
+  if (::pipe(out_pipe) != 0) return {};
+  code = RunProgram(std::move(args), out_pipe[1], err);
+  ::close(out_pipe[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(n));
+  ::close(out_pipe[0]);
+  return out;
+}
+
 // A reader that leaves halfway, as head does, while the command is still
 // writing: the command ends quietly with its own code (the shell's
 // PIPESTATUS), also when what it was asked is not all found.
@@ -296,18 +311,11 @@ TEST(CommandLine, AReaderThatLeavesEndsTheCommandQuietly) {
   const char* binary = std::getenv("CLINAVEX_BINARY");
   ASSERT_NE(binary, nullptr);
   for (const Case& c : cases) {
-    int out_pipe[2];
-    ASSERT_EQ(::pipe(out_pipe), 0);
     std::string err;
+    int code = -1;
     const std::string script = "\"$0\" " + c.command + " | head -c 10 >/dev/null; echo ${PIPESTATUS[0]}";
-    EXPECT_EQ(RunProgram({"bash", "-c", script, binary}, out_pipe[1], err), 0) << c.command;
-    ::close(out_pipe[1]);
-    std::string status;
-    char buffer[64];
-    for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;)
-      status.append(buffer, static_cast<std::size_t>(n));
-    ::close(out_pipe[0]);
-    EXPECT_EQ(status, c.status + "\n") << c.command;
+    EXPECT_EQ(Output({"bash", "-c", script, binary}, err, code), c.status + "\n") << c.command;
+    EXPECT_EQ(code, 0) << c.command;
     EXPECT_EQ(err.find("Broken pipe"), std::string::npos) << c.command << ": " << err;
   }
 }
@@ -341,20 +349,6 @@ const CompletionCase kCompletionCases[] = {
     {"he", "[help]", "[help]", "[help]"},
 };
 
-// The output of a program run with its standard output on a pipe.
-std::string Output(std::vector<std::string> args, std::string& err, int& code) {
-  int out_pipe[2];
-  if (::pipe(out_pipe) != 0) return {};
-  code = RunProgram(std::move(args), out_pipe[1], err);
-  ::close(out_pipe[1]);
-  std::string out;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;)
-    out.append(buffer, static_cast<std::size_t>(n));
-  ::close(out_pipe[0]);
-  return out;
-}
-
 TEST(CommandLine, BashCompletionOffersTheNamesEachCommandTakes) {
   const std::string source = std::getenv("CLINAVEX_SOURCE_DIR");
   const char* binary = std::getenv("CLINAVEX_BINARY");
@@ -372,24 +366,34 @@ TEST(CommandLine, BashCompletionOffersTheNamesEachCommandTakes) {
   }
 }
 
+// A shell's completion: its file passes the shell's syntax check, then
+// `command(typed)` run for each case (but those that open a quote, which
+// only bash is given) offers what the case says under `offered`.
+void ExpectCompletions(const std::string& shell, const std::string& file,
+                       const std::function<std::vector<std::string>(const std::string&)>& command,
+                       std::string CompletionCase::*offered) {
+  std::string err;
+  int code = -1;
+  Output({shell, "-n", file}, err, code);
+  EXPECT_EQ(code, 0) << file << ": " << err;
+  for (const CompletionCase& c : kCompletionCases) {
+    if (c.typed.find('"') != std::string::npos) continue;
+    const std::string out = Output(command(c.typed), err, code);
+    EXPECT_EQ(code, 0) << shell << " " << c.typed << ": " << err;
+    EXPECT_EQ(out, c.*offered) << shell << " " << c.typed;
+  }
+}
+
 // zsh's function run with compadd standing in (tests/shell/zsh_completion_run.zsh).
 TEST(CommandLine, ZshCompletionOffersTheNamesEachCommandTakes) {
   if (::system("command -v zsh >/dev/null") != 0) GTEST_SKIP() << "zsh is not installed";
   const std::string source = std::getenv("CLINAVEX_SOURCE_DIR");
   const char* binary = std::getenv("CLINAVEX_BINARY");
   ASSERT_NE(binary, nullptr);
-  std::string err;
-  int code = -1;
-  Output({"zsh", "-n", source + "/doc/clinavex.zsh-completion"}, err, code);
-  EXPECT_EQ(code, 0) << err;
-  for (const CompletionCase& c : kCompletionCases) {
-    if (c.typed.find('"') != std::string::npos) continue;
-    const std::string out = Output({"zsh", source + "/tests/shell/zsh_completion_run.zsh",
-                                    source + "/doc/clinavex.zsh-completion", binary, c.typed},
-                                   err, code);
-    EXPECT_EQ(code, 0) << c.typed << ": " << err;
-    EXPECT_EQ(out, c.zsh) << c.typed;
-  }
+  const std::string file = source + "/doc/clinavex.zsh-completion";
+  ExpectCompletions("zsh", file, [&](const std::string& typed) {
+    return std::vector<std::string>{"zsh", source + "/tests/shell/zsh_completion_run.zsh", file, binary, typed};
+  }, &CompletionCase::zsh);
 }
 
 // fish's own completion engine (complete -C) with the program on PATH.
@@ -399,21 +403,15 @@ TEST(CommandLine, FishCompletionOffersTheNamesEachCommandTakes) {
   const char* binary = std::getenv("CLINAVEX_BINARY");
   ASSERT_NE(binary, nullptr);
   const std::string directory = std::filesystem::path(binary).parent_path().string();
-  std::string err;
-  int code = -1;
-  Output({"fish", "-n", source + "/doc/clinavex.fish"}, err, code);
-  EXPECT_EQ(code, 0) << err;
-  for (const CompletionCase& c : kCompletionCases) {
-    if (c.typed.find('"') != std::string::npos) continue;
-    const std::string script = "set PATH $argv[1] $PATH; source $argv[2]; "
-                               "for line in (complete -C \"clinavex $argv[3]\"); "
-                               "printf '[%s]' (string split -f1 \\t -- $line); end";
-    const std::string out = Output({"fish", "-c", script, directory, source + "/doc/clinavex.fish", c.typed},
-                                   err, code);
-    EXPECT_EQ(code, 0) << c.typed << ": " << err;
-    EXPECT_EQ(out, c.fish) << c.typed;
-  }
+  const std::string file = source + "/doc/clinavex.fish";
+  const std::string script = "set PATH $argv[1] $PATH; source $argv[2]; "
+                             "for line in (complete -C \"clinavex $argv[3]\"); "
+                             "printf '[%s]' (string split -f1 \\t -- $line); end";
+  ExpectCompletions("fish", file, [&](const std::string& typed) {
+    return std::vector<std::string>{"fish", "-c", script, directory, file, typed};
+  }, &CompletionCase::fish);
 }
+
 }  // namespace
 }  // namespace clinavex
 
