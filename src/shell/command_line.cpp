@@ -93,7 +93,8 @@ bool TakeDataDirectory(const std::string& given, std::ostream& err) {
 std::string VersionText() {
   std::string dates;
   for (const ContentDate& date : kContentDates) {
-    dates += (dates.empty() ? "" : ", ") + std::string(date.content) + " " + std::string(date.revised);
+    dates +=
+        (dates.empty() ? "" : ", ") + std::string(date.content) + " " + std::string(date.revised);
   }
   return "clinavex " CLINAVEX_VERSION "\n" +
          WithoutFinalBreaks(WrapHelpText("Content last revised: " + dates + "; " +

@@ -151,15 +151,17 @@ CommandRun DeclareTopics(CLI::App&, SharedOptions&) {
 CommandRun DeclareTopic(CLI::App& command, SharedOptions& shared) {
   auto topic = std::make_shared<TopicRequest>();
   command.add_option("NAME", topic->name, "The topic's name, in any case")->required();
-  CLI::Option* page_option = command.add_option("--page", topic->page, "The page to print (default 1)");
+  CLI::Option* page_option =
+      command.add_option("--page", topic->page, "The page to print (default 1)");
   command.add_flag("--all", topic->all, "Every content page, with a rule between them")
       ->excludes(page_option);
   AddColourOption(command, shared);
   return [topic](const CommandContext& c) {
     // Colours by default only on a terminal, and never under NO_COLOR.
     TopicRequest request = *topic;
-    request.colour = c.colour == ColourChoice::kAlways ||
-                     (c.colour == ColourChoice::kAuto && ToTerminal(c) && !platform::NoColorRequested());
+    request.colour =
+        c.colour == ColourChoice::kAlways ||
+        (c.colour == ColourChoice::kAuto && ToTerminal(c) && !platform::NoColorRequested());
     return RunTopicCommand(request, c.out, c.err);
   };
 }
@@ -183,7 +185,8 @@ struct PrintoutOptions {
 };
 
 void DeclarePrintout(CLI::App& command, SharedOptions& shared, PrintoutOptions& options) {
-  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
+  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp))
+      ->type_name("DEST");
   options.pdf_option =
       command.add_option("--pdf", options.pdf, "Write a PDF file instead (- for standard output)")
           ->type_name("FILE");

@@ -20,7 +20,8 @@ class HelpFormatter : public CLI::Formatter {
   // business; the help names the flag only.
   std::string make_option_name(const CLI::Option* option, bool is_positional) const override {
     std::string name = CLI::Formatter::make_option_name(option, is_positional);
-    for (std::size_t open = name.find('{'); open != std::string::npos; open = name.find('{', open)) {
+    for (std::size_t open = name.find('{'); open != std::string::npos;
+         open = name.find('{', open)) {
       const std::size_t close = name.find('}', open);
       if (close == std::string::npos) break;
       name.erase(open, close + 1 - open);
@@ -59,6 +60,8 @@ class HelpFormatter : public CLI::Formatter {
 
 }  // namespace
 
-std::shared_ptr<CLI::FormatterBase> MakeHelpFormatter() { return std::make_shared<HelpFormatter>(); }
+std::shared_ptr<CLI::FormatterBase> MakeHelpFormatter() {
+  return std::make_shared<HelpFormatter>();
+}
 
 }  // namespace clinavex

@@ -313,7 +313,8 @@ TEST(CommandLine, AReaderThatLeavesEndsTheCommandQuietly) {
   for (const Case& c : cases) {
     std::string err;
     int code = -1;
-    const std::string script = "\"$0\" " + c.command + " | head -c 10 >/dev/null; echo ${PIPESTATUS[0]}";
+    const std::string script =
+        "\"$0\" " + c.command + " | head -c 10 >/dev/null; echo ${PIPESTATUS[0]}";
     EXPECT_EQ(Output({"bash", "-c", script, binary}, err, code), c.status + "\n") << c.command;
     EXPECT_EQ(code, 0) << c.command;
     EXPECT_EQ(err.find("Broken pipe"), std::string::npos) << c.command << ": " << err;
@@ -343,7 +344,8 @@ const CompletionCase kCompletionCases[] = {
      "[warfarin][warfarin sodium]"},
     {"calc c", "[crcl][cardiac-risk]", "[crcl][cardiac-risk]", "[cardiac-risk][crcl]"},
     {"calc crcl a", "[age=]", "[age=]", "[age=]"},
-    {"chart a", "[acid-base][acetaminophen]", "[acid-base][acetaminophen]", "[acetaminophen][acid-base]"},
+    {"chart a", "[acid-base][acetaminophen]", "[acid-base][acetaminophen]",
+     "[acetaminophen][acid-base]"},
     {"topic Calcium ", "", "", ""},
     {"--co", "[--color]", "[--color]", "[--color]"},
     {"he", "[help]", "[help]", "[help]"},
@@ -391,9 +393,13 @@ TEST(CommandLine, ZshCompletionOffersTheNamesEachCommandTakes) {
   const char* binary = std::getenv("CLINAVEX_BINARY");
   ASSERT_NE(binary, nullptr);
   const std::string file = source + "/doc/clinavex.zsh-completion";
-  ExpectCompletions("zsh", file, [&](const std::string& typed) {
-    return std::vector<std::string>{"zsh", source + "/tests/shell/zsh_completion_run.zsh", file, binary, typed};
-  }, &CompletionCase::zsh);
+  ExpectCompletions(
+      "zsh", file,
+      [&](const std::string& typed) {
+        return std::vector<std::string>{"zsh", source + "/tests/shell/zsh_completion_run.zsh", file,
+                                        binary, typed};
+      },
+      &CompletionCase::zsh);
 }
 
 // fish's own completion engine (complete -C) with the program on PATH.
@@ -506,7 +512,8 @@ TEST(CommandLine, VersionNamesHowCurrentTheContentIs) {
 // columns.
 TEST(CommandLine, EveryHelpFitsEightyColumns) {
   std::vector<std::vector<std::string>> pages = {{"--help"}, {"--version"}};
-  for (const CommandEntry& entry : CommandTable()) pages.push_back({std::string(entry.name), "--help"});
+  for (const CommandEntry& entry : CommandTable())
+    pages.push_back({std::string(entry.name), "--help"});
   for (std::string_view calculator : CalculatorNameList()) {
     pages.push_back({"calc", std::string(calculator), "--help"});
   }
@@ -556,7 +563,8 @@ TEST(CommandLine, TheDataDirectoryVariableIsCheckedAsTheOption) {
   const Case cases[] = {
       {"/nonexistent-directory", with({}), 2,
        "clinavex: CLINAVEX_DATA_DIR: \"/nonexistent-directory\" is not a directory\n"},
-      {"/etc/passwd", with({}), 2, "clinavex: CLINAVEX_DATA_DIR: \"/etc/passwd\" is not a directory\n"},
+      {"/etc/passwd", with({}), 2,
+       "clinavex: CLINAVEX_DATA_DIR: \"/etc/passwd\" is not a directory\n"},
       {"/nonexistent-directory", with({"--data-dir", "/"}), 0, ""},
       {"", with({}), 0, ""},
       {"/", with({}), 0, ""},
