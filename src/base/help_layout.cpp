@@ -49,7 +49,9 @@ std::string WrapHelpText(std::string_view text, std::size_t column, std::size_t 
 
 std::string HelpUsage(std::string_view usage) {
   // Later lines start under the program's name.
-  return std::string(kUsageLabel) + WrapHelpText(usage, kUsageLabel.size(), kUsageLabel.size() + 2);
+  std::string out(kUsageLabel);
+  out += WrapHelpText(usage, kUsageLabel.size(), kUsageLabel.size() + 2);
+  return out;
 }
 
 std::string HelpRow(std::string_view term, std::string_view text) {
@@ -62,7 +64,8 @@ std::string HelpRow(std::string_view term, std::string_view text) {
   } else {
     out.append(kHelpTextColumn - out.size(), ' ');
   }
-  return out + WrapHelpText(text, kHelpTextColumn, kHelpTextColumn);
+  out += WrapHelpText(text, kHelpTextColumn, kHelpTextColumn);
+  return out;
 }
 
 std::string WithoutFinalBreaks(std::string text) {
@@ -70,6 +73,13 @@ std::string WithoutFinalBreaks(std::string text) {
   return text;
 }
 
-std::string HelpSectionTitle(std::string_view title) { return "\n" + std::string(title) + ":\n"; }
+// Appended piece by piece: GCC 12 misreads "\n" + std::string as an
+// overlapping copy (-Wrestrict) in an optimised build.
+std::string HelpSectionTitle(std::string_view title) {
+  std::string out = "\n";
+  out += title;
+  out += ":\n";
+  return out;
+}
 
 }  // namespace clinavex

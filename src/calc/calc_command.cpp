@@ -86,7 +86,10 @@ std::string DescribeKey(std::span<const FormField> fields, const FormField& fiel
 }
 
 std::string Usage(std::string_view name) {
-  return HelpUsage("clinavex calc " + std::string(name) + " [--json] KEY=VALUE...");
+  std::string usage = "clinavex calc ";
+  usage += name;
+  usage += " [--json] KEY=VALUE...";
+  return HelpUsage(usage);
 }
 
 }  // namespace
@@ -106,15 +109,13 @@ int RunCalcHelp(const std::string& name, std::ostream& out, std::ostream& err) {
   const Calculator* calculator = FindCalculator(name);
   if (calculator == nullptr) return UnknownCalculator(name, err);
   const std::span<const FormField> fields = calculator->fields;
-  out << WrapHelpText("clinavex calc " + std::string(calculator->name) + ": " +
-                          std::string(calculator->summary),
-                      0, 2)
+  std::string command = "clinavex calc ";
+  command += calculator->name;
+  out << WrapHelpText(command + ": " + std::string(calculator->summary), 0, 2)
       << Usage(calculator->name) << HelpSectionTitle("Keys");
   for (const FormField& field : fields) out << HelpRow(field.key, DescribeKey(fields, field));
   out << HelpSectionTitle("Example") << "  "
-      << WrapHelpText("clinavex calc " + std::string(calculator->name) + ' ' +
-                          std::string(calculator->example),
-                      2, 4);
+      << WrapHelpText(command + ' ' + std::string(calculator->example), 2, 4);
   return 0;
 }
 

@@ -93,13 +93,15 @@ bool TakeDataDirectory(const std::string& given, std::ostream& err) {
 std::string VersionText() {
   std::string dates;
   for (const ContentDate& date : kContentDates) {
-    dates +=
-        (dates.empty() ? "" : ", ") + std::string(date.content) + " " + std::string(date.revised);
+    if (!dates.empty()) dates += ", ";
+    dates += date.content;
+    dates += ' ';
+    dates += date.revised;
   }
-  return "clinavex " CLINAVEX_VERSION "\n" +
-         WithoutFinalBreaks(WrapHelpText("Content last revised: " + dates + "; " +
-                                  std::string(kContentReviewNote) + ".",
-                              0, 2));
+  std::string text = "clinavex " CLINAVEX_VERSION "\n";
+  text += WithoutFinalBreaks(WrapHelpText(
+      "Content last revised: " + dates + "; " + std::string(kContentReviewNote) + ".", 0, 2));
+  return text;
 }
 
 // What --help says after the commands.
