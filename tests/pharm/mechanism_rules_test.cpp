@@ -275,7 +275,14 @@ INSTANTIATE_TEST_SUITE_P(
         MechanismCase{{"spironolactone", "amiloride"}, kMajor, "hyperkalemia"},
         MechanismCase{{"fluconazole", "quinidine"}, kCI, "torsades"},
         MechanismCase{{"metoclopramide", "haloperidol"}, kMajor, "extrapyramidal"},
-        MechanismCase{{"warfarin", "tamoxifen"}, kMajor, "INR rises"}));
+        MechanismCase{{"warfarin", "tamoxifen"}, kMajor, "INR rises"},
+        MechanismCase{{"pravastatin", "cyclosporine"}, kMajor, "20 mg"},
+        MechanismCase{{"livalo", "cyclosporine"}, kCI, "pitavastatin"},
+        MechanismCase{{"flecainide", "amiodarone"}, kMajor, "flecainide levels rise"},
+        MechanismCase{{"promethazine", "oxycodone"}, kMajor, "respiratory depression"},
+        MechanismCase{{"mycophenolate", "azathioprine"}, kMajor, "marrow"},
+        MechanismCase{{"tamsulosin", "doxazosin"}, kModerate, "two alpha-blockers"},
+        MechanismCase{{"nortriptyline", "paroxetine"}, kModerate, "tricyclic levels rise"}));
 
 // Rifabutin, a moderate inducer, is not among Paxlovid's contraindicated
 // inducers, nor among the strong inducers the anticoagulant labels name;
