@@ -295,6 +295,19 @@ TEST(MechanismRules, RifabutinIsNoStrongInducer) {
   EXPECT_EQ(Rated({"paxlovid", "rifampin"}).front().top().severity, kCI);
 }
 
+// Epinephrine stays usable for anaphylaxis on an MAOI or linezolid: watched,
+// not contraindicated; the indirect amines stay contraindicated.
+TEST(MechanismRules, EpinephrineWithAnMaoInhibitorIsNotContraindicated) {
+  for (const char* maoi : {"phenelzine", "tranylcypromine", "linezolid"}) {
+    for (const char* epinephrine : {"epinephrine", "epipen"}) {
+      const std::vector<Finding> findings = Rated({maoi, epinephrine});
+      ASSERT_FALSE(findings.empty()) << maoi << " + " << epinephrine;
+      EXPECT_NE(findings.front().top().severity, kCI) << Shown(findings);
+    }
+  }
+  EXPECT_EQ(Rated({"phenelzine", "pseudoephedrine"}).front().top().severity, kCI);
+}
+
 // The mended messages.
 TEST(MechanismRules, AspirinWithIbuprofenTellsOfTheBlockedAntiplateletEffect) {
   const std::vector<Finding> findings = Rated({"aspirin", "ibuprofen"});
