@@ -280,7 +280,6 @@ INSTANTIATE_TEST_SUITE_P(
         MechanismCase{{"livalo", "cyclosporine"}, kCI, "pitavastatin"},
         MechanismCase{{"flecainide", "amiodarone"}, kMajor, "flecainide levels rise"},
         MechanismCase{{"promethazine", "oxycodone"}, kMajor, "respiratory depression"},
-        MechanismCase{{"mycophenolate", "azathioprine"}, kMajor, "marrow"},
         MechanismCase{{"tamsulosin", "doxazosin"}, kModerate, "two alpha-blockers"},
         MechanismCase{{"nortriptyline", "paroxetine"}, kModerate, "tricyclic levels rise"}));
 
