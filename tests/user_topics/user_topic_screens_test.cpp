@@ -233,5 +233,48 @@ TEST(UserTopicCommands, ListedAndPrintedLikeBuiltInTopics) {
   EXPECT_NE(broken_err.str().find("longer than 78 characters"), std::string::npos) << broken_err.str();
 }
 
+// A topic of the user's own named like a built-in one (written by hand,
+// since the editor refuses such a name): the name finds the built-in
+// topic and says how to reach the user's; "own:" reaches it.
+TEST(UserTopicCommands, AnOwnTopicNamedLikeABuiltInOne) {
+  testing::ScratchTopics scratch;
+  scratch.Write("Calcium", "My calcium notes\n");
+  struct Case {
+    const char* typed;
+    const char* shown;  // on the page's text
+    const char* said;   // on the error output; empty: nothing
+  };
+  const Case cases[] = {
+      {"calcium", "Calcium   Page #1", "\"Calcium\" is also a topic of your own; \"topic own:Calcium\" shows it"},
+      {"CALCIUM", "Calcium   Page #1", "\"topic own:Calcium\" shows it"},
+      {"own:calcium", " My calcium notes", ""},
+      {"Own:Calc", " My calcium notes", ""},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunTopicCommand({c.typed, 1, false, false}, out, err), 0) << c.typed << ": " << err.str();
+    EXPECT_NE(out.str().find(c.shown), std::string::npos) << c.typed << "\n" << out.str();
+    if (*c.said == '\0') {
+      EXPECT_EQ(err.str(), "") << c.typed;
+    } else {
+      EXPECT_NE(err.str().find(c.said), std::string::npos) << c.typed << ": " << err.str();
+    }
+  }
+  std::ostringstream none, none_err;
+  EXPECT_EQ(RunTopicCommand({"own:zinc", 1, false, false}, none, none_err), 2) << "not a topic of the user's";
+}
+
+TEST(UserTopicCommands, TopicsSaysWhatItLeavesOut) {
+  testing::ScratchTopics scratch;
+  scratch.Write("Plan", "one\n");
+  scratch.Write("bad;name", "two\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunTopicsCommand(out, err), 0);
+  EXPECT_NE(out.str().find("Miscellaneous...\n  Plan\n"), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find(": 1 file is not listed, as \"bad;name.topic\": a topic's name holds only"),
+            std::string::npos)
+      << err.str();
+}
+
 }  // namespace
 }  // namespace clinavex
