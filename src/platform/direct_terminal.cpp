@@ -186,9 +186,10 @@ void DirectTerminal::HandleSignals() {
   DrainSignalWake();
   if (const int s = PendingTermination()) EndProgram(128 + s);
   if (TakeContinue()) {
-    // Back from a stop: the modes as the program set them, and nothing
-    // assumed about what the terminal shows.
+    // Back from a stop: the modes as the program set them, the alternate
+    // screen again, and nothing assumed about what the terminal shows.
     tcsetattr(input_fd_, TCSANOW, &raw_);
+    Send(caps_.smcup + caps_.rmkx + caps_.sgr0);
     if (writer_) writer_->ForgetCursor();
     invalid_ = true;
   }

@@ -157,6 +157,33 @@ TEST_F(Faults, CrashSignalsGiveTheTerminalBackBeforeTheProcessDies) {
   ExpectSignalsGiveTheTerminalBack({States()[1], States()[2], States()[5]}, {SIGSEGV, SIGABRT, SIGBUS, SIGFPE});
 }
 
+// Every other signal whose default ends the program: the user signals, the
+// timers, and the exhausted limit, the bad system call and the trap.
+TEST_F(Faults, EveryOtherEndingSignalGivesTheTerminalBack) {
+  ExpectSignalsGiveTheTerminalBack({States()[1]}, {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF});
+  ExpectSignalsGiveTheTerminalBack({States()[2]}, {SIGXCPU, SIGSYS, SIGTRAP});
+}
+
+// A stop sent from outside (kill -TSTP; Ctrl-Z is a key): the terminal
+// is given back before the program stops, and taken again with the
+// screen whole when it goes on. (Here no shell could continue it, so the
+// kernel lets it go on at once.)
+TEST_F(Faults, AStopFromOutsideGivesTheTerminalBackUntilTheProgramGoesOn) {
+  PtySession session(OptionsFor(States()[2]));
+  ASSERT_TRUE(States()[2].reach(session)) << session.Screen();
+  session.Settle();
+  const std::vector<CellLook> before = session.Cells();
+  const std::size_t sent = session.Output().size();
+  session.Signal(SIGTSTP);
+  ASSERT_TRUE(session.WaitFor([&] { return session.Output().find("\x1b[?1049l", sent) != std::string::npos; }))
+      << "the terminal was not given back";
+  ASSERT_TRUE(session.WaitFor([&] { return session.AltScreen() && session.Cells() == before; }))
+      << session.Screen();
+  session.Send("0\r");  // the form goes on: the age is 40
+  EXPECT_TRUE(session.WaitForText("40")) << session.Screen();
+  EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(100)).has_value());
+}
+
 // Closing the terminal: where it is the program's controlling terminal the
 // kernel's hang-up signal ends it; where it is not, the read fails and the
 // program ends with code 1. Either way nothing keeps running.
