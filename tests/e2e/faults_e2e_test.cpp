@@ -341,5 +341,35 @@ TEST_F(Faults, AStalledCupsServerNeverHoldsTheProgram) {
   }
 }
 
+// A named queue on the same silent server: the lookup of the name goes
+// through the program's own bounded connection too, so Esc gives up, and
+// the command line ends after the question's time limit with the reason
+// (a lookup through libcups's default connection waited two minutes).
+TEST_F(Faults, ANamedQueueOnAStalledCupsServerIsBoundedToo) {
+  const SilentCupsServer server;
+  ASSERT_TRUE(server.listening());
+  PtySession::Options options;
+  options.env = {{"CUPS_SERVER", server.path()}, {"CLINAVEX_PRINTER", "cups:Q"}};
+  options.unset_env = {"LPDEST", "PRINTER"};
+  {
+    PtySession session(options);
+    ASSERT_TRUE(PrintingAsked(session)) << session.Screen();
+    session.SendEsc();
+    ASSERT_TRUE(session.WaitFor([&] { return !session.Contains("Print educational material"); }))
+        << session.Screen();
+    session.Settle();
+    EXPECT_TRUE(session.Contains("Suture care")) << session.Screen();
+  }
+  PtySession::Options command = options;
+  command.args = {"sheet", "Cystitis", "--printer", "cups:Q"};
+  command.columns = 200;  // the message on one line
+  PtySession session(command);
+  // Far past the time limits (5 s), far short of the default connection's.
+  const std::optional<int> code = session.WaitExit(std::chrono::seconds(40));
+  ASSERT_TRUE(code.has_value()) << "still waiting on the server";
+  EXPECT_NE(*code, 0);
+  EXPECT_TRUE(session.Contains("did not answer within 5 seconds")) << session.Screen();
+}
+
 }  // namespace
 }  // namespace clinavex::e2e
