@@ -329,6 +329,7 @@ bool Save(std::string_view name, TopicEditBuffer& buffer, OpenedTopic& opened) {
     return false;
   }
   buffer.MarkSaved();
+  platform::SetUnsavedWork(false);
   opened.stamp = StampUserTopic(name);
   opened.partial = false;
   if (keep) ShowNotice("Topic saved", {"The file's earlier text is kept as", kept_as});

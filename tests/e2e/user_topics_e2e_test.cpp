@@ -40,6 +40,23 @@ struct ScratchHome {
     std::filesystem::remove_all(dir, ignored);
   }
   const std::filesystem::path& path() const { return dir; }
+  // The topics directory under it, made, and a topic file written there.
+  std::filesystem::path Topics() const {
+    const std::filesystem::path topics = dir / "clinavex/topics";
+    std::filesystem::create_directories(topics);
+    return topics;
+  }
+  std::filesystem::path WriteTopic(std::string_view name, std::string_view text) const {
+    const std::filesystem::path file = Topics() / (std::string(name) + ".topic");
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  // A session's options with the topics here.
+  PtySession::Options Options() const {
+    PtySession::Options options;
+    options.env = {{"XDG_DATA_HOME", dir.string()}};
+    return options;
+  }
   std::filesystem::path dir;
 };
 
@@ -146,14 +163,11 @@ std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
 // program says so and goes on, the old version and nothing else is left.
 TEST(UserTopics, ASavePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   ScratchHome home;
-  const std::filesystem::path topics = home.path() / "clinavex/topics";
-  std::filesystem::create_directories(topics);
   std::string page;
   for (int row = 0; row < 22; ++row) page += std::string(78, 'a') + "\n";
   const std::string text = page + "\f\n" + page + "\f\n" + page + "\f\n" + page;  // about 7 kB
-  std::ofstream(topics / "Long.topic", std::ios::binary) << text;
-  PtySession::Options options;
-  options.env = {{"XDG_DATA_HOME", home.path().string()}};
+  const std::filesystem::path topics = home.WriteTopic("Long", text).parent_path();
+  const PtySession::Options options = home.Options();
   rlimit before{};
   ::getrlimit(RLIMIT_FSIZE, &before);
   rlimit small = before;
@@ -176,12 +190,8 @@ TEST(UserTopics, ASavePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
 // again, the editor is as it was and F2 saves.
 TEST(UserTopics, TheSizeNoticeOverChangesNotSavedDoesNotLeave) {
   ScratchHome home;
-  const std::filesystem::path topics = home.path() / "clinavex/topics";
-  std::filesystem::create_directories(topics);
-  std::ofstream(topics / "Plan.topic", std::ios::binary) << "kept\n";
-  PtySession::Options options;
-  options.env = {{"XDG_DATA_HOME", home.path().string()}};
-  PtySession session(options);
+  const std::filesystem::path file = home.WriteTopic("Plan", "kept\n");
+  PtySession session(home.Options());
   ASSERT_TRUE(EditorOn(session, 1, "Plan")) << session.Screen();
   session.Send("x");
   session.Resize(80, 24);
@@ -193,7 +203,7 @@ TEST(UserTopics, TheSizeNoticeOverChangesNotSavedDoesNotLeave) {
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitForText("(changed)")) << session.Screen();
   session.Send(std::string(kF2));
-  EXPECT_EQ(ReadFile(topics / "Plan.topic"), "xkept\n");
+  EXPECT_EQ(ReadFile(file), "xkept\n");
 
   // Saved: the notice offers its way out again.
   session.Resize(80, 24);
@@ -206,25 +216,21 @@ TEST(UserTopics, TheSizeNoticeOverChangesNotSavedDoesNotLeave) {
 // before it saves over the first one's version, and keeps it beside.
 TEST(UserTopics, TwoProgramsSavingOneTopicLoseNoUpdateSilently) {
   ScratchHome home;
-  const std::filesystem::path topics = home.path() / "clinavex/topics";
-  std::filesystem::create_directories(topics);
-  std::ofstream(topics / "Plan.topic", std::ios::binary) << "start\n";
-  PtySession::Options options;
-  options.env = {{"XDG_DATA_HOME", home.path().string()}};
-  PtySession first(options), second(options);
+  const std::filesystem::path file = home.WriteTopic("Plan", "start\n");
+  PtySession first(home.Options()), second(home.Options());
   ASSERT_TRUE(EditorOn(first, 1, "Plan")) << first.Screen();
   ASSERT_TRUE(EditorOn(second, 1, "Plan")) << second.Screen();
   first.Send("A");
   first.Send(std::string(kF2));
-  ASSERT_EQ(ReadFile(topics / "Plan.topic"), "Astart\n");
+  ASSERT_EQ(ReadFile(file), "Astart\n");
   second.Send("B");
   second.Send(std::string(kF2));
   ASSERT_TRUE(second.WaitForText("Another program changed this topic's file since")) << second.Screen();
-  EXPECT_EQ(ReadFile(topics / "Plan.topic"), "Astart\n") << "saved over before the answer";
+  EXPECT_EQ(ReadFile(file), "Astart\n") << "saved over before the answer";
   second.Type("Y");
   ASSERT_TRUE(second.WaitForText("The file's earlier text is kept as")) << second.Screen();
-  EXPECT_EQ(ReadFile(topics / "Plan.topic"), "Bstart\n");
-  EXPECT_EQ(ReadFile(topics / "Plan.topic.orig"), "Astart\n");
+  EXPECT_EQ(ReadFile(file), "Bstart\n");
+  EXPECT_EQ(ReadFile(file.string() + ".orig"), "Astart\n");
 }
 
 }  // namespace
