@@ -296,8 +296,12 @@ void ShowEditorHelp() {
 // the buffer's text; false when it was not saved (the buffer still changed).
 bool Save(std::string_view name, TopicEditBuffer& buffer, OpenedTopic& opened) {
   const UserTopicStamp now = StampUserTopic(name);
-  if (!buffer.modified() && opened.stamp.exists && now == opened.stamp) {
-    if (opened.partial) {
+  if (!buffer.modified() && opened.stamp.exists) {
+    if (now != opened.stamp) {
+      ShowNotice("Topic", {"Another program changed this topic's file since it",
+                           "was opened here. Nothing was changed here, so the",
+                           "file was not written."});
+    } else if (opened.partial) {
       ShowNotice("Topic", {"Nothing was changed, so the file was not written:",
                            "it still holds its whole text."});
     }

@@ -357,10 +357,9 @@ TEST_F(Faults, ANamedQueueOnAStalledCupsServerIsBoundedToo) {
     PtySession session(options);
     ASSERT_TRUE(PrintingAsked(session)) << session.Screen();
     session.SendEsc();
-    ASSERT_TRUE(session.WaitFor([&] { return !session.Contains("Print educational material"); }))
-        << session.Screen();
-    session.Settle();
-    EXPECT_TRUE(session.Contains("Suture care")) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("not printed")) << session.Screen();
+    session.SendEsc();  // out of the preview, to the list
+    EXPECT_TRUE(session.WaitForText("Suture care")) << session.Screen();
   }
   PtySession::Options command = options;
   command.args = {"sheet", "Cystitis", "--printer", "cups:Q"};

@@ -223,6 +223,10 @@ TEST(UserTopics, TwoProgramsSavingOneTopicLoseNoUpdateSilently) {
   first.Send("A");
   first.Send(std::string(kF2));
   ASSERT_EQ(ReadFile(file), "Astart\n");
+  second.Send(std::string(kF2));  // nothing changed in the second: nothing written
+  ASSERT_TRUE(second.WaitForText("Nothing was changed here, so the")) << second.Screen();
+  EXPECT_EQ(ReadFile(file), "Astart\n");
+  second.Send(" ");
   second.Send("B");
   second.Send(std::string(kF2));
   ASSERT_TRUE(second.WaitForText("Another program changed this topic's file since")) << second.Screen();
