@@ -381,7 +381,8 @@ std::string KeepOriginal(std::string_view name, std::string& error) {
       error = Reason(errno);
       return "";
     }
-    int failure = 0;
+    // The original's mode exactly, whatever the umask would take from it.
+    int failure = ::fchmod(out, status.st_mode & 0777) == 0 ? 0 : errno;
     for (std::size_t at = 0; failure == 0 && at < bytes.size();) {
       const ssize_t n_written = ::write(out, bytes.data() + at, bytes.size() - at);
       if (n_written < 0 && errno == EINTR) continue;

@@ -203,8 +203,13 @@ TEST(UserTopicFile, TheWholeFileIsKeptBesideItWhenAsked) {
   ASSERT_EQ(::stat((scratch.topics() / kept).c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u) << "the copy as private as the file";
 
+  ::chmod((scratch.topics() / "latin1.topic").c_str(), 0664);
+  const mode_t previous = ::umask(027);
   ASSERT_EQ(SaveUserTopic("latin1", UserTopic{}, &kept), "");
+  ::umask(previous);
   EXPECT_EQ(kept, "latin1.topic.orig2") << "an earlier copy is never written over";
+  ASSERT_EQ(::stat((scratch.topics() / kept).c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0664u) << "the file's mode, whatever the umask";
   EXPECT_EQ(ListUserTopics(), std::vector<std::string>{"latin1"}) << "the copies are not topics";
 }
 
