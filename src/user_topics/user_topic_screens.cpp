@@ -42,8 +42,8 @@ void ShowNotice(std::string_view title, std::vector<std::string> lines, bool err
   ShowTextScreen(screen);
 }
 
-// A Y/N question in a small window, under up to three lines saying what
-// it is about; true for Y. Esc answers no.
+// A Y/N question in a small window, under a few lines saying what it is
+// about; true for Y. Esc answers no.
 bool AskYesNo(std::string_view title, const std::string& question,
               const std::vector<std::string>& about = {}) {
   ContextString context = "Topic editor...";
@@ -307,19 +307,18 @@ bool Save(std::string_view name, TopicEditBuffer& buffer, OpenedTopic& opened) {
     }
     return true;
   }
-  const std::string kept = Cut(std::string(name) + ".topic.orig", kMessageWidth - 11);
+  const std::string kept =
+      " Its text is first kept beside it as " + std::string(name) + ".topic.orig (or .orig2 and on).";
   const bool changed = now != opened.stamp;
   if (changed && now.exists) {
     if (!AskYesNo("Topic changed", "Save your text over it (Y/N):",
-                  {"Another program changed this topic's file since", "it was opened here. Its text is first kept as",
-                   kept + " (or .orig2 ...)."})) {
+                  WrapWords("Another program changed this topic's file since it was opened here." + kept,
+                            kMessageWidth))) {
       return false;
     }
   } else if (opened.partial && now.exists) {
     if (!AskYesNo("Save topic", "Save the shown text over the file (Y/N):",
-                  {"Only the valid part of this topic's file is shown.",
-                   "Its whole text is first kept beside it as",
-                   kept + " (or .orig2 ...)."})) {
+                  WrapWords("Only the valid part of this topic's file is shown." + kept, kMessageWidth))) {
       return false;
     }
   }
