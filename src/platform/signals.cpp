@@ -24,8 +24,15 @@ termios g_saved{};
 // leaves the terminal raw: those that ask it to end end it in order (the
 // terminal given back at the next key wait), those of a fault or an
 // exhausted limit put the terminal back at once and die.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1,
-                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGIO,
+#ifdef SIGPWR
+                                  SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+                                  SIGSTKFLT,
+#endif
+};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU, SIGSYS, SIGTRAP};
 // The stops (a kill -TSTP from outside, or a read or a write from the
 // background); Ctrl-Z is a key in raw mode and sends none of them.
@@ -101,6 +108,7 @@ void InstallSignalHandlers(int terminal_fd, const termios& saved) {
   Handle(SIGWINCH, OnResize);
   Handle(SIGCONT, OnContinue);
   for (int s : kEndingSignals) Handle(s, OnEnding);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) Handle(s, OnEnding);  // the real-time ones end it too
   for (int s : kFatalSignals) Handle(s, OnFatal);
   for (int s : kStopSignals) Handle(s, OnStop);
   std::signal(SIGPIPE, SIG_IGN);
@@ -113,6 +121,7 @@ void RemoveSignalHandlers() {
   std::signal(SIGWINCH, SIG_DFL);
   std::signal(SIGCONT, SIG_DFL);
   for (int s : kEndingSignals) std::signal(s, SIG_DFL);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) std::signal(s, SIG_DFL);
   for (int s : kFatalSignals) std::signal(s, SIG_DFL);
   for (int s : kStopSignals) std::signal(s, SIG_DFL);
   g_terminal_fd = -1;

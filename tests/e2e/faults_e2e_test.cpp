@@ -159,9 +159,11 @@ TEST_F(Faults, CrashSignalsGiveTheTerminalBackBeforeTheProcessDies) {
 }
 
 // Every other signal whose default ends the program: the user signals, the
-// timers, and the exhausted limit, the bad system call and the trap.
+// timers, input ready, a power failure, a real-time signal, and the
+// exhausted limit, the bad system call and the trap.
 TEST_F(Faults, EveryOtherEndingSignalGivesTheTerminalBack) {
-  ExpectSignalsGiveTheTerminalBack({States()[1]}, {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF});
+  ExpectSignalsGiveTheTerminalBack({States()[1]},
+                                   {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGRTMIN + 3});
   ExpectSignalsGiveTheTerminalBack({States()[2]}, {SIGXCPU, SIGSYS, SIGTRAP});
 }
 
