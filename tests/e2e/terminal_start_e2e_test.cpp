@@ -210,13 +210,7 @@ TEST(TerminalStart, ASettingsFileThatIsNoFileIsNotRead) {
     options.columns = 200;  // the notice on one line
     PtySession session(options);
     ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
-    session.Send(std::string(keys::Down));
-    session.SendEsc();
-    session.SendEsc();
-    ASSERT_TRUE(session.WaitForText("want to quit (Y/N)?")) << session.Screen();
-    session.Send("y");
-    ASSERT_TRUE(session.WaitForText("written by a practising family physician.")) << session.Screen();
-    session.Send(" ");
+    ASSERT_TRUE(session.QuitFromTheMenus()) << session.Screen();
     EXPECT_EQ(session.WaitExit(), 0);
     EXPECT_TRUE(session.WaitForText(std::string(c.said) + "; using the default settings")) << session.Screen();
   }
