@@ -286,11 +286,11 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
       EditNumberField(column, row, {FieldKind::kInteger, width, double(low), double(high)}, context));
 }
 
-FieldAnswer AskField(const FormField& field, ContextString& context) {
+FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit) {
   for (const PromptPiece& piece : field.prompt) {
     if (piece.text.empty()) continue;
     SetColour(piece.colour);
-    WriteAt(piece.column, piece.row, piece.text);
+    WriteAt(piece.column, piece.row, PromptText(piece.text, unit));
   }
   SetColour(NormalColour);
   FieldAnswer answer;

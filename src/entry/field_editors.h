@@ -50,7 +50,8 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
 
 // A field of a form's table: its prompt pieces, each in its colour, then
 // its editor at its place with its width and bounds. The letter and text
-// fields answer in `text`, the number fields in `number`.
-FieldAnswer AskField(const FormField& field, ContextString& context);
+// fields answer in `text`, the number fields in `number`. The prompt's
+// unit mark writes `unit` (empty: the calculator's own unit).
+FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit = {});
 
 }  // namespace clinavex
