@@ -92,6 +92,23 @@ TEST(DosingTable, NamesAsTyped) {
       {"amoxicillin-clavulanate", "AMOXICILLIN/CLAVULANATE"},
       {"Trimethoprim-Sulfamethoxazole", "TRIMETHOPRIM/SULFAMETHOXAZOLE"},
       {"z-pak", "AZITHROMYCIN"},
+      // Short names as clinicians type them.
+      {"amox", "AMOXICILLIN"}, {"toprol", "METOPROLOL SUCCINATE"}, {"zpak", "AZITHROMYCIN"},
+      {"Z Pak", "AZITHROMYCIN"}, {"metformin er", "METFORMIN"}, {"Metformin XR", "METFORMIN"},
+      // Drugs primary care doses daily, by a common name.
+      {"Norco", "HYDROCODONE/ACETAMINOPHEN"}, {"hydrocodone-acetaminophen", "HYDROCODONE/ACETAMINOPHEN"},
+      {"OxyContin", "OXYCODONE"}, {"Suboxone", "BUPRENORPHINE"}, {"Narcan", "NALOXONE"},
+      {"Rocephin", "CEFTRIAXONE"}, {"Monurol", "FOSFOMYCIN"}, {"Lanoxin", "DIGOXIN"},
+      {"amiodarone", "AMIODARONE"}, {"Entresto", "SACUBITRIL/VALSARTAN"}, {"Lovenox", "ENOXAPARIN"},
+      {"Humalog", "RAPID-ACTING INSULIN"}, {"insulin aspart", "RAPID-ACTING INSULIN"},
+      {"Apidra", "RAPID-ACTING INSULIN"}, {"methotrexate", "METHOTREXATE"},
+      {"Plaquenil", "HYDROXYCHLOROQUINE"}, {"dexamethasone", "DEXAMETHASONE"},
+      {"Advair", "FLUTICASONE/SALMETEROL"}, {"Symbicort", "BUDESONIDE/FORMOTEROL"},
+      {"Atrovent", "IPRATROPIUM"}, {"Klor-Con", "POTASSIUM CHLORIDE"}, {"KCl", "POTASSIUM CHLORIDE"},
+      {"lithium", "LITHIUM"}, {"Seroquel", "QUETIAPINE"}, {"Yaz", "COMBINED ORAL CONTRACEPTIVE"},
+      {"the pill", "COMBINED ORAL CONTRACEPTIVE"}, {"Estrace", "ESTRADIOL"}, {"Depakote", "VALPROATE"},
+      {"divalproex", "VALPROATE"}, {"Tegretol", "CARBAMAZEPINE"}, {"Phenergan", "PROMETHAZINE"},
+      {"Stromectol", "IVERMECTIN"},
   };
   for (const auto& [typed, generic] : cases) {
     const DoseEntry* e = FindDose(typed);
