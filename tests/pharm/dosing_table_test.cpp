@@ -373,6 +373,33 @@ TEST(DoseCommand, AmoxicillinForATwentyKiloChild) {
   EXPECT_NE(run.out.find("Source: US label: Amoxil"), std::string::npos);
 }
 
+// The dose for this patient only: the row the weight and age call for, a
+// warning where none fits, and --age as typed.
+TEST(DoseCommand, TheRowForTheWeightAndAge) {
+  struct Case {
+    DoseRequest request;
+    std::string present, absent;
+  };
+  const Case cases[] = {
+      // At 20 kg the weight bands from 1 year, not the infant's 3 mg/kg.
+      {{"oseltamivir", false, 20.0, std::nullopt, false, ""}, "    20 kg: 45 mg every 12 h", "20 kg: 60 mg"},
+      {{"tamiflu", false, 8.0, std::nullopt, false, "6m"}, "    8 kg: 24 mg every 12 h", "8 kg: 30 mg"},
+      {{"tamiflu", false, 15.1, std::nullopt, false, "3"}, "    15.1 kg: 45 mg every 12 h", "15 kg:"},
+      {{"doxycycline", false, 4.0, std::nullopt, false, ""}, "4 kg: no dose: the dose depends on the age",
+       "mg every 12 h ("},
+      {{"bactrim", false, 4.5, std::nullopt, false, "6w"}, "no dose: under 2 months", "mg every 12 h ("},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Dose(c.request);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(c.present), std::string::npos) << c.request.name << "\n" << run.out;
+    EXPECT_EQ(run.out.find(c.absent), std::string::npos) << c.request.name << "\n" << run.out;
+  }
+  const Outcome bad = Dose({"tamiflu", false, 8.0, std::nullopt, false, "six months"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--age takes"), std::string::npos) << bad.err;
+}
+
 TEST(DoseCommand, KidneyBandMarkedAndJson) {
   const Outcome text = Dose({"Glucophage", false, std::nullopt, 40.0, false, ""});
   EXPECT_NE(text.out.find("> eGFR 30-45: do not start"), std::string::npos) << text.out;
