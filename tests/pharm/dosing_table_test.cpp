@@ -146,6 +146,21 @@ TEST(DosingTable, WeightBasedDoses) {
       {"AMOXICILLIN/CLAVULANATE", 1, 18, "405 mg every 12 h (5.1 ml of 400 mg/5 ml; 10.1 ml of 200 mg/5 ml)"},
       // No volume: the valsartan suspension is not dosed as the tablets are.
       {"VALSARTAN", 0, 20, "20 mg every day"},
+      // Against exact arithmetic: rounded to the nearest step (whole mg from
+      // 10 up, 0.1 mg from 1, 0.01 below; 0.1 ml, 0.01 ml below 1 ml), the
+      // volume from the dose shown, never past the maximum.
+      // 25 mg/kg/day in 2 at 15.1 kg: 188.75 mg is 189 mg; 189 x 5/400 = 2.3625 ml.
+      {"AMOXICILLIN", 0, 15.1, "189 mg every 12 h (2.4 ml of 400 mg/5 ml; 3.8 ml of 250 mg/5 ml)"},
+      // 80-90 mg/kg/day in 2 at 15 kg: 600-675 mg; 7.5-8.4375 ml of 400 mg/5 ml.
+      {"AMOXICILLIN", 2, 15, "600-675 mg every 12 h (7.5-8.4 ml of 400 mg/5 ml; 12-13.5 ml of 250 mg/5 ml)"},
+      // ES-600 90 mg/kg/day at 15.1 kg: 679.5 mg is 680 mg, 5.67 ml (0.375 ml/kg).
+      {"AMOXICILLIN/CLAVULANATE", 2, 15.1, "680 mg every 12 h (5.7 ml of 600 mg/5 ml)"},
+      // 4.4 mg/kg/day in 2 at 30 kg: 66 mg; 13.2 ml of 25 mg/5 ml.
+      {"DOXYCYCLINE", 0, 30, "66 mg every 12 h (13.2 ml of 25 mg/5 ml; 6.6 ml of 50 mg/5 ml)"},
+      // 10-15 mg/kg at 7.3 kg: 73-109.5 mg is 73-110 mg; 2.28-3.44 ml.
+      {"ACETAMINOPHEN", 0, 7.3, "73-110 mg every 4-6 h (2.3-3.4 ml of 160 mg/5 ml)"},
+      // 3 mg/kg at 4.1 kg: 12.3 mg is 12 mg; 2 ml of 6 mg/ml.
+      {"OSELTAMIVIR", 0, 4.1, "12 mg every 12 h (2 ml of 6 mg/1 ml)"},
   };
   for (const Case& c : cases) {
     const DoseEntry& e = Drug(c.drug);
@@ -312,35 +327,8 @@ TEST(DosingTable, ChildsDoseOnlyForTheAgeItIsFor) {
   }
 }
 
-// Doses and volumes against exact arithmetic: rounded to the nearest step
-// (whole mg from 10 up, 0.1 mg from 1, 0.01 below; 0.1 ml, 0.01 ml below
-// 1 ml), the volume from the dose shown, never past the maximum.
-TEST(DosingTable, RoundingToTheNearestStep) {
-  struct Case {
-    std::string_view drug;
-    std::size_t row;
-    double kg;
-    std::string expected;
-  };
-  const Case cases[] = {
-      // 25 mg/kg/day in 2 at 15.1 kg: 188.75 mg is 189 mg; 189 x 5/400 = 2.3625 ml.
-      {"AMOXICILLIN", 0, 15.1, "189 mg every 12 h (2.4 ml of 400 mg/5 ml; 3.8 ml of 250 mg/5 ml)"},
-      // 80-90 mg/kg/day in 2 at 15 kg: 600-675 mg; 7.5-8.4375 ml of 400 mg/5 ml.
-      {"AMOXICILLIN", 2, 15, "600-675 mg every 12 h (7.5-8.4 ml of 400 mg/5 ml; 12-13.5 ml of 250 mg/5 ml)"},
-      // ES-600 90 mg/kg/day at 15.1 kg: 679.5 mg is 680 mg, 5.67 ml (0.375 ml/kg).
-      {"AMOXICILLIN/CLAVULANATE", 2, 15.1, "680 mg every 12 h (5.7 ml of 600 mg/5 ml)"},
-      // 4.4 mg/kg/day in 2 at 30 kg: 66 mg; 13.2 ml of 25 mg/5 ml.
-      {"DOXYCYCLINE", 0, 30, "66 mg every 12 h (13.2 ml of 25 mg/5 ml; 6.6 ml of 50 mg/5 ml)"},
-      // 10-15 mg/kg at 7.3 kg: 73-109.5 mg is 73-110 mg; 2.28-3.44 ml.
-      {"ACETAMINOPHEN", 0, 7.3, "73-110 mg every 4-6 h (2.3-3.4 ml of 160 mg/5 ml)"},
-      // 3 mg/kg at 4.1 kg: 12.3 mg is 12 mg; 2 ml of 6 mg/ml.
-      {"OSELTAMIVIR", 0, 4.1, "12 mg every 12 h (2 ml of 6 mg/1 ml)"},
-  };
-  for (const Case& c : cases) {
-    const DoseEntry& e = Drug(c.drug);
-    ASSERT_LT(c.row, e.child.size()) << c.drug;
-    EXPECT_EQ(WeightDoseFor(e.child[c.row], c.kg, e.liquids), c.expected) << c.drug << " " << c.kg;
-  }
+// Weights are kept to 0.1 kg, as shown.
+TEST(DosingTable, WeightsToOneDecimal) {
   EXPECT_EQ(ShownWeight(15.14), 15.1);
   EXPECT_EQ(ShownWeight(15.15), 15.2);
 }
