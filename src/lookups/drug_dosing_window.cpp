@@ -28,7 +28,8 @@ constexpr int kNameWidth = 32;
 bool Escaped() { return FormContext == kEscapeContext; }
 
 bool HasRenalBands(const DoseEntry& e) {
-  return std::any_of(e.renal.begin(), e.renal.end(), [](const RenalLine& r) { return r.Bounded(); });
+  return std::any_of(e.renal.begin(), e.renal.end(),
+                     [](const RenalLine& r) { return r.Bounded(); });
 }
 
 const DoseEntry* PickDrug() {

@@ -292,7 +292,9 @@ std::string WhyNoDose(const DoseEntry& entry, const AgeRange& ages, double under
     return "under " + AgeText(entry.youngest_months) +
            ", the youngest age of the label's children's doses: no dose";
   }
-  if (under_kg > 0 && kg >= under_kg) return "this dose is for children under " + Figure(under_kg) + " kg";
+  if (under_kg > 0 && kg >= under_kg) {
+    return "this dose is for children under " + Figure(under_kg) + " kg";
+  }
   if (!age && kg < kNewbornKg) {
     return "under 4 kg without an age, possibly a newborn: give the age" +
            (entry.youngest_months > 0
@@ -302,7 +304,8 @@ std::string WhyNoDose(const DoseEntry& entry, const AgeRange& ages, double under
   if (ages.Restricted()) {
     if (age) {
       if (!ages.Holds(*age)) return "not for a child of " + AgeText(*age);
-    } else if (ages.under_months > 0 && ages.under_months <= kOneYearMonths && kg > kOverOneYearKg) {
+    } else if (ages.under_months > 0 && ages.under_months <= kOneYearMonths &&
+               kg > kOverOneYearKg) {
       return "for infants; " + Figure(kg) + " kg is a child over 1 year";
     } else if (ages.under_months > 0 || ages.from_months > kOneYearMonths || kg <= kOverOneYearKg) {
       return "the dose depends on the age: give the age";
@@ -339,7 +342,8 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, const DosePatient& gi
       Wrap(lines, std::string(d.use) + ": " + PerKgText(d), "  ", "    ");
       if (!patient.kg) continue;
       const std::string why = WhyNoDose(entry, d.ages, d.under_kg, patient);
-      Wrap(lines, weight + (why.empty() ? WeightDoseFor(d, *patient.kg, entry.liquids) : "no dose: " + why),
+      Wrap(lines,
+           weight + (why.empty() ? WeightDoseFor(d, *patient.kg, entry.liquids) : "no dose: " + why),
            "    ", "      ");
     }
     for (const BandDose& b : entry.child_bands) {
@@ -362,11 +366,12 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, const DosePatient& gi
       if (!patient.kg) continue;
       const std::string why = WhyNoDose(entry, b.ages, 0, patient);
       const std::optional<double> mg = BandDoseFor(b, *patient.kg);
-      Wrap(lines,
-           weight + (!why.empty() ? "no dose: " + why
-                     : mg         ? Amount(*mg) + " mg " + Every(b.every) + Volumes(*mg, *mg, entry.liquids)
-                                  : std::string("outside the label's weight bands")),
-           "    ", "      ");
+      std::string shown = "no dose: " + why;
+      if (why.empty()) {
+        shown = mg ? Amount(*mg) + " mg " + Every(b.every) + Volumes(*mg, *mg, entry.liquids)
+                   : std::string("outside the label's weight bands");
+      }
+      Wrap(lines, weight + shown, "    ", "      ");
     }
     if (!entry.child_notes.empty()) Wrap(lines, Paragraph(entry.child_notes), "  ", "  ");
   }

@@ -63,7 +63,9 @@ TEST(DosingContent, TheRenalLineChosenIsUnchanged) {
     all += std::string(e.generic) + ":";
     for (const double f : functions) {
       std::string held;
-      for (const std::size_t i : RenalLinesFor(e, f)) held += (held.empty() ? "" : ",") + std::to_string(i);
+      for (const std::size_t i : RenalLinesFor(e, f)) {
+        held += (held.empty() ? "" : ",") + std::to_string(i);
+      }
       all += " " + (held.empty() ? std::string("-") : held);
     }
     all += "\n";

@@ -200,10 +200,8 @@ class Generator {
   // within a child's years, the first below the second.
   static Ages ReadAges(Record& row) {
     Ages ages;
-    for (const auto& [key, value] : {std::pair<std::string_view, double*>{"from_months", &ages.from},
-                                     {"under_months", &ages.under}}) {
-      *value = Positive(row, key, kMaxMonths, "months", false).value_or(0);
-    }
+    ages.from = Positive(row, "from_months", kMaxMonths, "months", false).value_or(0);
+    ages.under = Positive(row, "under_months", kMaxMonths, "months", false).value_or(0);
     row.ExpectRising({"from_months", "under_months"});
     return ages;
   }
@@ -367,7 +365,8 @@ class Generator {
     std::string last_written;
     for (Record& line : lines) {
       KidneyRow row;
-      row.measure = line.OptionalOneOf("measure", {"CrCl", "eGFR", "GFR"}).value_or(drug.renal_basis);
+      row.measure =
+          line.OptionalOneOf("measure", {"CrCl", "eGFR", "GFR"}).value_or(drug.renal_basis);
       const auto upper = Bound(line, "below", "at_or_below");
       const auto lower = Bound(line, "from", "above");
       row.text = line.Text("text");
