@@ -272,7 +272,10 @@ constexpr double kOverOneYearKg = 13.3;
 constexpr double kOneYearMonths = 12, kOneMonth = 1;
 
 std::string AgeText(double months) {
-  if (months < kOneMonth) return Rounded(months * 30.4 / 7, 0) + " weeks";
+  if (months < kOneMonth) {
+    const std::string weeks = Rounded(months * 30.4 / 7, 0);  // 30.4 days a month
+    return weeks + (weeks == "1" ? " week" : " weeks");
+  }
   if (months < 24) return Rounded(months, 0) + (months < 1.5 ? " month" : " months");
   return Rounded(months / 12, 1) + " years";
 }
@@ -289,8 +292,7 @@ std::string WhyNoDose(const DoseEntry& entry, const AgeRange& ages, double under
   }
   const std::optional<double>& age = patient.age_months;
   if (age && entry.youngest_months > 0 && *age < entry.youngest_months) {
-    return "under " + AgeText(entry.youngest_months) +
-           ", the youngest age of the label's children's doses: no dose";
+    return "under " + AgeText(entry.youngest_months) + ": younger than any child's dose on the label";
   }
   if (under_kg > 0 && kg >= under_kg) {
     return "this dose is for children under " + Figure(under_kg) + " kg";

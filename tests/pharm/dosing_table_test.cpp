@@ -301,7 +301,7 @@ TEST(DosingTable, ChildsDoseOnlyForTheAgeItIsFor) {
       {"DOXYCYCLINE", 0, false, {30, 108, std::nullopt}, ""},
       {"DOXYCYCLINE", 0, false, {45, 150, std::nullopt}, "this dose is for children under 45 kg"},
       {"TRIMETHOPRIM/SULFAMETHOXAZOLE", 0, false, {2.7, std::nullopt, std::nullopt}, "under 4 kg"},
-      {"TRIMETHOPRIM/SULFAMETHOXAZOLE", 0, false, {4.5, 1, std::nullopt}, "under 2 months, the youngest"},
+      {"TRIMETHOPRIM/SULFAMETHOXAZOLE", 0, false, {4.5, 1, std::nullopt}, "under 2 months: younger than any"},
       {"TRIMETHOPRIM/SULFAMETHOXAZOLE", 0, false, {5, 3, std::nullopt}, ""},
       {"TRIMETHOPRIM/SULFAMETHOXAZOLE", 0, false, {2.4, 3, std::nullopt}, "under 2.5 kg"},
       // The infant row at a weight no infant has; the row from 1 year at it.
@@ -375,7 +375,7 @@ TEST(DoseCommand, TheRowForTheWeightAndAge) {
       {{"tamiflu", false, 15.1, std::nullopt, false, "3"}, "    15.1 kg: 45 mg every 12 h", "15 kg:"},
       {{"doxycycline", false, 4.0, std::nullopt, false, ""}, "4 kg: no dose: the dose depends on the age",
        "mg every 12 h ("},
-      {{"bactrim", false, 4.5, std::nullopt, false, "6w"}, "no dose: under 2 months", "mg every 12 h ("},
+      {{"bactrim", false, 4.5, std::nullopt, false, "6w"}, "no dose: under 2 months: younger", "mg every 12 h ("},
   };
   for (const Case& c : cases) {
     const Outcome run = Dose(c.request);
