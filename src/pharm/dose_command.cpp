@@ -15,6 +15,10 @@ constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 constexpr double kMinWeight = 0.5, kMaxWeight = 250, kMaxKidney = 200;
 
+nlohmann::ordered_json Sourced(const SourcedText& line) {
+  return {{"text", line.text}, {"source", line.source}};
+}
+
 void PrintJson(const DoseEntry& e, const DoseRequest& r, std::ostream& out) {
   nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (const WeightDose& d : e.child) {
@@ -55,7 +59,9 @@ void PrintJson(const DoseEntry& e, const DoseRequest& r, std::ostream& out) {
                                 {"renal", renal},
                                 {"limits", e.limits},
                                 {"strengths", e.strengths},
-                                {"source", e.source}}
+                                {"source", e.source},
+                                {"pregnancy", Sourced(e.pregnancy)},
+                                {"lactation", Sourced(e.lactation)}}
              .dump(2)
       << '\n';
 }
