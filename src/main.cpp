@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "shell/command_line.h"
+#include "shell/prepared_search_places.h"
 
 int main(int argc, char** argv) {
   // The character set only (UTF-8 for the screen): numbers are read and
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   // A closed pipe is a failed write that the command reports (exit 1), not
   // a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+  clinavex::InstallPreparedSearchPlaces(clinavex::ProgramSearchPlaces());
   return clinavex::RunCommandLine(argc, argv, std::cout, std::cerr);
 }
