@@ -53,13 +53,13 @@ PreparedText PrepareText(const SearchPlace& place) {
   return text;
 }
 
-void SearchCorpus::Add(const SearchPlace& place, std::uint16_t source, std::uint16_t ordinal) {
+void SearchCorpus::Add(SearchPlace place, std::uint16_t source, std::uint16_t ordinal) {
   PreparedText text = PrepareText(place);
-  const std::string& where = text_.emplace_back(place.where);
+  const std::string& where = text_.emplace_back(std::move(place.where));
   const std::string& rows = text_.emplace_back(std::move(text.rows));
   const std::string& upper = text_.emplace_back(std::move(text.upper));
   places_.push_back({where, rows, upper, source, ordinal});
-  open_.push_back(place.open);
+  open_.push_back(std::move(place.open));
 }
 
 SearchCorpus::SearchCorpus(const SearchPlaces& places) {
@@ -82,8 +82,8 @@ SearchCorpus::SearchCorpus() {
       }
       continue;
     }
-    const SearchPlaces made = CollectSourcePlaces(sources[s], PlaceText::kDrawn);
-    for (std::size_t i = 0; i < made.size(); ++i) Add(made[i], source, static_cast<std::uint16_t>(i));
+    SearchPlaces made = CollectSourcePlaces(sources[s], PlaceText::kDrawn);
+    for (std::size_t i = 0; i < made.size(); ++i) Add(std::move(made[i]), source, static_cast<std::uint16_t>(i));
   }
 }
 

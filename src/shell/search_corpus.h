@@ -66,7 +66,7 @@ class SearchCorpus {
   void Open(std::size_t index) const;
 
  private:
-  void Add(const SearchPlace& place, std::uint16_t source, std::uint16_t ordinal);
+  void Add(SearchPlace place, std::uint16_t source, std::uint16_t ordinal);
 
   std::vector<CorpusPlace> places_;
   std::vector<std::function<void()>> open_;  // of the places made here; empty for prepared ones
