@@ -94,21 +94,6 @@ bool SideHolds(std::string_view side, const std::set<std::string, std::less<>>& 
 
 }  // namespace
 
-std::string DrugNameKey(std::string_view typed) {
-  std::string key;
-  for (const char c : UpperCase(typed)) {
-    if (c == '.' || c == '\'') continue;
-    const bool gap = c == ' ' || c == '-' || c == '/' || c == '+' || c == ',';
-    if (gap) {
-      if (!key.empty() && key.back() != ' ') key += ' ';
-    } else {
-      key += c;
-    }
-  }
-  if (!key.empty() && key.back() == ' ') key.pop_back();
-  return key;
-}
-
 std::optional<ResolvedName> ResolveDrugName(std::string_view typed) {
   const std::string upper = UpperCase(typed);
   if (DrugNameKey(upper).empty()) return std::nullopt;

@@ -429,11 +429,12 @@ class DevicePort : public PrinterPort {
 
 // --- a plain file
 
-// Appended to, so that sheets collect one after the other. A FIFO is
-// refused (nothing would read it and the write would wait for ever); a
-// failed write cuts the file back to the length it had, or removes it
-// when this print created it, so a failed sheet leaves nothing behind.
-// "-" is the standard output.
+// Appended to, so that sheets collect one after the other; made readable
+// by its owner only, since a certificate printed there names a patient. A
+// FIFO is refused (nothing would read it and the write would wait for
+// ever); a failed write cuts the file back to the length it had, or
+// removes it when this print created it, so a failed sheet leaves nothing
+// behind. "-" is the standard output.
 class FilePort : public PrinterPort {
  public:
   explicit FilePort(std::string path) : path_(std::move(path)) {}
@@ -458,7 +459,7 @@ class FilePort : public PrinterPort {
     bool created = false;
     int fd = open(path_.c_str(), kFlags);
     if (fd < 0 && errno == ENOENT) {
-      fd = open(path_.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+      fd = open(path_.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
       created = fd >= 0;
     }
     if (fd < 0) return errno == ENXIO ? std::string("is a FIFO") : ErrnoText(errno);

@@ -13,7 +13,7 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
-#include "print/printer.h"
+#include "print/print_preview.h"
 
 namespace clinavex {
 namespace {
@@ -195,6 +195,13 @@ std::string EducationSheetDocument(std::string_view name, std::string_view line_
   return document;
 }
 
+PrintItem EducationSheetItem(std::string_view name) {
+  PrintItem item;
+  item.title = std::string(name);
+  item.text = EducationSheetDocument(name, "\n");
+  return item;
+}
+
 void PrintEducationSheet(std::string_view sheet_name) {
   const NameString sheet = sheet_name;
   FormContext = key::kPatientEduc;
@@ -204,17 +211,8 @@ void PrintEducationSheet(std::string_view sheet_name) {
   EditYesNoField(38, 3, Answer, FormContext);
   CloseWindow();
   if (FormContext == kEscapeContext || Answer != "Y") return;
-  if (!WaitForPrinter()) return;
-  const std::vector<std::string_view> lines = EducationSheetLines(sheet);
-  if (lines.empty()) return;
-  PrinterOutput.Discard();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    PrinterOutput.Write(lines[i]);
-    PrinterOutput.EndLine();
-  }
-  PrinterOutput.WriteChar('\f');
-  PrinterOutput.EndLine();
-  PrinterOutput.Send(sheet);
+  if (EducationSheetLines(sheet).empty()) return;
+  ShowPrintPreview(EducationSheetItem(sheet));
 }
 
 }  // namespace clinavex

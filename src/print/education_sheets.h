@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "print/print_item.h"
+
 namespace clinavex {
 
 // The sheets' names, in the list's order.
@@ -21,8 +23,12 @@ std::vector<std::string_view> EducationSheetLines(std::string_view name);
 // as text (LF).
 std::string EducationSheetDocument(std::string_view name, std::string_view line_end = "\r\n");
 
-// The "Patient educ..." list's Enter: asks whether to print, waits for the
-// printer and prints the sheet. Leaves "Escape" in FormContext after Esc.
+// The sheet as a printed item, for the preview, the printer and its files.
+PrintItem EducationSheetItem(std::string_view name);
+
+// The "Patient educ..." list's Enter: asks whether to print, then shows
+// the sheet's preview, from which it prints or is saved. Leaves "Escape"
+// in FormContext after Esc at the question.
 void PrintEducationSheet(std::string_view sheet);
 
 }  // namespace clinavex

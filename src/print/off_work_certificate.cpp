@@ -156,4 +156,12 @@ std::string OffWorkDocument(const OffWorkCertificate& c, std::string_view line_e
   return document;
 }
 
+PrintItem OffWorkItem(const OffWorkCertificate& certificate) {
+  PrintItem item;
+  item.title = std::string(kCertificateTitle);
+  item.text = OffWorkDocument(certificate, "\n");
+  item.holds_patient = true;
+  return item;
+}
+
 }  // namespace clinavex

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "print/print_item.h"
+
 namespace clinavex {
 
 // A day of the Gregorian calendar.
@@ -58,5 +60,10 @@ bool CertificateTextFits(std::string_view text, std::size_t width);
 // `line_end` and the last a form feed, so the next print starts a page.
 std::string OffWorkDocument(const OffWorkCertificate& certificate,
                             std::string_view line_end = "\r\n");
+
+// The certificate as a printed item: it names the patient, so its files
+// are readable by their owner only.
+inline constexpr std::string_view kCertificateTitle = "Off-work certificate";
+PrintItem OffWorkItem(const OffWorkCertificate& certificate);
 
 }  // namespace clinavex

@@ -12,7 +12,6 @@ namespace clinavex {
 namespace {
 
 constexpr int kBadArguments = 2;
-constexpr std::string_view kCertificateTitle = "Off-work certificate";
 
 // The date of an option, or nothing after one line on `err`.
 std::optional<CalendarDate> DateOf(std::string_view option, const std::string& text,
@@ -43,6 +42,9 @@ int RunOffWorkCommand(const OffWorkRequest& request, std::ostream& out, std::ost
   if (const auto problem = CertificateProblem(certificate)) {
     err << "clinavex: off-work: " << *problem << '\n';
     return kBadArguments;
+  }
+  if (!request.pdf.empty()) {
+    return WriteItemPdf(OffWorkItem(certificate), request.pdf, out, err);
   }
   if (request.to_printer) {
     return PrintOnCurrentPrinter(kCertificateTitle, OffWorkDocument(certificate), out, err);

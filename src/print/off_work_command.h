@@ -1,7 +1,8 @@
 // `clinavex off-work --name NAME --from DATE --to DATE|review [--reason
-// TEXT] [--clinician NAME]`: the off-work certificate from the command
-// line, printed on the printer the interactive program uses, or shown as
-// text.
+// TEXT] [--clinician NAME] [--printer DEST | --pdf FILE]`: the off-work
+// certificate from the command line, as text on the standard output,
+// printed on the printer named (the one the interactive program uses), or
+// written as a PDF readable by its owner only.
 #pragma once
 
 #include <iosfwd>
@@ -16,10 +17,11 @@ struct OffWorkRequest {
   std::string reason;
   std::string clinician;
   bool to_printer = false;  // false: the certificate as text (LF line ends) on `out`
+  std::string pdf;          // a PDF file to write instead ("-": on `out`), or empty
 };
 
 // Returns the exit code: 0; 1 when the printer is missing or refuses the
-// certificate; 2 for answers that cannot stand on it (one line on `err`).
+// certificate, or the PDF cannot be written; 2 for answers that cannot stand on it (one line on `err`).
 int RunOffWorkCommand(const OffWorkRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace clinavex

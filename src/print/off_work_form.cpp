@@ -2,8 +2,10 @@
 // field; each is edited on a highlighted bar and checked when Enter leaves
 // it (a name left empty, a date that is not a real day, a last day before
 // the first are refused with a beep and the field is typed again). Up goes
-// back a field. The certificate then prints through the printer wait and
-// error window of the patient sheets.
+// back a field. The certificate is then previewed, and prints through the
+// printer wait and error window of the patient sheets. The entries are
+// kept between openings of the form until the certificate is printed or
+// saved.
 #include "print/off_work_form.h"
 
 #include <optional>
@@ -16,8 +18,9 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "print/line_edit.h"
 #include "print/off_work_certificate.h"
-#include "print/printer.h"
+#include "print/print_preview.h"
 
 namespace clinavex {
 namespace {
@@ -42,7 +45,8 @@ TextScreen HelpScreen() {
            {3, 10, NormalColour, "may stay empty: the certificate then has a line to"},
            {3, 11, NormalColour, "write on. <Up> goes back a field; <Esc> leaves."},
            {3, 12, NormalColour, "  The certificate is dated today, gives the dates in"},
-           {3, 13, NormalColour, "words, and prints on the patient sheets' printer."}}};
+           {3, 13, NormalColour, "words, and prints on the patient sheets' printer."},
+           {3, 14, NormalColour, "  What you type stays until it is printed or saved."}}};
 }
 
 // F4 and F5: the certificate has no further screens, and says so.
@@ -80,19 +84,7 @@ FieldEnd EditLine(int column, int row, std::size_t width, std::string& text) {
     WriteAt(column, row, text + std::string(width - text.size(), kFill));
     GotoXY(column + static_cast<int>(at), row);
     const KeyCode key = ReadCommandKey();
-    if (key >= ' ' && key <= '~') {
-      if (text.size() < width) text.insert(at++, 1, static_cast<char>(key));
-      continue;
-    }
-    switch (key) {
-      case kKeyLeft: if (at > 0) --at; continue;
-      case kKeyRight: if (at < text.size()) ++at; continue;
-      case kKeyHome: at = 0; continue;
-      case kKeyEnd: at = text.size(); continue;
-      case kKeyBackspace: if (at > 0) text.erase(--at, 1); continue;
-      case kKeyDel: if (at < text.size()) text.erase(at, 1); continue;
-      default: break;
-    }
+    if (EditLineKey(key, text, at, width)) continue;
     FieldEnd end = FieldEnd::kNext;
     if (key == kKeyEnter || key == kKeyF2) {
       end = FieldEnd::kNext;
@@ -147,7 +139,12 @@ bool Acceptable(std::size_t index, const Answers& a, const CalendarDate& today) 
   }
 }
 
-void DrawForm() {
+Answers& KeptAnswers() {
+  static Answers kept;
+  return kept;
+}
+
+void DrawForm(const Answers& answers) {
   OpenWindow(8, 4, 73, 20, NormalColour, Framed, std::string(kOffWorkContext), std::string(kFooter));
   SetColour(NormalColour);
   WriteAt(3, 3, "Patient's name:");
@@ -160,8 +157,9 @@ void DrawForm() {
   WriteAt(3, 8, "Restriction or reason (optional):");
   WriteAt(3, 11, "Clinician:");
   for (const Field& field : kFields) {
+    const std::string& answer = answers.*field.answer;
     SetColour(HighlightColour);
-    WriteAt(field.column, field.row, std::string(field.width, kFill));
+    WriteAt(field.column, field.row, answer + std::string(field.width - answer.size(), kFill));
   }
   SetColour(NormalColour);
 }
@@ -190,20 +188,16 @@ bool AskToPrint() {
   }
 }
 
-}  // namespace
-
-void PrintOffWorkCertificate() {
-  FormContext = kOffWorkContext;
-  const CalendarDate today = Today();
-  Answers answers;
-  DrawForm();
+// The form's fields until each is acceptable; false after Esc (the window
+// closed, "Escape" in FormContext).
+bool FillIn(Answers& answers, const CalendarDate& today) {
   for (std::size_t index = 0;;) {
     if (index == std::size(kFields)) {
       // Every field again, in case one was changed after a later one was
       // checked against it (the first day moved past the last).
       std::size_t bad = 0;
       while (bad < std::size(kFields) && Acceptable(bad, answers, today)) ++bad;
-      if (bad == std::size(kFields)) break;
+      if (bad == std::size(kFields)) return true;
       Beep(kRefusedTone);
       index = bad;
     }
@@ -213,7 +207,7 @@ void PrintOffWorkCertificate() {
     if (end == FieldEnd::kEscape) {
       FormContext = kEscapeContext;
       CloseWindow();
-      return;
+      return false;
     }
     if (end == FieldEnd::kBack) {
       if (index > 0) --index;
@@ -226,21 +220,38 @@ void PrintOffWorkCertificate() {
     }
     ++index;
   }
-  const bool print = AskToPrint();
-  CloseWindow();
-  if (!print) return;
+}
 
-  OffWorkCertificate certificate;
-  certificate.name = answers.name;
-  certificate.from = *ParseCalendarDate(answers.from, today);
-  if (!answers.to.empty()) certificate.to = ParseCalendarDate(answers.to, today);
-  certificate.reason = answers.reason;
-  certificate.clinician = answers.clinician;
-  certificate.written = today;
-  if (!WaitForPrinter()) return;
-  PrinterOutput.Discard();
-  PrinterOutput.Write(OffWorkDocument(certificate));
-  PrinterOutput.Send("Off-work certificate");
+constexpr std::string_view kKeptNote = "The certificate's entries are kept for this visit.";
+
+}  // namespace
+
+void ForgetOffWorkEntries() { KeptAnswers() = {}; }
+
+void PrintOffWorkCertificate() {
+  const CalendarDate today = Today();
+  Answers& answers = KeptAnswers();
+  for (;;) {
+    FormContext = kOffWorkContext;
+    DrawForm(answers);
+    if (!FillIn(answers, today)) return;
+    const bool print = AskToPrint();
+    CloseWindow();
+    if (!print) return;
+
+    OffWorkCertificate certificate;
+    certificate.name = answers.name;
+    certificate.from = *ParseCalendarDate(answers.from, today);
+    if (!answers.to.empty()) certificate.to = ParseCalendarDate(answers.to, today);
+    certificate.reason = answers.reason;
+    certificate.clinician = answers.clinician;
+    certificate.written = today;
+    // Back from the preview with Esc: the form again, as it was typed.
+    if (ShowPrintPreview(OffWorkItem(certificate), kKeptNote) != PreviewEnd::kLeft) {
+      answers = {};
+      return;
+    }
+  }
 }
 
 }  // namespace clinavex

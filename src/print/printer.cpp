@@ -81,9 +81,18 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
   return lines;
 }
 
+// The lines of the PrinterErrorNote in force.
+std::vector<std::string> g_error_note;
+
 // The printer error window: lines from row 3, as many as are given (three
-// at least), and a key to close it.
-void ShowPrinterError(const std::vector<std::string>& texts) {
+// at least), then the note in force after an empty line, and a key to
+// close it.
+void ShowPrinterError(std::vector<std::string> texts) {
+  if (!g_error_note.empty()) {
+    while (texts.size() < 3) texts.emplace_back();
+    texts.emplace_back();
+    texts.insert(texts.end(), g_error_note.begin(), g_error_note.end());
+  }
   const int rows = std::max<int>(3, static_cast<int>(texts.size()));
   TextScreen error{{10, 9, 70, 13 + rows}, AccentColour, "Printer error", {}};
   int row = 3;
@@ -94,6 +103,12 @@ void ShowPrinterError(const std::vector<std::string>& texts) {
 }
 
 }  // namespace
+
+PrinterErrorNote::PrinterErrorNote(std::vector<std::string> lines) : saved_(std::move(g_error_note)) {
+  g_error_note = std::move(lines);
+}
+
+PrinterErrorNote::~PrinterErrorNote() { g_error_note = std::move(saved_); }
 
 std::string_view StatusMessage(std::uint8_t status) {
   std::size_t index = 0;

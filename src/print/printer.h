@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace clinavex {
 
@@ -55,5 +56,18 @@ class PrinterChannel {
 };
 
 extern PrinterChannel PrinterOutput;
+
+// Lines the printer's error window adds under its reason while this lives
+// (what was kept, what else can be done), for a print that is not lost.
+class PrinterErrorNote {
+ public:
+  explicit PrinterErrorNote(std::vector<std::string> lines);
+  ~PrinterErrorNote();
+  PrinterErrorNote(const PrinterErrorNote&) = delete;
+  PrinterErrorNote& operator=(const PrinterErrorNote&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
+};
 
 }  // namespace clinavex

@@ -87,6 +87,19 @@ bool InstallPrinterFrom(std::string_view destination, std::ostream& err) {
   return true;
 }
 
+int WriteItemPdf(const PrintItem& item, std::string_view path, std::ostream& out, std::ostream& err) {
+  if (path == "-") {
+    out << ItemPdf(item, platform::LocalePaper());
+    return FinishOutput(out, err);
+  }
+  const std::string target(path);
+  if (const std::string failure = SaveItemPdf(item, target); !failure.empty()) {
+    err << "clinavex: cannot write the PDF file " << QuotedText(target) << ": " << Shown(failure) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 int RunSheetsCommand(std::ostream& out, std::ostream& err) {
   for (std::string_view name : EducationSheetNames()) out << name << '\n';
   return FinishOutput(out, err);
@@ -104,6 +117,7 @@ int RunSheetCommand(const SheetRequest& request, std::ostream& out, std::ostream
     return 2;
   }
   const std::string_view sheet = EducationSheetNames()[match.index];
+  if (!request.pdf.empty()) return WriteItemPdf(EducationSheetItem(sheet), request.pdf, out, err);
   if (request.to_printer) return PrintOnCurrentPrinter(sheet, EducationSheetDocument(sheet), out, err);
   out << EducationSheetDocument(sheet, "\n");
   return FinishOutput(out, err);

@@ -20,7 +20,7 @@
 #include "pharm/dose_command.h"
 #include "pharm/interactions_command.h"
 #include "pharm/recorded_partners.h"
-#include "pharm/translate_command.h"
+#include "phrases/translate_command.h"
 #include "prevention/prevention_command.h"
 #include "print/off_work_command.h"
 #include "print/sheet_command.h"
@@ -36,8 +36,8 @@ namespace {
 constexpr int kBadArguments = 2;
 constexpr std::string_view kJsonHelp = "Machine-readable output";
 
-// Whether what the command prints goes to a terminal: the sheets print as
-// text to a file or a pipe, and topics are coloured only on a terminal.
+// Whether what the command prints goes to a terminal: topics are coloured
+// only on a terminal.
 bool ToTerminal(const CommandContext& context) {
   return &context.out == &std::cout && isatty(STDOUT_FILENO);
 }
@@ -97,7 +97,8 @@ CommandRun DeclareChart(CLI::App& command, SharedOptions&) {
   command.add_option("CHART", v->chart, "acid-base or acetaminophen")->required();
   v->png = command
                .add_option("--png", v->png_path,
-                           "Write a 640 x 480 PNG file instead (- for standard output)")
+                           "Write the chart alone as a 640 x 480 PNG file instead (- for "
+                           "standard output)")
                ->type_name("FILE");
   v->ph_option = command.add_option("--ph", v->ph, "Mark a blood gas on the acid-base chart: its pH")
                      ->check(CLI::Range(6.5, 8.0));
@@ -166,34 +167,80 @@ CommandRun DeclareSheets(CLI::App&, SharedOptions&) {
   return [](const CommandContext& c) { return RunSheetsCommand(c.out, c.err); };
 }
 
-CommandRun DeclareSheet(CLI::App& command, SharedOptions& shared) {
-  auto name = std::make_shared<std::string>();
-  command.add_option("NAME", *name, "The sheet's name, in any case")->required();
+// Where a sheet or a certificate goes: a PDF file when --pdf names one,
+// the printer when --printer or CLINAVEX_PRINTER names one, otherwise text
+// on the standard output.
+struct PrintoutOptions {
+  std::string pdf;
+  CLI::Option* pdf_option = nullptr;
+};
+
+void DeclarePrintout(CLI::App& command, SharedOptions& shared, PrintoutOptions& options) {
   command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
-  return [name](const CommandContext& c) {
-    // Text when the output goes to a file or a pipe, unless a printer is named.
-    return RunSheetCommand({*name, !c.printer.empty() || ToTerminal(c)}, c.out, c.err);
+  options.pdf_option =
+      command.add_option("--pdf", options.pdf, "Write a PDF file instead (- for standard output)")
+          ->type_name("FILE");
+}
+
+// Whether the printout goes to the printer, which is then set up; an exit
+// code instead (one line on `err`) when the options contradict each other
+// or name no printer.
+std::optional<int> ChoosePrintout(const CommandContext& c, const PrintoutOptions& options,
+                                  bool& to_printer) {
+  const bool pdf = options.pdf_option->count() > 0;
+  if (pdf && options.pdf.empty()) {
+    c.err << "clinavex: --pdf needs a file name (or - for standard output)\n";
+    return kBadArguments;
+  }
+  if (pdf && !c.printer.empty()) {
+    c.err << "clinavex: give --printer or --pdf, not both\n";
+    return kBadArguments;
+  }
+  const char* variable = std::getenv("CLINAVEX_PRINTER");
+  to_printer = !pdf && (!c.printer.empty() || (variable != nullptr && *variable != '\0'));
+  if (to_printer && !InstallPrinterFrom(c.printer, c.err)) return kBadArguments;
+  return std::nullopt;
+}
+
+CommandRun DeclareSheet(CLI::App& command, SharedOptions& shared) {
+  struct Values {
+    std::string name;
+    PrintoutOptions printout;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("NAME", v->name, "The sheet's name, in any case")->required();
+  DeclarePrintout(command, shared, v->printout);
+  return [v](const CommandContext& c) {
+    bool to_printer = false;
+    if (const auto refused = ChoosePrintout(c, v->printout, to_printer)) return *refused;
+    return RunSheetCommand({v->name, to_printer, v->printout.pdf}, c.out, c.err);
   };
 }
 
 CommandRun DeclareOffWork(CLI::App& command, SharedOptions& shared) {
-  auto request = std::make_shared<OffWorkRequest>();
-  command.add_option("--name", request->name, "The patient's name")->required()->type_name("NAME");
-  command.add_option("--from", request->from, "The first day off: YYYY-MM-DD or today")
+  struct Values {
+    OffWorkRequest request;
+    PrintoutOptions printout;
+  };
+  auto v = std::make_shared<Values>();
+  OffWorkRequest& request = v->request;
+  command.add_option("--name", request.name, "The patient's name")->required()->type_name("NAME");
+  command.add_option("--from", request.from, "The first day off: YYYY-MM-DD or today")
       ->required()
       ->type_name("DATE");
   command
-      .add_option("--to", request->to, "The last day off: YYYY-MM-DD, today, or review (until review)")
+      .add_option("--to", request.to, "The last day off: YYYY-MM-DD, today, or review (until review)")
       ->required()
       ->type_name("DATE");
-  command.add_option("--reason", request->reason, "A restriction or reason (optional)")
+  command.add_option("--reason", request.reason, "A restriction or reason (optional)")
       ->type_name("TEXT");
-  command.add_option("--clinician", request->clinician, "The clinician's name (optional)")
+  command.add_option("--clinician", request.clinician, "The clinician's name (optional)")
       ->type_name("NAME");
-  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
-  return [request](const CommandContext& c) {
-    OffWorkRequest off_work = *request;
-    off_work.to_printer = !c.printer.empty() || ToTerminal(c);
+  DeclarePrintout(command, shared, v->printout);
+  return [v](const CommandContext& c) {
+    OffWorkRequest off_work = v->request;
+    if (const auto refused = ChoosePrintout(c, v->printout, off_work.to_printer)) return *refused;
+    off_work.pdf = v->printout.pdf;
     return RunOffWorkCommand(off_work, c.out, c.err);
   };
 }
@@ -280,15 +327,16 @@ const CommandEntry kCommands[] = {
      .summary = "List the patient education sheets",
      .declare = DeclareSheets,
      .finishes_own_output = true},
+    // The printer is set up by the command itself, only when it prints.
     {.name = "sheet",
-     .summary = "Print a patient education sheet (as text when the output is not a terminal)",
+     .summary = "Write a patient education sheet as text on standard output, or print it "
+                "(--printer or CLINAVEX_PRINTER), or write it as a PDF (--pdf)",
      .declare = DeclareSheet,
-     .prints = true,
      .finishes_own_output = true},
     {.name = "off-work",
-     .summary = "Print an off-work certificate (as text when the output is not a terminal)",
+     .summary = "Write an off-work certificate as text on standard output, or print it "
+                "(--printer or CLINAVEX_PRINTER), or write it as a PDF (--pdf)",
      .declare = DeclareOffWork,
-     .prints = true,
      .finishes_own_output = true},
     {.name = "prevention",
      .summary = "The USPSTF A and B recommendations and adult immunizations for a patient",

@@ -30,7 +30,8 @@ struct CommandContext {
 using CommandRun = std::function<int(const CommandContext&)>;
 
 inline constexpr std::string_view kPrinterOptionHelp =
-    "Where sheets print: cups, cups:NAME, a device path or file:PATH (or CLINAVEX_PRINTER)";
+    "Print there rather than write text: cups, cups:NAME, a device path or file:PATH (or "
+    "CLINAVEX_PRINTER)";
 
 // The values several commands bind their options to.
 struct SharedOptions {

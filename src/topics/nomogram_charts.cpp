@@ -158,6 +158,10 @@ void DrawAcidBaseNomogram(GraphicsScreen& g) {
   g.Line(295, 250, 590, 250);
   g.Line(280, 40, 280, 240);
   g.Line(280, 260, 280, 390);
+}
+
+void DrawAcidBasePrompt(GraphicsScreen& g) {
+  g.SetColour(platform::kRed);
   g.TextAt(80, 450, "Press any key to continue...");
 }
 
@@ -220,7 +224,6 @@ const std::vector<Label> kAcetaminophenNotes = {
     {"Treatment line", 340, 205}, {"(150 at 4 h)", 356, 215},
     {"Hepatotoxicity unlikely", 130, 265},
     {"A level before 4 h cannot be plotted: repeat it at 4 h", 130, 415},
-    {"Press any key to continue...", 130, 440},
 };
 
 }  // namespace
@@ -246,6 +249,11 @@ void DrawAcetaminophenNomogram(GraphicsScreen& g) {
   g.TextAt(120, 40, "Acetaminophen Overdose");
   g.SetTextSize(1);
   WriteLabels(g, kAcetaminophenNotes);
+}
+
+void DrawAcetaminophenPrompt(GraphicsScreen& g) {
+  g.SetColour(platform::kDarkGrey);
+  g.TextAt(130, 440, "Press any key to continue...");
 }
 
 void DrawAcidBaseNomogramAt(GraphicsScreen& g, const AcidBaseMark& mark) {

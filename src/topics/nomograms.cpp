@@ -112,11 +112,22 @@ void StartGraphics(std::int16_t& result) {
   }
 }
 
-void ShowAcidBaseNomogram() { ShowChart(DrawAcidBaseNomogram, kAcidBaseKey, "acid-base"); }
+void ShowAcidBaseNomogram() {
+  ShowChart(
+      [](platform::GraphicsScreen& g) {
+        DrawAcidBaseNomogram(g);
+        DrawAcidBasePrompt(g);
+      },
+      kAcidBaseKey, "acid-base");
+}
 
 void ShowAcidBaseNomogramAt(const AcidBaseMark& mark) {
-  ShowChart([=](platform::GraphicsScreen& g) { DrawAcidBaseNomogramAt(g, mark); }, kAcidBaseKey,
-            "acid-base");
+  ShowChart(
+      [=](platform::GraphicsScreen& g) {
+        DrawAcidBaseNomogramAt(g, mark);
+        DrawAcidBasePrompt(g);
+      },
+      kAcidBaseKey, "acid-base");
 }
 
 bool ChartsCanShow() {
@@ -126,7 +137,12 @@ bool ChartsCanShow() {
 }
 
 void ShowAcetaminophenNomogram() {
-  ShowChart(DrawAcetaminophenNomogram, kAcetaminophenKey, "acetaminophen");
+  ShowChart(
+      [](platform::GraphicsScreen& g) {
+        DrawAcetaminophenNomogram(g);
+        DrawAcetaminophenPrompt(g);
+      },
+      kAcetaminophenKey, "acetaminophen");
 }
 
 }  // namespace clinavex

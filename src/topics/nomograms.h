@@ -42,10 +42,14 @@ void DrawAcidBaseNomogramAt(platform::GraphicsScreen& screen, const AcidBaseMark
 bool ChartsCanShow();
 void ShowAcetaminophenNomogram();
 
-// The charts alone, drawn on `screen` (also for the PNG export and the
-// text-cell drawing).
+// The charts alone, drawn on `screen` (also for the PNG export, the PDF
+// and the text-cell drawing).
 void DrawAcidBaseNomogram(platform::GraphicsScreen& screen);
 void DrawAcetaminophenNomogram(platform::GraphicsScreen& screen);
+// The key prompt under each chart while the screen shows it: not part of
+// the chart, so that a picture of the chart holds none.
+void DrawAcidBasePrompt(platform::GraphicsScreen& screen);
+void DrawAcetaminophenPrompt(platform::GraphicsScreen& screen);
 
 // Where a blood gas lies on the acid-base chart, in its pixels; nullopt
 // outside the frame (pCO2 0 to 100 mm Hg, pH about 7.0 to beyond 8.5).

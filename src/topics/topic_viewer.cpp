@@ -12,6 +12,7 @@
 #include "entry/reference_keys.h"
 #include "entry/search_key.h"
 #include "topics/topic_pages.h"
+#include "topics/topic_printout.h"
 #include "topics/user_topic_file.h"
 
 namespace clinavex {
@@ -42,6 +43,7 @@ void ShowKeyboardHelp(std::string_view topic) {
   WriteAt(3, 9, "               the current page of this Topic");
   WriteAt(3, 10, "    <F5>     - bibliography for " + name);
   WriteAt(3, 11, "   <Esc>     - exit " + name);
+  WriteAt(3, 12, "    <F3>     - print the page, or save it as a PDF");
   WaitAnyKey();
   CloseWindow();
 }
@@ -113,6 +115,7 @@ void ShowTopicAt(std::string_view group_text, std::string_view topic_text, int f
           ShowBibliography(topic);
         }
         break;
+      case kKeyF3: PrintTopicPage(group, topic, page); break;
       case kSearchKey: OpenSearchBox(); break;
       case kKeyUp:
       case kKeyPgUp:

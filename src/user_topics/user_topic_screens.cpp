@@ -18,7 +18,7 @@
 #include "entry/field_editors.h"
 #include "entry/list_keys.h"
 #include "base/cp437.h"
-#include "print/printer.h"
+#include "print/print_preview.h"
 #include "topics/topic_viewer.h"
 #include "topics/user_topic_file.h"
 #include "user_topics/topic_edit_buffer.h"
@@ -340,11 +340,10 @@ void EditUserTopic(std::string_view name_text) {
 void PrintUserTopic(std::string_view name) {
   UserTopic topic;
   if (!LoadWithNotice(name, topic)) return;
-  if (!AskYesNo("Print topic", "Print " + Cut(name, 35) + " (Y/N):")) return;
-  if (!WaitForPrinter()) return;
-  PrinterOutput.Discard();
-  PrinterOutput.Write(UserTopicDocument(name, topic));
-  PrinterOutput.Send(name);
+  PrintItem item;
+  item.title = std::string(name);
+  item.text = UserTopicDocument(name, topic, "\n");
+  ShowPrintPreview(item);
 }
 
 void RunTopicEditor() {

@@ -20,7 +20,7 @@ void ShowUserTopics();
 // text (empty for a new topic). F2 saves; Esc asks about unsaved changes.
 void EditUserTopic(std::string_view name);
 
-// Asks whether to print, waits for the printer and prints the saved topic.
+// The saved topic in the print preview, from which it prints or is saved.
 void PrintUserTopic(std::string_view name);
 
 }  // namespace clinavex

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -273,7 +274,8 @@ class SilentCupsServer {
   int fd_ = -1;
 };
 
-// Print > "Patient educ...", Cystitis, Y: the printer is being asked.
+// Print > "Patient educ...", Cystitis, Y, then P in the preview: the
+// printer is being asked.
 bool PrintingAsked(PtySession& s) {
   if (!s.PassStartScreens()) return false;
   s.Send(keys::Times(5, keys::Right) + std::string(keys::Down) + std::string(keys::Down) +
@@ -282,6 +284,8 @@ bool PrintingAsked(PtySession& s) {
   s.Send(std::string(keys::Enter));
   if (!s.WaitForText("Print educational material (Y/N):")) return false;
   s.Send("y");
+  if (!s.WaitForText("Print preview: Cystitis")) return false;
+  s.Send("p");
   return true;
 }
 
@@ -296,13 +300,11 @@ TEST_F(Faults, AStalledCupsServerNeverHoldsTheProgram) {
     ASSERT_TRUE(PrintingAsked(session)) << session.Screen();
     const auto start = std::chrono::steady_clock::now();
     session.SendEsc();
-    ASSERT_TRUE(session.WaitFor([&] { return !session.Contains("Print educational material"); },
-                                std::chrono::seconds(2)))
-        << session.Screen();
+    ASSERT_TRUE(session.WaitForText("not printed", std::chrono::seconds(2))) << session.Screen();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    session.Settle();
-    EXPECT_TRUE(session.Contains("Suture care")) << session.Screen();
     EXPECT_FALSE(session.Contains("Printer error")) << session.Screen();
+    session.SendEsc();  // out of the preview, to the list
+    EXPECT_TRUE(session.WaitForText("Suture care")) << session.Screen();
   }
   for (const int signal_number : {SIGTERM, SIGHUP}) {
     PtySession session(options);
@@ -312,6 +314,107 @@ TEST_F(Faults, AStalledCupsServerNeverHoldsTheProgram) {
     ASSERT_TRUE(session.WaitExit(std::chrono::seconds(2)).has_value()) << "still running";
     ExpectGivenBack(session, signal_number, "stalled CUPS, signal " + std::to_string(signal_number));
   }
+}
+
+// Print > "Off-work", typed through to its preview, then P.
+bool CertificatePrinted(PtySession& s) {
+  s.Send(keys::Times(5, keys::Right) + std::string(keys::Down) + std::string(keys::Enter));
+  if (!s.WaitForText("Patient's name:")) return false;
+  for (const char* answer : {"Jane Doe", "2027-01-04", "2027-01-08", "", "Dr A. Jones"}) {
+    s.Type(answer);
+    s.Send(std::string(keys::Enter));
+  }
+  s.Send("y");
+  if (!s.WaitForText("Print preview: Off-work certificate")) return false;
+  s.Send("p");
+  return true;
+}
+
+// What a clinician types is not lost to a printer: a stalled CUPS server
+// given up with Esc, and a printer that refuses the job, each leave the
+// certificate's entries in the form, through leaving it and opening it
+// again; saved as a PDF instead, it is the owner's alone and the form is
+// then empty.
+TEST_F(Faults, APrinterThatFailsLosesNoCertificate) {
+  const SilentCupsServer server;
+  ASSERT_TRUE(server.listening());
+  char scratch[] = "/tmp/clinavex-e2e-pdf-XXXXXX";
+  ASSERT_NE(::mkdtemp(scratch), nullptr);
+  const std::string pdf = std::string(scratch) + "/certificate.pdf";
+  struct Case {
+    std::string printer;  // CLINAVEX_PRINTER, empty for the stalled server
+    std::string said;     // what the preview or the error window says
+  };
+  const Case cases[] = {
+      {"", "not printed"},
+      {"file:/nonexistent-directory/out.prn", "The certificate's entries are kept for this visit."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    PtySession::Options options;
+    options.env = {{"CUPS_SERVER", server.path()}};
+    options.unset_env = {"LPDEST", "PRINTER"};
+    if (c.printer.empty()) {
+      options.unset_env.push_back("CLINAVEX_PRINTER");
+    } else {
+      options.env.push_back({"CLINAVEX_PRINTER", c.printer});
+    }
+    PtySession session(options);
+    ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
+    ASSERT_TRUE(CertificatePrinted(session)) << session.Screen();
+    if (c.printer.empty()) session.SendEsc();  // the stalled server given up
+    ASSERT_TRUE(session.WaitForText(c.said)) << session.Screen();
+    if (!c.printer.empty()) session.Send(" ");  // the error window closed
+    session.SendEsc();                          // out of the preview: the form
+    ASSERT_TRUE(session.WaitForText("Patient's name:")) << session.Screen();
+    EXPECT_TRUE(session.Contains("Jane Doe")) << session.Screen();
+    session.SendEsc();  // the form left, and opened again
+    session.Send(std::string(keys::Enter));
+    ASSERT_TRUE(session.WaitForText("Patient's name:")) << session.Screen();
+    EXPECT_TRUE(session.Contains("Dr A. Jones")) << session.Screen();
+    if (!c.printer.empty()) continue;
+    // Saved as a PDF instead: the file name typed over the one offered.
+    session.Send(keys::Times(5, keys::Enter) + "y");
+    ASSERT_TRUE(session.WaitForText("Print preview: Off-work certificate")) << session.Screen();
+    session.Send("d");
+    ASSERT_TRUE(session.WaitForText("File name")) << session.Screen();
+    session.Send(keys::Times(120, "\x7f"));
+    session.Type(pdf);
+    session.Send(std::string(keys::Enter));
+    ASSERT_TRUE(session.WaitForText("saved as certificate.pdf")) << session.Screen();
+    session.SendEsc();
+    session.Send(std::string(keys::Enter));
+    ASSERT_TRUE(session.WaitForText("Patient's name:")) << session.Screen();
+    EXPECT_FALSE(session.Contains("Jane Doe")) << "saved: the form starts empty\n" << session.Screen();
+    struct stat status {};
+    ASSERT_EQ(::stat(pdf.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    // It opens in a PDF reader with the certificate's text.
+    if (FILE* text = ::popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+      std::string read;
+      char buffer[1024];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, text)) > 0;) read.append(buffer, n);
+      if (::pclose(text) == 0) {
+        EXPECT_NE(read.find("Jane Doe"), std::string::npos) << read;
+        EXPECT_NE(read.find("to Friday, January 8, 2027 inclusive (5 days)."), std::string::npos) << read;
+      }
+    }
+  }
+  ::unlink(pdf.c_str());
+  ::rmdir(scratch);
+}
+
+// At a terminal too, `sheet` writes the sheet as text unless a printer is
+// named: `clinavex sheet flu | less` and `clinavex sheet flu` show it.
+TEST_F(Faults, ASheetAtATerminalIsWrittenAsText) {
+  PtySession::Options options;
+  options.args = {"sheet", "flu"};
+  options.unset_env = {"CLINAVEX_PRINTER"};
+  PtySession session(options);
+  EXPECT_EQ(session.WaitExit(), 0) << session.Screen();
+  // The sheet's last lines, on the terminal's last rows.
+  EXPECT_TRUE(session.Contains("Adults: drink clear fluids often")) << session.Screen();
+  EXPECT_TRUE(session.Contains("usual foods as soon as you feel able.")) << session.Screen();
 }
 
 }  // namespace

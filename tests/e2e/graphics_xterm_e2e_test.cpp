@@ -209,6 +209,7 @@ TEST_F(XtermChartTest, AcidBaseChartShowsPixelForPixelAndTheTerminalIsRestoredAf
   // chart centred in its background colour.
   platform::GraphicsScreen chart;
   DrawAcidBaseNomogram(chart);
+  DrawAcidBasePrompt(chart);  // the screen's, under the chart
   const int width = 80 * cell_width;
   const int height = 24 * cell_height;
   const platform::IndexedImage expected = platform::Resampled(

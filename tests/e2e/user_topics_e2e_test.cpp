@@ -78,8 +78,8 @@ TEST(UserTopics, WrittenSavedReopenedAfterARestartAndPrinted) {
                std::string(keys::Enter));
   ASSERT_TRUE(session.WaitForText("New topic...")) << session.Screen();
   session.Send(std::string(keys::Down) + std::string(kF3));
-  ASSERT_TRUE(session.WaitForText("Print Gout flare (Y/N):")) << session.Screen();
-  session.Type("Y");
+  ASSERT_TRUE(session.WaitForText("Print preview: Gout flare")) << session.Screen();
+  session.Type("P");
   ASSERT_TRUE(session.WaitFor([&] { return ReadFile(printer).size() > 0; })) << session.Screen();
   EXPECT_EQ(ReadFile(printer),
             "Gout flare   Page 1 of 1\r\n\r\nColchicine 1.2 mg, then 0.6 mg an hour later\r\n\f\r\n");

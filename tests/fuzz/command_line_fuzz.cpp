@@ -1,8 +1,8 @@
 // The command line with every command on arbitrary arguments. The input's
 // first byte picks the command (or none), the rest is split at NUL bytes
-// into at most 16 arguments. A --png file and a --printer destination are
-// always redirected into a temporary directory (a PNG may also go to
-// standard output), and TERM is "dumb" so that the
+// into at most 16 arguments. A --png or --pdf file and a --printer
+// destination are always redirected into a temporary directory (a PNG or
+// a PDF may also go to standard output), and TERM is "dumb" so that the
 // interactive program and the terminal chart refuse at once instead of
 // taking over the fuzzer's terminal.
 //
@@ -75,12 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 1 && words.size() < 18) words.push_back(word);
   // No file outside the temporary directory is ever written.
   const std::string chart = ChartDirectory() + "/chart.png";
+  const std::string pdf = ChartDirectory() + "/printout.pdf";
   const std::string printer = "file:" + ChartDirectory() + "/printed";
   for (std::size_t i = 1; i < words.size(); ++i) {
     if (words[i].starts_with("--png=")) {
       words[i] = "--png=" + chart;
     } else if (words[i] == "--png" && i + 1 < words.size()) {
       words[i + 1] = words[i + 1] == "-" ? "-" : chart;
+    } else if (words[i].starts_with("--pdf=")) {
+      words[i] = "--pdf=" + pdf;
+    } else if (words[i] == "--pdf" && i + 1 < words.size()) {
+      words[i + 1] = words[i + 1] == "-" ? "-" : pdf;
     } else if (words[i].starts_with("--printer=")) {
       words[i] = "--printer=" + printer;
     } else if (words[i] == "--printer" && i + 1 < words.size()) {

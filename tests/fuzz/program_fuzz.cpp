@@ -3,6 +3,8 @@
 // the characters its fields take). When the program quits, it starts again
 // with the keys that are left. At every wait on the menus the menu
 // invariants must hold.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +78,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (mkdtemp(scratch) != nullptr) {
     setenv("XDG_DATA_HOME", scratch, 1);
     setenv("XDG_CONFIG_HOME", scratch, 1);
+    // A printout saved from the print preview goes where the file name it
+    // offers points: the current directory (run-fuzzers names the corpus
+    // and the artifacts by absolute paths).
+    if (chdir(scratch) != 0) std::abort();
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(scratch, ignored);

@@ -156,7 +156,7 @@ TEST_F(CupsPrinter, SheetArrivesByteForByteAsOneTitledJob) {
 
   // Held jobs show their titles: one job, titled with the sheet's name.
   Capture("lpadmin -p Q -o job-hold-until-default=indefinite");
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});
   ASSERT_FALSE(Run([] { PrintEducationSheet("It's a virus..."); }).script_exhausted);
   const std::string queue = Capture("lpq -P Q");
   EXPECT_NE(queue.find("It's a virus..."), std::string::npos) << queue;
@@ -165,7 +165,7 @@ TEST_F(CupsPrinter, SheetArrivesByteForByteAsOneTitledJob) {
   Capture("cancel -a Q");
   Capture("lpadmin -p Q -o job-hold-until-default=no-hold");
 
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});
   ASSERT_FALSE(Run([] { PrintEducationSheet("Stomach flu"); }).script_exhausted);
   const std::string expected = EducationSheetDocument("Stomach flu");
   EXPECT_EQ(Output(expected.size()), expected);
@@ -174,7 +174,8 @@ TEST_F(CupsPrinter, SheetArrivesByteForByteAsOneTitledJob) {
 TEST_F(CupsPrinter, PausedQueueAndOutOfPaperHoldTheWait) {
   Capture("cupsdisable Q");
   EXPECT_EQ(PrinterStatus(0), "Please turn the printer on!");
-  Press({keys::Char('y'), keys::Esc});
+  // Esc gives up the wait, and then leaves the preview.
+  Press({keys::Char('y'), keys::Char('p'), keys::Esc, keys::Esc});
   ASSERT_FALSE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
   EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(Capture("lpstat -o Q"), "") << "nothing sent after Esc";
@@ -228,10 +229,14 @@ TEST_F(CupsPrinter, StalledServerIsBoundedAndEscGivesUp) {
   } resume;
   ASSERT_EQ(kill(daemon_, SIGSTOP), 0);
   const auto start = std::chrono::steady_clock::now();
-  Press({keys::Char('y'), keys::Esc});
-  ASSERT_FALSE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
+  // The keys typed while the server is asked are read there, Esc giving
+  // up; the preview is then back, saying so.
+  Press({keys::Char('y'), keys::Char('p'), keys::Esc});
+  ASSERT_TRUE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_EQ(WindowDepth(), 0);
+  EXPECT_EQ(WindowDepth(), 1);
+  EXPECT_NE(testing::RowText(2).find("not printed"), std::string::npos) << testing::ScreenDump();
+  ConsoleInit();
 
   const std::string unusable = platform::CurrentPrinterPort().Unusable();
   EXPECT_NE(unusable.find("did not answer within 5 seconds"), std::string::npos) << unusable;

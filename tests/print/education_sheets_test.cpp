@@ -177,7 +177,7 @@ TEST_F(SheetPrinting, QuestionWindow) {
 TEST_F(SheetPrinting, SheetsOnAFileByteForByte) {
   UseFile();
   const std::string before = testing::Snapshot();
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});  // P in the preview
   ASSERT_FALSE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
   EXPECT_EQ(testing::Snapshot(), before);
   const std::string first = ReadFile(file_);
@@ -193,7 +193,7 @@ TEST_F(SheetPrinting, SheetsOnAFileByteForByte) {
     }
   }
 
-  Press({keys::Char('Y')});
+  Press({keys::Char('Y'), keys::Char('P')});
   ASSERT_FALSE(Run([] { PrintEducationSheet("Suture care"); }).script_exhausted);
   const std::string both = ReadFile(file_);
   ASSERT_EQ(both.substr(0, first.size()), first);
@@ -217,18 +217,19 @@ TEST_F(SheetPrinting, EscNoOrEnterPrintNothing) {
 }
 
 // One sheet, one job titled with its name, sent only once it is complete;
-// nothing at all when the wait is abandoned.
+// nothing at all when the wait is abandoned (Esc there, then Esc out of
+// the preview).
 TEST_F(SheetPrinting, OneJobASheetAndNoneAfterEsc) {
   testing::FakePrinter& printer = testing::InstallFakePrinter();
   printer.statuses = {0x20, 0x90};
-  Press({keys::Char('y'), keys::Char('x')});
+  Press({keys::Char('y'), keys::Char('p'), keys::Char('x')});
   ASSERT_FALSE(Run([] { PrintEducationSheet("It's a virus..."); }).script_exhausted);
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].first, "It's a virus...");
   EXPECT_EQ(printer.jobs[0].second, EducationSheetDocument("It's a virus..."));
 
   printer.last = 0x80;
-  Press({keys::Char('y'), keys::Esc});
+  Press({keys::Char('y'), keys::Char('p'), keys::Esc, keys::Esc});
   ASSERT_FALSE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
   EXPECT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(WindowDepth(), 0);
@@ -237,12 +238,14 @@ TEST_F(SheetPrinting, OneJobASheetAndNoneAfterEsc) {
 TEST_F(SheetPrinting, RefusalShowsTheErrorAndReturns) {
   testing::FakePrinter& printer = testing::InstallFakePrinter();
   printer.refusal = "No such file or directory";
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});
   ASSERT_TRUE(Run([] { PrintEducationSheet("Suture care"); }).script_exhausted);
   EXPECT_NE(ScreenDump().find("No such file or directory"), std::string::npos) << ScreenDump();
-  Press({keys::Char('y'), keys::Enter});
+  EXPECT_NE(ScreenDump().find("P tries again; D saves a PDF, T a text file."), std::string::npos)
+      << ScreenDump();
+  Press({keys::Char('y'), keys::Char('p'), keys::Enter, keys::Esc});
   ASSERT_FALSE(Run([] { PrintEducationSheet("Suture care"); }).script_exhausted);
-  EXPECT_EQ(WindowDepth(), 1) << "the first error window, left open above";
+  EXPECT_EQ(WindowDepth(), 2) << "the first preview and its error window, left open above";
 }
 
 // A printer that cannot be used at all is named in the error window with
@@ -251,7 +254,7 @@ TEST_F(SheetPrinting, RefusalShowsTheErrorAndReturns) {
 TEST_F(SheetPrinting, UnusablePrinterShowsTheErrorWindowAndReturns) {
   testing::FakePrinter& printer = testing::InstallFakePrinter();
   printer.configured = false;
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});
   ASSERT_TRUE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
   EXPECT_NE(RowText(9).find("Printer error"), std::string::npos) << ScreenDump();
   EXPECT_EQ(RowText(11, 12, 54), "Test printer \"Desk\" is not set up; name a printer with");
@@ -263,16 +266,16 @@ TEST_F(SheetPrinting, UnusablePrinterShowsTheErrorWindowAndReturns) {
   printer.configured = true;
   printer.unusable = "printer device /tmp is a directory";
   const std::string before = testing::Snapshot();
-  Press({keys::Char('y'), keys::Enter});
+  Press({keys::Char('y'), keys::Char('p'), keys::Enter, keys::Esc});
   ASSERT_FALSE(Run([] { PrintEducationSheet("Cystitis"); }).script_exhausted);
   EXPECT_EQ(testing::Snapshot(), before);
   EXPECT_TRUE(printer.jobs.empty());
 }
 
-// Print > "Patient educ...": Down to "It's a virus...", Enter, Y.
+// Print > "Patient educ...": Down to "It's a virus...", Enter, Y, P.
 TEST_F(SheetPrinting, TheListReachesThePrintout) {
   testing::FakePrinter& printer = testing::InstallFakePrinter();
-  Press({keys::Down, keys::Enter, keys::Char('y'), keys::Esc});
+  Press({keys::Down, keys::Enter, keys::Char('y'), keys::Char('p'), keys::Esc});
   ASSERT_FALSE(Run([] { DispatchItem("Print", "Patient educ..."); }).script_exhausted);
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].first, "It's a virus...");
@@ -378,7 +381,7 @@ TEST(SheetCommand, DestinationsThatAreNotPrintersAreRefused) {
         setenv("CLINAVEX_PRINTER", c.printer.c_str(), 1);
         std::ostringstream out, err;
         EXPECT_TRUE(InstallPrinterFrom({}, err));
-        run.code = RunSheetCommand({"Cystitis", true}, out, err);
+        run.code = RunSheetCommand({"Cystitis", true, {}}, out, err);
         run.out = out.str();
         run.err = err.str();
         unsetenv("CLINAVEX_PRINTER");
@@ -474,13 +477,13 @@ TEST(SheetCommand, PrinterThatIsNotSetUpOrNotReady) {
   testing::FakePrinter& printer = testing::InstallFakePrinter();
   printer.configured = false;
   std::ostringstream out, err;
-  EXPECT_EQ(RunSheetCommand({"Cystitis", true}, out, err), 1);
+  EXPECT_EQ(RunSheetCommand({"Cystitis", true, {}}, out, err), 1);
   EXPECT_NE(err.str().find("is not set up"), std::string::npos) << err.str();
 
   printer.configured = true;
   printer.statuses = {0x20, 0x20, 0x90};
   err.str("");
-  EXPECT_EQ(RunSheetCommand({"Cystitis", true}, out, err), 0);
+  EXPECT_EQ(RunSheetCommand({"Cystitis", true, {}}, out, err), 0);
   EXPECT_EQ(err.str(),
             "clinavex: test printer \"Desk\": Printer is out of paper (waiting; Ctrl-C to stop)\n");
   EXPECT_EQ(printer.pauses, 2);

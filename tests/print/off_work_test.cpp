@@ -177,6 +177,8 @@ TEST(OffWorkCommand, CertificateThroughAFilePortByteForByte) {
       "  Clinician: Dr A. Jones\r\n"
       "\f\r\n";
   EXPECT_EQ(ReadFile(file), expected);
+  // It names the patient: the printout file is its owner's alone.
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
   platform::InstallPrinterPort(nullptr);
 
   // To a pipe without a printer named: the text, with LF line ends.
@@ -223,7 +225,14 @@ TEST(OffWorkCommand, AnswersThatCannotStandOnItAreRefused) {
   }
 }
 
-using OffWorkForm = testing::FakePrinterTest;
+// Each test starts from the form's first opening of a run.
+class OffWorkForm : public testing::FakePrinterTest {
+ protected:
+  void SetUp() override {
+    FakePrinterTest::SetUp();
+    ForgetOffWorkEntries();
+  }
+};
 
 TEST_F(OffWorkForm, TheWindowAndItsFields) {
   ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
@@ -264,7 +273,7 @@ TEST_F(OffWorkForm, TypedThroughAndPrinted) {
   Press({keys::Enter});
   Type("Dr A. Jones");
   Press({keys::Enter});
-  Press({keys::Char('y')});
+  Press({keys::Char('y'), keys::Char('p')});  // printed from the preview
   const std::string before = testing::Snapshot();
   ASSERT_FALSE(Run([] { PrintOffWorkCertificate(); }).script_exhausted) << ScreenDump();
   EXPECT_EQ(terminal().tones().size(), 3u);

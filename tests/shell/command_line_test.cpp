@@ -244,6 +244,9 @@ TEST(CommandLine, BashCompletionOffersTheNamesEachCommandTakes) {
       {"topic \"gi", "[GI bleed (upper)]"},
       {"topic --page 2 BR", "[Breast\\ mass]"},
       {"sheet st", "[Stomach\\ flu]"},
+      {"sheet flu --p", "[--printer][--pdf]"},
+      {"sheet --pdf flu.p", ""},  // a file name: none here of that start
+      {"off-work --pdf out.pdf --c", "[--clinician]"},
       {"antibiotics s", "[STD\\'s][Systemic]"},
       {"interactions aspirin warf", "[warfarin][warfarin\\ sodium]"},
       {"calc c", "[crcl][cardiac-risk]"},

@@ -211,6 +211,10 @@ class Soak : public testing::ScreenTest {
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
       settings_.push_back(std::make_unique<EnvironmentSetting>(name, scratch_));
     }
+    // A printout saved from the print preview goes to the directory it
+    // offers, the current one: the scratch directory.
+    previous_directory_ = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);
     printed_path_ = scratch_ + "/printed";
     fifo_path_ = scratch_ + "/fifo";
     ASSERT_EQ(::mkfifo(fifo_path_.c_str(), 0600), 0);
@@ -266,6 +270,7 @@ class Soak : public testing::ScreenTest {
     cups_.reset();
     settings_.clear();
     std::error_code ignored;
+    if (!previous_directory_.empty()) std::filesystem::current_path(previous_directory_, ignored);
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
     g_soak = nullptr;
     ScreenTest::TearDown();
@@ -489,16 +494,21 @@ class Soak : public testing::ScreenTest {
       for (int i = Pick(21); i > 0; --i) Push(keys::Down);
       Push(keys::Enter);
       Push(keys::Char('Y'));
+      Push(keys::Char('P'));  // from the preview
     } else if (item == "Off-work") {
       OffWorkBurst(true);
     } else {  // the topic editor's list: a saved topic printed, if there is one
       Push(keys::Down);
       Push(keys::F3);
-      Push(keys::Char('Y'));
+      Push(keys::Char('P'));
     }
     for (int i = Pick(3); i > 0; --i) Push(Chance(50) ? keys::Char('x') : keys::Enter);
     Push(keys::Esc);
     Push(keys::Char(' '));
+    // Back in the preview, which is left; the off-work form then opens
+    // again with its entries, and is left too.
+    Push(keys::Esc);
+    if (item == "Off-work") Push(keys::Esc);
   }
 
   // Lines a clinician might keep in a topic of his own.
@@ -522,8 +532,13 @@ class Soak : public testing::ScreenTest {
     for (int i = Pick(4); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
     const int p = Pick(100);
     if (p < 10) {  // printed or deleted from the list
-      Push(p < 5 ? keys::F3 : keys::Del);
-      Push(keys::Char(Chance(70) ? 'Y' : 'N'));
+      if (p < 5) {  // the preview: printed, or left
+        Push(keys::F3);
+        Push(Chance(70) ? keys::Char('P') : keys::Esc);
+      } else {
+        Push(keys::Del);
+        Push(keys::Char(Chance(70) ? 'Y' : 'N'));
+      }
       return;
     }
     Push(keys::Enter);  // "New topic..." or a saved one
@@ -549,8 +564,8 @@ class Soak : public testing::ScreenTest {
       } else if (q < 75) {
         Push(keys::F2);
       } else if (q < 82) {
-        Push(keys::F3);  // printed, or a notice that it was not saved
-        Push(keys::Char(Chance(60) ? 'Y' : ' '));
+        Push(keys::F3);  // the preview (printed, or left), or a notice that it was not saved
+        Push(Chance(60) ? keys::Char('P') : keys::Esc);
       } else if (q < 86) {
         Push(keys::F10);
         Push(keys::Char(Chance(40) ? 'Y' : 'N'));
@@ -606,6 +621,7 @@ class Soak : public testing::ScreenTest {
       Push(keys::Enter);
     }
     Push(keys::Char(print ? 'y' : Chance(50) ? 'n' : 'x'));
+    if (print) Push(keys::Char('P'));  // from the preview
   }
 
   // Health maintenance: an age (plausible, out of range, not a number),
@@ -686,7 +702,9 @@ class Soak : public testing::ScreenTest {
       for (int i = Pick(21); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
       Push(keys::Enter);
       if (sheets) {
-        Push(keys::Char(Chance(70) ? 'Y' : 'n'));
+        const bool print = Chance(70);
+        Push(keys::Char(print ? 'Y' : 'n'));
+        if (print) Push(Chance(80) ? keys::Char('P') : keys::Esc);  // the preview
         Push(keys::Enter);
       }
       for (int i = 3 + Pick(20); i > 0; --i) {
@@ -809,6 +827,7 @@ class Soak : public testing::ScreenTest {
   long menu_checks_ = 0;
   long pictures_ = 0;
   std::string scratch_;
+  std::filesystem::path previous_directory_;
   std::vector<std::unique_ptr<EnvironmentSetting>> settings_;
   std::string printed_path_;
   std::string fifo_path_;

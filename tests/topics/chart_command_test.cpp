@@ -67,6 +67,38 @@ TEST(ChartCommandTest, PngIsTheChartPixelForPixel) {
   }
 }
 
+// The picture holds the chart alone: the rows where the screen writes its
+// key prompt are the background's, although the prompt would mark them.
+TEST(ChartCommandTest, PngHoldsNoKeyPrompt) {
+  struct PromptCase {
+    std::string_view name;
+    void (*prompt)(platform::GraphicsScreen&);
+    int first_row;  // the prompt's top row
+  };
+  for (const PromptCase& c : {PromptCase{"acid-base", DrawAcidBasePrompt, 450},
+                              PromptCase{"acetaminophen", DrawAcetaminophenPrompt, 440}}) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunChartCommand(std::string(c.name), "-", false, out, err), 0) << err.str();
+    const testing::RgbImage image = testing::DecodePng(out.str());
+    ASSERT_EQ(image.height, 480) << c.name;
+    const platform::Rgb background = image.At(639, 479);
+    int marked = 0;
+    for (int y = c.first_row; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) marked += !(image.At(x, y) == background);
+    }
+    EXPECT_EQ(marked, 0) << c.name << ": pixels of the prompt's rows that are not background";
+    platform::GraphicsScreen with_prompt;
+    c.prompt(with_prompt);
+    int prompt_pixels = 0;
+    for (int y = c.first_row; y < c.first_row + 8; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        prompt_pixels += !(platform::kStandardPalette[with_prompt.Shown(x, y)] == background);
+      }
+    }
+    EXPECT_GT(prompt_pixels, 0) << c.name << ": the prompt is drawn in those rows";
+  }
+}
+
 struct ErrorCase {
   std::string chart;
   std::optional<std::string> png;

@@ -162,7 +162,10 @@ TEST(AcidBaseNomogramTest, ScalesAxisTitlesAndRegionLabelsInTheirColours) {
       {"pCO2 (mm Hg)", 300, 430, kDarkGrey}, {"pH", 15, 230, kDarkGrey},
   };
   ExpectTexts(g, grey, kRed);
-  ExpectTexts(g, {{"Press any key to continue...", 80, 450, kRed}}, kRed);
+  // The key prompt is the screen's while it waits, not the chart's.
+  GraphicsScreen shown = AcidBase();
+  DrawAcidBasePrompt(shown);
+  ExpectTexts(shown, {{"Press any key to continue...", 80, 450, kRed}}, kRed);
 }
 
 TEST(AcidBaseNomogramTest, PhTicksOnBothSidesExceptAtSevenPointFour) {
@@ -279,11 +282,13 @@ TEST(AcetaminophenNomogramTest, LevelGridLinesAndEveryTextInDarkGrey) {
       {"Treatment line", 340, 205, kDarkGrey}, {"(150 at 4 h)", 356, 215, kDarkGrey},
       {"Hepatotoxicity unlikely", 130, 265, kDarkGrey},
       {"A level before 4 h cannot be plotted: repeat it at 4 h", 130, 415, kDarkGrey},
-      {"Press any key to continue...", 130, 440, kDarkGrey},
   };
   static const std::string kHours[] = {"0", "4", "8", "12", "16", "20", "24"};
   for (int i = 0; i <= 6; ++i) grey.push_back({kHours[i], 104 + 60 * i, 375, kDarkGrey});
   ExpectTexts(g, grey, kDarkGrey);
+  GraphicsScreen shown = Acetaminophen();
+  DrawAcetaminophenPrompt(shown);
+  ExpectTexts(shown, {{"Press any key to continue...", 130, 440, kDarkGrey}}, kDarkGrey);
   // The title is doubled: 22 characters of 16 pixels.
   EXPECT_EQ(g.Shown(120 + 22 * 16, 48), kLightCyan);
 }
@@ -315,8 +320,8 @@ struct HashCase {
 
 TEST(NomogramPictureTest, ChartsAreUnchanged) {
   const HashCase cases[] = {
-      {"acid-base", AcidBase, 15906370383941223033ull},
-      {"acetaminophen", Acetaminophen, 13575953568710543021ull},
+      {"acid-base", AcidBase, 18124315836424281361ull},
+      {"acetaminophen", Acetaminophen, 1608616133917952133ull},
   };
   for (const HashCase& c : cases) {
     const GraphicsScreen g = c.draw();

@@ -86,7 +86,7 @@ TEST_F(UserTopicScreens, ListDeletesAndPrints) {
   scratch_.Write("Gout", "Colchicine 1.2 mg then 0.6 mg\n");
   scratch_.Write("Plan", "one\n");
   testing::FakePrinter& printer = testing::InstallFakePrinter();
-  Press({keys::Down, keys::F3, keys::Char('Y')});
+  Press({keys::Down, keys::F3, keys::Char('P')});  // printed from the preview
   Press({keys::Down, keys::Del, keys::Char('Y'), keys::Esc});
   Run([] { RunTopicEditor(); });
   ASSERT_EQ(printer.jobs.size(), 1u) << ScreenDump();

@@ -252,7 +252,8 @@ class TemporaryGuard {
 // disk) or a kill leaves the target as it was and removes only what was
 // created here. A target that is not a regular file (a device node, a
 // directory) or that may not be written is refused and left alone.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error,
+                 bool owner_only) {
   std::filesystem::path target(path);
   struct stat status {};
   // Through a symbolic link the file it names is replaced, not the link.
@@ -279,6 +280,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     ::umask(mask);
     mode &= ~mask;
   }
+  if (owner_only) mode = 0600;
   const std::filesystem::path directory =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::string hidden_name(1, '.');  // appended: "." + ... draws a false GCC 12 -Wrestrict

@@ -18,8 +18,11 @@ std::string EncodeSixel(const IndexedImage& image);
 std::string EncodePng(const IndexedImage& image);
 
 // Replaces the file at `path` with `bytes`, all or nothing: on failure the
-// file is as it was and `error` holds the reason.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error);
+// file is as it was and `error` holds the reason. `owner_only`: the file
+// is left readable by its owner alone (mode 0600) whatever it was before,
+// for a file that holds a patient's name.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error,
+                 bool owner_only = false);
 
 // Writes the PNG of `image` to `path` through ReplaceFile. On failure
 // returns false with the reason in `error`.
