@@ -136,7 +136,7 @@ struct Tables {
         Prose(7, "2. When all are entered (five at most), press"),
         Prose(8, "   <Enter> on the empty field and answer Y."),
         // The counts of the mechanism tables, kept in step by a test.
-        Prose(10, "3. Most severe first: 147 rules on 553 drugs,"),
+        Prose(10, "3. Most severe first: 147 rules on 555 drugs,"),
         Prose(11, "   sourced but not yet reviewed, then 189 names"),
         Prose(12, "   of the older tables (reviewed 2026-12)."),
         Prose(13, "   \"No interactions noted...\" is no all-clear:"),
