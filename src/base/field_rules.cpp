@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace clinavex {
 namespace {
@@ -95,7 +96,38 @@ std::optional<double> NumberFieldValue(const FieldRule& rule, std::string_view t
   return value;
 }
 
-Quantity FieldQuantity(const FormField& field) { return QuantityOf(field.key, field.units); }
+std::optional<std::string_view> UnitMark(std::string_view text) {
+  const std::size_t open = text.find('{');
+  const std::size_t close = text.find('}', open);
+  if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+  return text.substr(open + 1, close - open - 1);
+}
+
+std::string PromptText(std::string_view text, std::string_view unit) {
+  const std::optional<std::string_view> mark = UnitMark(text);
+  if (!mark) return std::string(text);
+  const std::size_t open = text.find('{');
+  std::string shown(text.substr(0, open));
+  shown.append(unit.empty() ? *mark : unit);
+  shown.append(text.substr(open + mark->size() + 2));
+  return shown;
+}
+
+bool PromptMarksUnit(const FormField& field) {
+  return std::any_of(field.prompt.begin(), field.prompt.end(),
+                     [](const PromptPiece& piece) { return UnitMark(piece.text).has_value(); });
+}
+
+FieldRule RuleInUnit(const FieldRule& rule, const Unit& unit) {
+  FieldRule shown = rule;
+  const double a = rule.low == 0 ? 0 : FromCalculatorUnit(unit, rule.low);
+  const double b = FromCalculatorUnit(unit, rule.high);
+  shown.low = std::min(a, b);
+  shown.high = std::max(a, b);
+  const int digits = static_cast<int>(std::to_string(static_cast<long>(shown.high)).size());
+  shown.width = std::max(rule.width, digits + (rule.kind == FieldKind::kReal ? 2 : 0));
+  return shown;
+}
 
 const FormField& FindField(std::span<const FormField> fields, std::string_view key) {
   static constexpr FormField kNoField{};

@@ -5,9 +5,9 @@
 // most `width` characters, a value within [low, high]).
 //
 // A form's field table row (FormField) adds where the field stands, its
-// prompt, what it means and its units; the tables live beside the
-// calculator that owns them (calc/) and serve both the forms and
-// `clinavex calc`.
+// prompt, what it means, its units and the quantity it holds; the tables
+// live in the calculators' declarations (calc/calculator.h) and serve both
+// the forms and `clinavex calc`.
 #pragma once
 
 #include <array>
@@ -105,13 +105,20 @@ struct AskedWhen {
 struct FieldAnswer {
   std::string text;
   double number = 0;
+  bool given = true;  // false: a key the command line left out
 };
 
-// One row of a form's field table.
+// One row of a form's field table. The rule's bounds and the units are
+// the calculator's own; a field of a quantity with other units
+// (base/unit_conversion.h) is asked in the unit Setup chooses, its bounds
+// converted. Its prompt marks where that unit is written by braces around
+// the calculator's own unit as the prompt writes it ("Weight ({kg}): ");
+// a prompt without the mark has the other unit written beside the field.
 struct FormField {
   std::string_view key;      // the command line's name of the answer
   std::string_view meaning;  // what is asked, for `clinavex calc NAME --help`
-  std::string_view units;    // "years", "mm Hg"; empty when there are none
+  std::string_view units;    // "years", "mm Hg", as --help names them; empty when there are none
+  Quantity quantity = Quantity::kNone;  // what the value is: its units and their conversion
   FieldRule rule;
   int column = 0;  // where the field stands in its window
   int row = 0;
@@ -120,9 +127,21 @@ struct FormField {
   std::array<AskedWhen, 2> asked_when{};  // asked only when both hold
 };
 
-// The quantity the field holds (base/unit_conversion.h), for the units it
-// is shown, asked and given in.
-Quantity FieldQuantity(const FormField& field);
+// A prompt's text as shown when its field is asked in the unit named
+// `unit`: the unit mark's braces and text give way to that name; with an
+// empty `unit`, only the braces go (the calculator's own unit, as the
+// prompt writes it).
+std::string PromptText(std::string_view text, std::string_view unit = {});
+// The text inside a prompt's unit mark ("kg" in "Weight ({kg}): "), or
+// nothing when it has none.
+std::optional<std::string_view> UnitMark(std::string_view text);
+// Whether any piece of the field's prompt holds the unit mark.
+bool PromptMarksUnit(const FormField& field);
+
+// The rule of a number field asked in `unit`: its bounds converted (0
+// stays the empty field's value where the field allows it) and its width
+// room for the largest value.
+FieldRule RuleInUnit(const FieldRule& rule, const Unit& unit);
 
 // The row of `fields` with `key`; a row with an empty key when none has it.
 const FormField& FindField(std::span<const FormField> fields, std::string_view key);

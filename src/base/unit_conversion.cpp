@@ -1,11 +1,12 @@
-// The factors, each exact by definition or the conversion in common use:
+// The quantity table. The factors, each exact by definition or the
+// conversion in common use:
 //   pound 0.45359237 kg (International Yard and Pound Agreement, 1959);
 //   inch 2.54 cm (the same agreement);
 //   degree Fahrenheit: C = (F - 32) x 5/9;
 //   creatinine 88.42 umol/l per mg/dl (molar mass 113.12 g/mol);
 //   cholesterol 38.67 mg/dl per mmol/l (molar mass 386.65 g/mol);
 //   glucose 18.016 mg/dl per mmol/l (molar mass 180.16 g/mol);
-//   BUN 2.8 mg/dl per mmol/l of urea (two nitrogens, 28 g/mol), i.e.
+//   BUN 2.8 mg/dl per mmol/l of urea (two nitrogens, 28.01 g/mol), i.e.
 //   0.357 mmol/l per mg/dl.
 #include "base/unit_conversion.h"
 
@@ -14,21 +15,38 @@
 namespace clinavex {
 namespace {
 
-constexpr Unit kWeight[] = {{"kg", 1, 0}, {"lb", 0.45359237, 0}};
-constexpr Unit kLength[] = {{"cm", 1, 0}, {"in", 2.54, 0}};
-constexpr Unit kTemperature[] = {{"C", 1, 0}, {"F", 5.0 / 9.0, -32.0 * 5.0 / 9.0}};
-constexpr Unit kCreatinine[] = {{"mg/dl", 1, 0}, {"umol/l", 1 / 88.42, 0}};
-constexpr Unit kCholesterol[] = {{"mg/dl", 1, 0}, {"mmol/l", 38.67, 0}};
-constexpr Unit kGlucose[] = {{"mg/dl", 1, 0}, {"mmol/l", 18.016, 0}};
-constexpr Unit kBun[] = {{"mg/dl", 1, 0}, {"mmol/l", 2.8, 0}};
+constexpr Unit kWeightUnits[] = {{"kg", 1, 0}, {"lb", 0.45359237, 0}};
+constexpr Unit kLengthUnits[] = {{"cm", 1, 0}, {"in", 2.54, 0}};
+constexpr Unit kTemperatureUnits[] = {{"C", 1, 0}, {"F", 5.0 / 9.0, -32.0 * 5.0 / 9.0}};
+constexpr Unit kCreatinineUnits[] = {{"mg/dl", 1, 0}, {"umol/l", 1 / 88.42, 0}};
+constexpr Unit kCholesterolUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 38.67, 0}};
+constexpr Unit kGlucoseUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 18.016, 0}};
+constexpr Unit kBunUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 2.8, 0}};
 
-// Other spellings of a unit's name.
+using enum Quantity;
+using enum ChosenBy;
+constexpr QuantityFacts kQuantities[] = {
+    {kNone, "a count, score or value in its one unit", {}, kNothing},
+    {kWeight, "body weight", kWeightUnits, kUnitSystem},
+    {kLength, "height", kLengthUnits, kUnitSystem},
+    {kTemperature, "body temperature", kTemperatureUnits, kUnitSystem},
+    {kCreatinine, "serum creatinine", kCreatinineUnits, kLabUnits, 113.12},
+    {kCholesterol, "cholesterol", kCholesterolUnits, kLabUnits, 386.65},
+    {kGlucose, "glucose", kGlucoseUnits, kLabUnits, 180.16},
+    {kBun, "blood urea nitrogen", kBunUnits, kLabUnits, 28.01},
+};
+
+// Other spellings of a unit's name: as users type them, and as the prompts
+// and --help write the calculators' own units.
 struct Alias {
   std::string_view written;
   std::string_view name;
 };
-constexpr Alias kAliases[] = {{"lbs", "lb"}, {"kgs", "kg"}, {"inch", "in"}, {"inches", "in"},
-                              {"\xB5mol/l", "umol/l"}, {"\xE6mol/l", "umol/l"}, {"mg/100ml", "mg/dl"}};
+constexpr Alias kAliases[] = {{"lbs", "lb"},           {"kgs", "kg"},
+                              {"inch", "in"},          {"inches", "in"},
+                              {"\xB5mol/l", "umol/l"}, {"\xE6mol/l", "umol/l"},
+                              {"mg/100ml", "mg/dl"},   {"mg/100 ml", "mg/dl"},
+                              {"\xF8" "C", "C"},       {"degrees Celsius", "C"}};
 
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -41,19 +59,16 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::span<const Unit> UnitsOf(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::kWeight: return kWeight;
-    case Quantity::kLength: return kLength;
-    case Quantity::kTemperature: return kTemperature;
-    case Quantity::kCreatinine: return kCreatinine;
-    case Quantity::kCholesterol: return kCholesterol;
-    case Quantity::kGlucose: return kGlucose;
-    case Quantity::kBun: return kBun;
-    case Quantity::kNone: break;
+std::span<const QuantityFacts> QuantityTable() { return kQuantities; }
+
+const QuantityFacts& FactsOf(Quantity quantity) {
+  for (const QuantityFacts& facts : kQuantities) {
+    if (facts.quantity == quantity) return facts;
   }
-  return {};
+  return kQuantities[0];
 }
+
+std::span<const Unit> UnitsOf(Quantity quantity) { return FactsOf(quantity).units; }
 
 std::optional<Unit> UnitNamed(Quantity quantity, std::string_view text) {
   for (const Alias& alias : kAliases) {
@@ -70,24 +85,19 @@ double ToCalculatorUnit(const Unit& unit, double value) { return value * unit.fa
 double FromCalculatorUnit(const Unit& unit, double value) { return (value - unit.offset) / unit.factor; }
 
 Unit ShownUnit(Quantity quantity, UnitSystem system, LabUnits lab) {
-  const std::span<const Unit> units = UnitsOf(quantity);
-  if (units.empty()) return {};
-  const bool body = quantity == Quantity::kWeight || quantity == Quantity::kLength ||
-                    quantity == Quantity::kTemperature;
-  const bool other = body ? system == UnitSystem::kEnglish : lab == LabUnits::kSi;
-  return units[other ? 1 : 0];
+  const QuantityFacts& facts = FactsOf(quantity);
+  if (facts.units.empty()) return {};
+  bool other = false;
+  switch (facts.chosen_by) {
+    case ChosenBy::kUnitSystem: other = system == UnitSystem::kEnglish; break;
+    case ChosenBy::kLabUnits: other = lab == LabUnits::kSi; break;
+    case ChosenBy::kNothing: break;
+  }
+  return facts.units[other && facts.units.size() > 1 ? 1 : 0];
 }
 
-Quantity QuantityOf(std::string_view key, std::string_view units) {
-  if (units == "kg") return Quantity::kWeight;
-  if (units == "cm") return Quantity::kLength;
-  if (units == "degrees Celsius") return Quantity::kTemperature;
-  if (units != "mg/dl" && units != "mg/100 ml") return Quantity::kNone;
-  if (key == "creatinine" || key == "creat") return Quantity::kCreatinine;
-  if (key == "chol" || key == "hdl") return Quantity::kCholesterol;
-  if (key == "glucose") return Quantity::kGlucose;
-  if (key == "bun") return Quantity::kBun;
-  return Quantity::kNone;
+Unit ShownUnit(Quantity quantity, const UnitChoice& choice) {
+  return ShownUnit(quantity, choice.system, choice.lab);
 }
 
 }  // namespace clinavex

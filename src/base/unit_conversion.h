@@ -1,7 +1,12 @@
-// The units a value may be given in, and their exact conversion to the
-// units the calculators compute in (kg, cm, degrees Celsius, mg/dl). Setup
-// chooses English or metric units and conventional or SI laboratory units;
-// the command line takes a unit written after a value (weight=154lb).
+// The quantities a form's field may hold, each declared once with the
+// units it may be given in and their exact conversion to the unit the
+// calculators compute in (kg, cm, degrees Celsius, mg/dl). A field names
+// its quantity in its table row; the unit it is shown and asked in, the
+// conversion and the bounds in that unit all follow from the quantity, so
+// a new field of a declared quantity converts without further code. Setup
+// chooses English or metric units for the body's measures and
+// conventional or SI units for the laboratory's analytes; the command line
+// takes a unit written after a value (weight=154lb).
 #pragma once
 
 #include <optional>
@@ -10,7 +15,16 @@
 
 namespace clinavex {
 
-enum class Quantity { kNone, kWeight, kLength, kTemperature, kCreatinine, kCholesterol, kGlucose, kBun };
+enum class Quantity {
+  kNone,         // a count, a score, or a value asked in the one unit it has here
+  kWeight,       // body mass
+  kLength,       // height
+  kTemperature,  // body temperature
+  kCreatinine,   // serum creatinine
+  kCholesterol,  // total and HDL cholesterol
+  kGlucose,      // plasma glucose
+  kBun,          // blood urea nitrogen (urea)
+};
 
 // value in the calculator's unit = value in this unit x factor + offset
 struct Unit {
@@ -18,6 +32,28 @@ struct Unit {
   double factor = 1;
   double offset = 0;
 };
+
+// Which of Setup's choices picks the unit a quantity is shown in.
+enum class ChosenBy {
+  kNothing,     // one unit only
+  kUnitSystem,  // metric (the first unit) or English
+  kLabUnits,    // conventional (the first) or SI
+};
+
+// One row of the quantity table.
+struct QuantityFacts {
+  Quantity quantity;
+  std::string_view name;         // "body weight", "serum creatinine"
+  std::span<const Unit> units;   // the calculators' own first, then the other choice's
+  ChosenBy chosen_by;
+  // An analyte's molar mass, g/mol; its SI factor is the one laboratories
+  // use, which agrees with the molar mass to the rounding of that factor.
+  double molar_mass = 0;
+};
+
+// The declared quantities, kNone first.
+std::span<const QuantityFacts> QuantityTable();
+const QuantityFacts& FactsOf(Quantity quantity);
 
 // The units of `quantity`, the calculators' own first; none for kNone.
 std::span<const Unit> UnitsOf(Quantity quantity);
@@ -33,11 +69,15 @@ double FromCalculatorUnit(const Unit& unit, double value);
 enum class UnitSystem { kMetric, kEnglish };
 enum class LabUnits { kConventional, kSi };
 
+// The two choices together, as a form hands them to a calculator that
+// shows a figure in the user's units (the command line: the defaults).
+struct UnitChoice {
+  UnitSystem system = UnitSystem::kMetric;
+  LabUnits lab = LabUnits::kConventional;
+};
+
 // The unit `quantity` is shown and asked in under the two choices.
 Unit ShownUnit(Quantity quantity, UnitSystem system, LabUnits lab);
-
-// The quantity a form's field holds, from its units and its key ("kg":
-// weight; "mg/dl" under "creatinine": creatinine); kNone for the rest.
-Quantity QuantityOf(std::string_view key, std::string_view units);
+Unit ShownUnit(Quantity quantity, const UnitChoice& choice);
 
 }  // namespace clinavex

@@ -12,22 +12,8 @@
 #include <vector>
 
 #include "base/bounded_string.h"
-#include "base/field_rules.h"
 
 namespace clinavex {
-
-// The six entry windows' fields in the order asked, and their keys.
-std::span<const FormField> ApacheFields();
-enum class ApacheField {
-  kName, kUnit, kAge,                                  // window 1
-  kTemp, kMap, kHr, kRr,                               // window 2
-  kAbg, kFio2, kPao2, kPaco2, kPh, kHco3,              // window 3
-  kNa, kK, kCreat, kArf, kHct, kWbc,                   // window 4
-  kEye, kVerbal, kMotor,                               // window 5
-  kChronic, kPostop,                                   // window 6
-};
-struct CalculatorFields;
-const CalculatorFields& ApacheCalculator();
 
 // An integer or real left empty or entered as 0 is stored as one of these
 // marks; no field accepts them, and a marked value scores 0 points.
@@ -124,27 +110,9 @@ struct ApacheScore {
 ApacheScore ScoreApacheII(const ApacheRecord& record, std::string_view blood_gas_obtained,
                           std::string_view acute_renal_failure);
 
-// The record and the two one-letter answers of one reading of the fields.
-struct ApacheInput {
-  ApacheRecord record;
-  std::string blood_gas;
-  std::string acute_renal_failure = "N";
-};
-class Answers;
-ApacheInput ApacheFromAnswers(const Answers& answers);
-
-// The Glasgow Coma Scale needs all three parts once any is given: the key of
-// the first part left out, or nothing.
-std::optional<std::string_view> GlasgowPartMissing(const Answers& answers);
-
-// The twelve physiological values left out of a reading (their names as the
-// JSON's points name them; oxygenation without a blood gas), in order.
+// What the score box adds: how many of the twelve physiological values
+// were scored, naming those missing (as the JSON's points name them), in
+// order.
 inline constexpr int kApachePhysiologicalValues = 12;
-std::vector<std::string_view> ApacheMissingValues(const Answers& answers);
-
-// What the score box adds: how many of the twelve were scored and which
-// are missing; a verbal response of 1 makes the Glasgow score a lower bound
-// in an intubated patient.
-std::vector<std::string> ApacheWarnings(const Answers& answers);
 
 }  // namespace clinavex

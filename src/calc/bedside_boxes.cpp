@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/settings.h"
 #include "calc/decimal.h"
 
 namespace clinavex {
@@ -32,16 +31,13 @@ void Labelled(std::vector<ScreenLine>& lines, int row, std::string label, std::s
 
 }  // namespace
 
-ResultBox BmiBox(const BodyMassIndex& bmi) {
+ResultBox BmiBox(const BodyMassIndex& bmi, const Unit& unit) {
   std::vector<ScreenLine> lines;
   Labelled(lines, 3, "  Body Mass Index: ", Fixed(bmi.bmi, 1) + " kg/m2");
   Labelled(lines, 4, "  Weight class: ", std::string(BmiClassName(bmi.category)));
   lines.push_back({3, 5, N, "(adults, WHO: 18.5-24.9 normal, 25-29.9 overweight)"});
   std::string weight = Fixed(bmi.weight_for_target, 1) + " kg";
-  // In English units the pounds as well (Setup; the command line stays in kg).
-  const Settings& settings = CurrentSettings();
-  if (const Unit unit = ShownUnit(Quantity::kWeight, settings.units, settings.lab_units);
-      unit.name != "kg") {
+  if (!unit.name.empty() && unit.name != "kg") {
     weight += " (" + Fixed(FromCalculatorUnit(unit, bmi.weight_for_target), 0) + " " +
               std::string(unit.name) + ")";
   }

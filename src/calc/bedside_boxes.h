@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unit_conversion.h"
 #include "calc/aminophylline.h"
 #include "calc/blood_chemistry.h"
 #include "calc/body_measures.h"
@@ -14,7 +15,9 @@
 
 namespace clinavex {
 
-ResultBox BmiBox(const BodyMassIndex& bmi);
+// The weight for the target is given in `weight_unit` as well when that
+// is not kg (the form's English units; the command line stays in kg).
+ResultBox BmiBox(const BodyMassIndex& bmi, const Unit& weight_unit);
 ResultBox BsaBox(const BodySurfaceArea& bsa);
 ResultBox OsmolalityBox(const Osmolality& osmolality);
 ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& reading);

@@ -68,35 +68,6 @@ std::string DescribeAskedWhen(std::span<const FormField> fields, const FormField
   return text;
 }
 
-bool ReadWindow(const CalculatorFields& calculator, int window, AnswerSource& source,
-                Answers& answers) {
-  const int count = static_cast<int>(calculator.fields.size());
-  const int windows = static_cast<int>(calculator.windows.size());
-  const int first = calculator.windows[static_cast<std::size_t>(window)];
-  const int end =
-      window + 1 < windows ? calculator.windows[static_cast<std::size_t>(window) + 1] : count;
-  source.OpenWindow(window);
-  for (int field = first; field < end; ++field) {
-    if (!IsAsked(calculator.fields, field, answers)) {
-      source.Skip(field);
-      continue;
-    }
-    FieldAnswer answer;
-    if (!source.Ask(field, answer)) return false;
-    answers.Set(field, std::move(answer));
-  }
-  source.CloseWindow(window);
-  return true;
-}
-
-bool ReadAnswers(const CalculatorFields& calculator, AnswerSource& source, Answers& answers) {
-  const int windows = static_cast<int>(calculator.windows.size());
-  for (int window = 0; window < windows; ++window) {
-    if (!ReadWindow(calculator, window, source, answers)) return false;
-  }
-  return true;
-}
-
 bool CommandLineAnswers::Ask(int field, FieldAnswer& answer) {
   const FormField& row = fields_[static_cast<std::size_t>(field)];
   switch (row.rule.kind) {
@@ -106,6 +77,7 @@ bool CommandLineAnswers::Ask(int field, FieldAnswer& answer) {
     case FieldKind::kInteger: answer.number = words_.Integer(row.key); break;
     case FieldKind::kReal: answer.number = words_.Real(row.key); break;
   }
+  answer.given = words_.Given(row.key);
   // The words are read to the end so that the first refusal is the one
   // reported, as the form would meet it.
   return true;

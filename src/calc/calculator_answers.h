@@ -1,50 +1,14 @@
 // A calculator's answers, read in one place for the form and the command
-// line. A calculator is defined once by
-//   - its field table (base/field_rules.h), in the order asked, each field
-//     with the condition under which it is asked (`asked_when`);
-//   - an enum of its fields in the table's order, so that the code names a
-//     field by a key the compiler checks (the table's string keys serve only
-//     the command line and its --help);
-//   - the index of the first field of each of its entry windows;
-//   - a function that turns the Answers into the calculator's input.
-// ReadAnswers walks the table through an AnswerSource: the form's field
-// editors (forms/) or the command line's KEY=VALUE words
+// line. A calculator's declaration (calc/calculator.h) holds its field
+// table (base/field_rules.h) in the order asked, each field with the
+// condition under which it is asked (`asked_when`), and an enum of its
+// fields in the table's order, so that the code names a field by a key the
+// compiler checks (the table's string keys serve only the command line and
+// its --help). ReadAnswers walks the table through an AnswerSource: the
+// form's field editors (forms/) or the command line's KEY=VALUE words
 // (CommandLineAnswers below). Each source decides what a question is to it;
 // the order, the windows and the conditions are the calculator's alone, and
 // `clinavex calc NAME --help` describes the conditions from the same table.
-//
-// A new calculator, written on this (a body mass index, say):
-//
-//   // bmi.h
-//   enum class BmiField { kWeight, kHeight };
-//   const CalculatorFields& BmiCalculator();
-//   struct BmiInput { double weight = 0; double height = 0; };
-//   BmiInput BmiFromAnswers(const Answers& answers);
-//
-//   // bmi_fields.cpp
-//   constexpr FormField kBmiFields[] = {
-//       {"weight", "body weight", "kg", {FieldKind::kReal, 5, 1, 300}, 20, 3,
-//        {{{3, 3, NormalColour, "Weight (kg): "}}}},
-//       {"height", "height", "cm", {FieldKind::kInteger, 3, 30, 250}, 20, 5,
-//        {{{3, 5, NormalColour, "Height (cm): "}}}},
-//   };
-//   static_assert(KeyAt(kBmiFields, BmiField::kHeight) == "height");
-//   constexpr int kBmiWindows[] = {0};  // one window, from the first field
-//   const CalculatorFields& BmiCalculator() {
-//     static const CalculatorFields calculator{kBmiFields, kBmiWindows};
-//     return calculator;
-//   }
-//   BmiInput BmiFromAnswers(const Answers& a) {
-//     return {a.Number(BmiField::kWeight), a.Number(BmiField::kHeight)};
-//   }
-//
-// The command line (calc_command.cpp) then needs one row in its list of
-// calculators and a run function that calls ReadAnswers with a
-// CommandLineAnswers; the form reads through a FormAnswerSource with its
-// windows' look (forms/form_windows.h). A field asked only under a
-// condition names it in its table row, e.g.
-//   {..., true, {{Is(BmiField::kPregnant, 'Y')}}}
-// and both paths then ask it, skip it and explain it alike.
 #pragma once
 
 #include <cstdint>
@@ -99,13 +63,6 @@ constexpr AskedWhen GivenAndAbove(Key key, double number) {
   return {FieldIndex(key), AskTest::kGivenAndAbove, number, 0};
 }
 
-// A calculator's field table and its windows (the index of the first field
-// of each, in order; the first is 0).
-struct CalculatorFields {
-  std::span<const FormField> fields;
-  std::span<const int> windows;
-};
-
 // The answers of one reading: a field not asked holds Enter alone (empty,
 // 0) and says so in Asked.
 class Answers {
@@ -127,6 +84,12 @@ class Answers {
   template <typename Key>
   bool Asked(Key key) const {
     return asked_[Index(key)];
+  }
+  // Whether an answer was given: every field a form asks is answered by
+  // its Enter, while on the command line a key left out is not given.
+  template <typename Key>
+  bool Given(Key key) const {
+    return asked_[Index(key)] && values_[Index(key)].given;
   }
 
   // Filled by ReadAnswers.
@@ -152,7 +115,7 @@ std::vector<std::string_view> EmptyAnswers(
 class AnswerSource {
  public:
   virtual ~AnswerSource() = default;
-  // The window `window` (its index in CalculatorFields::windows) opens
+  // The window `window` (its index in the calculator's windows) opens
   // before its first field is asked, and closes after its last.
   virtual void OpenWindow(int window) = 0;
   virtual void CloseWindow(int window) = 0;
@@ -169,13 +132,6 @@ bool IsAsked(std::span<const FormField> fields, int field, const Answers& answer
 
 // "abg is Y and fio2 is above 0.49"; empty for a field always asked.
 std::string DescribeAskedWhen(std::span<const FormField> fields, const FormField& field);
-
-// Asks the calculator's fields in order, window by window, skipping those
-// whose condition does not hold. False when the source stops.
-bool ReadAnswers(const CalculatorFields& calculator, AnswerSource& source, Answers& answers);
-// The same for one window only (to ask it again); earlier answers are kept.
-bool ReadWindow(const CalculatorFields& calculator, int window, AnswerSource& source,
-                Answers& answers);
 
 // The command line's source: each field read from the KEY=VALUE words as
 // its editor would take it; a value given for a field not asked is an

@@ -23,15 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/field_rules.h"
 
 namespace clinavex {
-
-// The form's six fields in the order asked.
-std::span<const FormField> CardiacRiskFields();
-enum class CardiacRiskField { kAge, kSex, kChol, kSbp, kSmokes, kDiabetic };
-struct CalculatorFields;
-const CalculatorFields& CardiacRiskCalculator();
 
 struct RiskProfile {
   std::string sex;               // "M" or "F"; empty = unanswered
@@ -45,10 +38,6 @@ struct RiskProfile {
 // All six answers present (a letter empty or a number 0 starts the form again).
 bool RiskProfileAnswered(const RiskProfile& profile);
 
-class Answers;
-RiskProfile RiskProfileFromAnswers(const Answers& answers);
-// The keys of the one-letter answers still missing.
-std::vector<std::string_view> RiskProfileUnanswered(const RiskProfile& profile);
 
 // Table indices, every one counted from 1.
 struct RiskBands {

@@ -145,4 +145,13 @@ ExtendedInterval SuggestExtendedInterval(std::int32_t weight, double clearance) 
   return regimen;
 }
 
+std::vector<std::string_view> ClearanceUnanswered(const ClearanceInput& input) {
+  std::vector<std::string_view> missing;
+  if (input.age == kAgeUnanswered) missing.push_back("age");
+  if (input.sex.empty()) missing.push_back("sex");
+  if (input.weight == 0) missing.push_back("weight");
+  if (input.creatinine == 0) missing.push_back("creatinine");
+  return missing;
+}
+
 }  // namespace clinavex

@@ -11,15 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/field_rules.h"
 
 namespace clinavex {
-
-// The clearance form's fields: age, sex, weight, serum creatinine.
-std::span<const FormField> ClearanceFields();
-enum class ClearanceField { kAge, kSex, kWeight, kCreatinine, kHeight };
-struct CalculatorFields;
-const CalculatorFields& ClearanceCalculator();
 
 // The age field's mark of an unanswered age (0, or Enter alone, becomes it).
 inline constexpr std::int32_t kAgeUnanswered = 999;
@@ -41,8 +34,6 @@ struct ClearanceInput {
   double creatinine = 0;
   std::int32_t height = 0;  // cm; 0 when not given
 };
-class Answers;
-ClearanceInput ClearanceFromAnswers(const Answers& answers);
 // The keys of the answers still missing (the form starts again while any is).
 std::vector<std::string_view> ClearanceUnanswered(const ClearanceInput& input);
 

@@ -1,4 +1,4 @@
-// The eGFR equations, their fields and their result box.
+// The eGFR equations and their result box.
 #include "calc/egfr.h"
 
 #include <algorithm>
@@ -7,37 +7,6 @@
 #include "calc/calculator_answers.h"
 
 namespace clinavex {
-namespace {
-
-using enum FieldKind;
-constexpr ColourPair N = NormalColour;
-
-constexpr FormField kEgfrFields[] = {
-    {"sex", "sex", "", {kSex}, 24, 5, {{{3, 5, N, "Patient's sex (M/F): "}}}},
-    {"age", "age", "years", {kInteger, 3, 1, 120}, 26, 7,
-     {{{3, 7, N, "Patient's age (years): "}}}},
-    {"creatinine", "serum creatinine", "mg/dl", {kReal, 4, 0.1, 20.0}, 29, 9,
-     {{{3, 9, N, "Serum creatinine (mg/dl): "}}}},
-    {"height", "height, for the bedside Schwartz equation", "cm", {kInteger, 3, 30, 250}, 29, 11,
-     {{{3, 11, N, "Child's height (cm): "}}}, false,
-     {{Below(EgfrField::kAge, kEgfrAdultAge)}}},
-};
-static_assert(KeyAt(kEgfrFields, EgfrField::kHeight) == "height");
-constexpr int kEgfrWindows[] = {0};
-
-}  // namespace
-
-std::span<const FormField> EgfrFields() { return kEgfrFields; }
-
-const CalculatorFields& EgfrCalculator() {
-  static const CalculatorFields calculator{kEgfrFields, kEgfrWindows};
-  return calculator;
-}
-
-EgfrInput EgfrFromAnswers(const Answers& a) {
-  return {a.Text(EgfrField::kSex), a.Integer(EgfrField::kAge), a.Number(EgfrField::kCreatinine),
-          a.Integer(EgfrField::kHeight)};
-}
 
 std::vector<std::string_view> EgfrUnanswered(const EgfrInput& input) {
   return EmptyAnswers({{"sex", input.sex}});

@@ -14,16 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/field_rules.h"
 #include "calc/result_boxes.h"
 
 namespace clinavex {
-
-// sex, age, serum creatinine, and the height (asked under 18 years only).
-std::span<const FormField> EgfrFields();
-enum class EgfrField { kSex, kAge, kCreatinine, kHeight };
-struct CalculatorFields;
-const CalculatorFields& EgfrCalculator();
 
 inline constexpr std::int32_t kEgfrAdultAge = 18;
 
@@ -33,8 +26,6 @@ struct EgfrInput {
   double creatinine = 0;     // mg/dl
   std::int32_t height = 0;   // cm, under 18 years
 };
-class Answers;
-EgfrInput EgfrFromAnswers(const Answers& answers);
 // The keys of the answers still missing.
 std::vector<std::string_view> EgfrUnanswered(const EgfrInput& input);
 

@@ -90,7 +90,7 @@ double FormAnswers::Number(std::string_view key) {
   const std::string typed = Typed(key);
   // Only a field of a quantity with units takes a unit; for the others the
   // letters are what the field refuses.
-  const Quantity quantity = FieldQuantity(field);
+  const Quantity quantity = field.quantity;
   if (const auto split = SplitUnit(typed); split && quantity != Quantity::kNone) {
     return WithUnit(field, quantity, split->first, UnitNamed(quantity, split->second));
   }

@@ -9,19 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "base/field_rules.h"
 
 namespace clinavex {
-
-// The anion gap form's fields (sodium, bicarbonate, chloride) and the
-// paediatric fluid form's (weight, deficit percent, bolus).
-std::span<const FormField> AnionGapFields();
-std::span<const FormField> PediatricFluidFields();
-enum class AnionGapField { kNa, kHco3, kCl, kAlbumin };
-enum class FluidField { kWeight, kDeficit, kBolus };
-struct CalculatorFields;
-const CalculatorFields& AnionGapCalculator();
-const CalculatorFields& PediatricFluidCalculator();
 
 enum class GapDifferential { kNone, kElevated, kDecreased };
 
@@ -42,14 +31,12 @@ std::vector<std::string> AnionGapWarnings(const AnionGap& gap);
 // the decreased-gap one (5 and 6, below the normal 7-12, show none).
 AnionGap ComputeAnionGap(std::int32_t sodium, std::int32_t bicarbonate, std::int32_t chloride);
 
-class Answers;
 struct AnionGapInput {
   std::int32_t sodium = 0;
   std::int32_t bicarbonate = 0;
   std::int32_t chloride = 0;
   double albumin = 0;  // g/dl; 0 when not given
 };
-AnionGapInput AnionGapFromAnswers(const Answers& answers);
 // The gap with the albumin correction when an albumin is given; no
 // differential for a gap below 0 or above 50.
 AnionGap ComputeAnionGap(const AnionGapInput& input);
@@ -59,7 +46,6 @@ struct FluidInput {
   std::int32_t deficit_percent = 0;
   std::int32_t bolus = 0;
 };
-FluidInput FluidFromAnswers(const Answers& answers);
 
 inline constexpr std::int32_t kAdultMaintenance = 100;  // ml/hr
 

@@ -1,4 +1,4 @@
-// The PREVENT base-model equations, their fields and their result box.
+// The PREVENT base-model equations and their result box.
 #include "calc/prevent_risk.h"
 
 #include <algorithm>
@@ -10,36 +10,6 @@
 
 namespace clinavex {
 namespace {
-
-using enum FieldKind;
-using F = PreventField;
-constexpr ColourPair N = NormalColour;
-
-constexpr FormField kPreventFields[] = {
-    {"sex", "sex", "", {kSex}, 17, 5, {{{3, 5, N, "Sex (M/F): "}}}},
-    {"age", "age (the equations are for 30 to 79)", "years", {kInteger, 3, 1, 120}, 34, 5,
-     {{{24, 5, N, "Age: "}}}},
-    {"chol", "total cholesterol", "mg/dl", {kInteger, 3, 30, 900}, 22, 7,
-     {{{3, 7, N, "Total cholesterol: "}}}},
-    {"hdl", "HDL cholesterol", "mg/dl", {kInteger, 3, 5, 300}, 43, 7, {{{30, 7, N, "HDL: "}}}},
-    {"sbp", "systolic blood pressure", "mm Hg", {kInteger, 3, 50, 300}, 16, 9,
-     {{{3, 9, N, "Systolic BP: "}}}},
-    {"bmi", "body mass index", "kg/m2", {kReal, 4, 10, 90}, 43, 9, {{{30, 9, N, "BMI: "}}}},
-    {"egfr", "eGFR (or give the creatinine)", "ml/min/1.73 m2", {kInteger, 3, 0, 200}, 24, 11,
-     {{{3, 11, N, "eGFR, if known: "}}}, true},
-    {"creatinine", "serum creatinine, for the eGFR by CKD-EPI 2021", "mg/dl",
-     {kReal, 4, 0.1, 20.0}, 47, 11, {{{30, 11, N, "or creatinine: "}}}, false,
-     {{NotGiven(F::kEgfr)}}},
-    {"bp_meds", "on blood pressure treatment", "", {kYesNo}, 24, 13,
-     {{{3, 13, N, "BP treatment (Y/N): "}}}},
-    {"statin", "on a statin", "", {kYesNo}, 47, 13, {{{30, 13, N, "Statin (Y/N): "}}}},
-    {"smokes", "smokes", "", {kYesNo}, 24, 15, {{{3, 15, N, "Smokes (Y/N): "}}}},
-    {"diabetic", "diabetic", "", {kYesNo}, 47, 15, {{{30, 15, N, "Diabetic (Y/N): "}}}},
-};
-static_assert(KeyAt(kPreventFields, F::kCreatinine) == "creatinine");
-static_assert(KeyAt(kPreventFields, F::kDiabetic) == "diabetic");
-static_assert(std::size(kPreventFields) == FieldIndex(F::kDiabetic) + 1);
-constexpr int kPreventWindows[] = {0};
 
 // The coefficients of one model; a term a model lacks is 0.
 struct Model {
@@ -116,33 +86,6 @@ void CheckRange(std::string_view what, double value, double low, double high,
 }
 
 }  // namespace
-
-std::span<const FormField> PreventFields() { return kPreventFields; }
-
-const CalculatorFields& PreventCalculator() {
-  static const CalculatorFields calculator{kPreventFields, kPreventWindows};
-  return calculator;
-}
-
-PreventInput PreventFromAnswers(const Answers& a) {
-  PreventInput in;
-  in.sex = a.Text(F::kSex);
-  in.age = a.Integer(F::kAge);
-  in.cholesterol = a.Integer(F::kChol);
-  in.hdl = a.Integer(F::kHdl);
-  in.systolic = a.Integer(F::kSbp);
-  in.bmi = a.Number(F::kBmi);
-  in.egfr = a.Number(F::kEgfr);
-  if (a.Asked(F::kCreatinine)) {
-    in.creatinine = a.Number(F::kCreatinine);
-    if (in.creatinine > 0 && !in.sex.empty()) in.egfr = CkdEpi2021(in.sex, in.age, in.creatinine);
-  }
-  in.bp_meds = a.Text(F::kBpMeds);
-  in.statin = a.Text(F::kStatin);
-  in.smokes = a.Text(F::kSmokes);
-  in.diabetic = a.Text(F::kDiabetic);
-  return in;
-}
 
 std::vector<std::string_view> PreventUnanswered(const PreventInput& in) {
   return EmptyAnswers({{"sex", in.sex},

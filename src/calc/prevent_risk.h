@@ -16,17 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/field_rules.h"
 #include "calc/result_boxes.h"
 
 namespace clinavex {
-
-std::span<const FormField> PreventFields();
-enum class PreventField {
-  kSex, kAge, kChol, kHdl, kSbp, kBmi, kEgfr, kCreatinine, kBpMeds, kStatin, kSmokes, kDiabetic,
-};
-struct CalculatorFields;
-const CalculatorFields& PreventCalculator();
 
 struct PreventInput {
   std::string sex;  // "M" or "F"; empty: not answered
@@ -39,9 +31,6 @@ struct PreventInput {
   double creatinine = 0;         // mg/dl; 0 when the eGFR was given
   std::string bp_meds, statin, smokes, diabetic;  // "Y" or "N"; empty: not answered
 };
-class Answers;
-// The eGFR is worked out by CKD-EPI 2021 when only the creatinine is given.
-PreventInput PreventFromAnswers(const Answers& answers);
 std::vector<std::string_view> PreventUnanswered(const PreventInput& input);
 
 struct PreventRisks {

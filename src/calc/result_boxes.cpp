@@ -80,9 +80,12 @@ void AddWarnings(ResultBox& box, const std::vector<std::string>& warnings) {
 }
 
 ResultBox ApacheScoreBox(const ApacheScore& score) {
-  return Box({10, 5, 58, 12},
-          "APACHE II - 6",
-          {{3, 3, NormalColour, "The APACHE II score is: "}, {27, 3, AccentColour, Whole(score.score)}});
+  ResultBox box = Box({10, 5, 58, 12}, "APACHE II - 6",
+                      {{3, 3, NormalColour, "The APACHE II score is: "},
+                       {27, 3, AccentColour, Whole(score.score)}});
+  box.closes_on_any_key = true;
+  box.context = "Print APACHE";
+  return box;
 }
 
 ResultBox ClearanceBox(const ClearanceEstimate& estimate) {
@@ -157,10 +160,21 @@ ResultBox AnionGapBox(const AnionGap& gap) {
   return box;
 }
 
+namespace {
+
+// The differential's box closes on any key, as a page of text does.
+ResultBox Differential(WindowCorners corners, std::string title, std::vector<ScreenLine> lines) {
+  ResultBox box = Box(corners, std::move(title), std::move(lines), true);
+  box.closes_on_any_key = true;
+  return box;
+}
+
+}  // namespace
+
 std::optional<ResultBox> GapDifferentialBox(const AnionGap& gap) {
   switch (gap.differential) {
     case GapDifferential::kElevated:
-      return Box({15, 4, 75, 21},
+      return Differential({15, 4, 75, 21},
                        "Differential: elevated anion gap",
                        {{3, 3, NormalColour, "  One can further subdivide patients with an"},
                         {3, 4, NormalColour, "elevated anion gap by the presence or absence"},
@@ -171,15 +185,13 @@ std::optional<ResultBox> GapDifferentialBox(const AnionGap& gap) {
                         {3, 10, NormalColour, "   aspirin, methanol, paraldehyde or ethylene glycol"},
                         {3, 12, NormalColour, "Elevated anion gap without acidosis..."},
                         {3, 13, NormalColour, "   dehydration, respiratory or metabolic alkalosis,"},
-                        {3, 14, NormalColour, "   or administration of citrate, lactate, penicillin"}},
-                       true);
+                        {3, 14, NormalColour, "   or administration of citrate, lactate, penicillin"}});
     case GapDifferential::kDecreased:
-      return Box({10, 4, 72, 12},
+      return Differential({10, 4, 72, 12},
                        "Differential: decreased anion gap",
                        {{3, 3, NormalColour, "   Dilution, hypoalbuminemia, severe hypernatremia,"},
                         {3, 4, NormalColour, "hyperviscosity, paraproteinemia, hypercalcemia,"},
-                        {3, 5, NormalColour, "hypermagnesemia, lithium toxicity"}},
-                       true);
+                        {3, 5, NormalColour, "hypermagnesemia, lithium toxicity"}});
     case GapDifferential::kNone: break;
   }
   return std::nullopt;

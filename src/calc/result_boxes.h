@@ -20,6 +20,12 @@ namespace clinavex {
 struct ResultBox {
   TextScreen screen;
   bool heading = false;  // the title names what the box holds (the differentials)
+  // In the form: any key closes it, F1, F4 and F5 not served (the
+  // differentials, the APACHE II score).
+  bool closes_on_any_key = false;
+  // The context the form's F1, F4 and F5 are given while it waits, and
+  // keep after it; empty: the form's own.
+  std::string_view context = {};
 };
 
 ResultBox ApacheScoreBox(const ApacheScore& score);

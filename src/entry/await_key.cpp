@@ -30,14 +30,18 @@ void AwaitKey(ContextString& context) { AwaitAnyKey(context); }
 KeyCode AwaitAnyKey(ContextString& context) {
   static constexpr KeyLineHint kHints[] = {
       {"any key", "next"}, {"Esc", "quit"}, {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
-  const KeyLineScope keys(kHints);
+  return AwaitAnyKey(context, kHints);
+}
+
+KeyCode AwaitAnyKey(ContextString& context, std::span<const KeyLineHint> hints, KeyCode own_key) {
+  const KeyLineScope keys(hints);
   for (;;) {
     const KeyCode key = ReadCommandKey();
     if (key == kKeyEsc) {
       context = kEscapeContext;
       return key;
     }
-    if (!IsReferenceKey(key)) return key;
+    if (!IsReferenceKey(key) || key == own_key) return key;
     ServeReferenceKey(key, context);
   }
 }

@@ -3,8 +3,11 @@
 // bibliography, each for the context string the form was given.
 #pragma once
 
+#include <span>
+
 #include "base/bounded_string.h"
 #include "console/console.h"
+#include "entry/key_line.h"
 
 namespace clinavex {
 
@@ -21,5 +24,9 @@ void ServeReferenceKey(KeyCode key, const ContextString& context);
 void AwaitKey(ContextString& context);
 // The same, returning the key that ended the wait.
 KeyCode AwaitAnyKey(ContextString& context);
+// The same with `hints` on the key line; `own_key`, a reference key the
+// caller gives a use of its own, is returned instead of served.
+KeyCode AwaitAnyKey(ContextString& context, std::span<const KeyLineHint> hints,
+                    KeyCode own_key = 0);
 
 }  // namespace clinavex

@@ -43,10 +43,15 @@ bool ServedInEditor(KeyCode key, const ContextString& context) {
   return true;
 }
 
+// A field of `width` cells that holds up to `length` characters: a longer
+// entry scrolls so that the cursor stays inside the cells.
 class FieldLine {
  public:
   FieldLine(int column, int row, int width)
-      : column_(column), row_(row), width_(static_cast<std::size_t>(std::max(width, 0))) {}
+      : FieldLine(column, row, width, static_cast<std::size_t>(std::max(width, 0))) {}
+  FieldLine(int column, int row, int width, std::size_t length)
+      : column_(column), row_(row), width_(static_cast<std::size_t>(std::max(width, 0))),
+        length_(std::max(length, width_)) {}
 
   // An empty entry on a highlighted bar of fill characters, the cursor at
   // its start.
@@ -60,11 +65,12 @@ class FieldLine {
   void Clear() {
     entry_.clear();
     p_ = 0;
+    first_ = 0;
   }
 
   // `c` becomes the (p + 1)-th character; a full field drops it silently.
   void Insert(char c) {
-    if (entry_.size() >= width_) return;
+    if (entry_.size() >= length_) return;
     entry_.insert(p_, 1, c);
     ++p_;
   }
@@ -96,11 +102,16 @@ class FieldLine {
   }
 
   // The entry followed by blanks to the field's width, the cursor after
-  // the first p characters.
-  void Redraw() const {
+  // the first p characters. An entry longer than the cells shows the part
+  // around the cursor (the cursor may stand after the last character).
+  void Redraw() {
+    if (p_ < first_) first_ = p_;
+    if (p_ >= first_ + width_) first_ = p_ + 1 - width_;
+    if (entry_.size() <= width_) first_ = 0;
+    const std::string shown = entry_.substr(std::min(first_, entry_.size()), width_);
     SetColour(HighlightColour);
-    WriteAt(column_, row_, entry_ + std::string(width_ - entry_.size(), ' '));
-    GotoXY(column_ + static_cast<int>(p_), row_);
+    WriteAt(column_, row_, shown + std::string(width_ - shown.size(), ' '));
+    GotoXY(column_ + static_cast<int>(p_ - first_), row_);
   }
 
   void ShowRightAligned() const {
@@ -114,22 +125,25 @@ class FieldLine {
   int column_;
   int row_;
   std::size_t width_;
+  std::size_t length_;
   std::string entry_;
   std::size_t p_ = 0;
+  std::size_t first_ = 0;  // the first character shown
 };
 
 // The one-cell field of EditSexField and EditYesNoField. The letter ends
 // it at once, which the key line and the F1 screen say, since an Enter
 // typed after the letter would answer the next field.
 void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
-                     ContextString& context) {
+                     ContextString& context, bool help_only = false) {
   const bool sex = kind == FieldKind::kSex;
   const KeyLineHint hints[] = {{sex ? "M/F: one key, no Enter" : "Y/N: one key, no Enter", ""},
                            {"Esc", "quit"},
                            {"F1", "help"},
                            {"F4", "more info"},
                            {"F5", "biblio"}};
-  const KeyLineScope keys(hints, sex ? kSexNote : kYesNoNote);
+  const std::span<const KeyLineHint> shown(hints, help_only ? 3 : 5);
+  const KeyLineScope keys(shown, sex ? kSexNote : kYesNoNote);
   const std::uint8_t kept = TextAttribute();
   std::string entry;
   CursorOn();
@@ -213,15 +227,27 @@ void EditSexField(int column, int row, std::string& answer, ContextString& conte
   EditLetterField(column, row, FieldKind::kSex, answer, context);
 }
 
+void EditYesNoField(int column, int row, std::string& answer, ContextString& context,
+                    bool help_only) {
+  EditLetterField(column, row, FieldKind::kYesNo, answer, context, help_only);
+}
+
 void EditYesNoField(int column, int row, std::string& answer, ContextString& context) {
   EditLetterField(column, row, FieldKind::kYesNo, answer, context);
 }
 
 void EditTextField(int column, int row, int width, std::string& answer, ContextString& context) {
-  const KeyLineScope keys(kLineFieldKeys);
+  EditTextField(column, row, width, static_cast<std::size_t>(std::max(width, 0)), kLineFieldKeys,
+                answer, context);
+}
+
+void EditTextField(int column, int row, int width, std::size_t length,
+                   std::span<const KeyLineHint> hints, std::string& answer,
+                   ContextString& context) {
+  const KeyLineScope keys(hints);
   const std::uint8_t kept = TextAttribute();
   CursorOn();
-  FieldLine field(column, row, width);
+  FieldLine field(column, row, width, length);
   field.Start();
   for (bool done = false; !done;) {
     const KeyCode key = ReadCommandKey();
@@ -260,11 +286,11 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
       EditNumberField(column, row, {FieldKind::kInteger, width, double(low), double(high)}, context));
 }
 
-FieldAnswer AskField(const FormField& field, ContextString& context) {
+FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit) {
   for (const PromptPiece& piece : field.prompt) {
     if (piece.text.empty()) continue;
     SetColour(piece.colour);
-    WriteAt(piece.column, piece.row, piece.text);
+    WriteAt(piece.column, piece.row, PromptText(piece.text, unit));
   }
   SetColour(NormalColour);
   FieldAnswer answer;

@@ -8,11 +8,14 @@
 // full field is dropped without a sound.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/bounded_string.h"
 #include "base/field_rules.h"
+#include "entry/key_line.h"
 
 namespace clinavex {
 
@@ -21,11 +24,20 @@ namespace clinavex {
 void EditSexField(int column, int row, std::string& answer, ContextString& context);
 // The same with Y and N.
 void EditYesNoField(int column, int row, std::string& answer, ContextString& context);
+// The same; with `help_only` the key line offers F1 alone of the reference
+// keys, for a context that has no more information or bibliography.
+void EditYesNoField(int column, int row, std::string& answer, ContextString& context,
+                    bool help_only);
 
 // Capitals, blanks, "/" and "-" (small letters are taken as capitals), at
 // most `width` of them, edited in insert mode. Enter ends the field; F2
 // ends it too and leaves "Calc" in `context`.
 void EditTextField(int column, int row, int width, std::string& answer, ContextString& context);
+// The same for up to `length` characters in `width` cells, the entry
+// scrolling past the cells' end, with `hints` on the key line.
+void EditTextField(int column, int row, int width, std::size_t length,
+                   std::span<const KeyLineHint> hints, std::string& answer,
+                   ContextString& context);
 
 // Digits and at most one decimal point, at most `width` characters; shown
 // right-aligned when done. A value outside [low, high] is refused and the
@@ -38,7 +50,8 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
 
 // A field of a form's table: its prompt pieces, each in its colour, then
 // its editor at its place with its width and bounds. The letter and text
-// fields answer in `text`, the number fields in `number`.
-FieldAnswer AskField(const FormField& field, ContextString& context);
+// fields answer in `text`, the number fields in `number`. The prompt's
+// unit mark writes `unit` (empty: the calculator's own unit).
+FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit = {});
 
 }  // namespace clinavex

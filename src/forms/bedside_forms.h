@@ -1,14 +1,16 @@
-// The forms of Formulas > "BSA", "Body Mass Index", "Osmolality" and
-// "Blood gas", Tools > "Family Apgar" and Pharm > "Aminophylline". Each
-// keeps a context string of its own, the item text, for F1, F4 and F5, and
-// leaves ContextKey and FormContext alone.
+// The form of any calculator's menu item: Formulas > "BSA", "Body Mass
+// Index", "Osmolality", "Blood gas", "Anion gap", "Pediatric IV", Tools >
+// "Family Apgar", Pharm > "Aminophylline" and the rest. The forms of a
+// context of their own (the item text) leave ContextKey and FormContext
+// alone.
 #pragma once
 
 #include <string_view>
 
 namespace clinavex {
 
-// Runs the form of `item`; nothing for any other item.
+// Runs the form of the calculator whose menu item is `item`; nothing for
+// any other item.
 void RunBedsideForm(std::string_view item);
 
 // How the blood gas form shows its point on the acid-base nomogram (the

@@ -1,7 +1,8 @@
-// The calculator forms the menus run. Each opens its windows on the window
-// stack, reads its answers through the field editors from its field table,
-// shows its result boxes and returns with the screen as it found it. Esc
-// anywhere leaves at once.
+// The calculator forms the menus run, each the one form runner
+// (forms/form_runner.h) on its calculator's declaration (calc/calculator.h).
+// Each opens its windows on the window stack, reads its answers through
+// the field editors from its field table, shows its result boxes and
+// returns with the screen as it found it. Esc anywhere leaves at once.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +21,15 @@ void ComputeApacheII();
 // Esc anywhere, the result box included.
 void EstimateCreatinineClearance(std::int32_t& weight, double& clearance);
 
-// The dosing box for the weight and clearance; nothing when FormContext is
-// "Escape" (the clearance form was left).
+// The dosing box for the weight and clearance the clearance form has just
+// handed back (the box is made from that form's answers); nothing when
+// FormContext is "Escape" (the clearance form was left).
 void ShowAminoglycosideDosing(std::int32_t weight, double clearance);
 
-// Formulas > "Anion gap", "Cr clearance" or "Pediatric IV"; nothing for any
-// other item. The anion gap and fluid forms serve F1, F4 and F5 for a local
-// copy of the item text and leave ContextKey and FormContext alone.
+// Formulas > "Anion gap", "Cr clearance" or "Pediatric IV" (the form of any
+// calculator's item, as RunBedsideForm). The anion gap and fluid forms
+// serve F1, F4 and F5 for a local copy of the item text and leave
+// ContextKey and FormContext alone.
 void RunFormula(std::string_view item);
 
 // Tools > "Cardiac risk": the form until all six answers are given, the

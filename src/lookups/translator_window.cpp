@@ -8,7 +8,7 @@
 #include "lookups/lookup_prompts.h"
 #include "lookups/scrolling_text.h"
 #include "lookups/translator.h"
-#include "pharm/phrase_book.h"
+#include "phrases/phrase_book.h"
 
 namespace clinavex {
 namespace {

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 
 #include "base/bounded_string.h"
 #include "base/text_case.h"
@@ -128,21 +127,6 @@ void Wrap(std::vector<std::string>& out, std::string_view text, std::string_view
 }
 
 }  // namespace
-
-const std::vector<DoseEntry>& DoseTable() {
-  static const std::vector<DoseEntry> table = [] {
-    std::vector<DoseEntry> all = PainAndInfectionDoses();
-    for (auto part : {HeartAndMetabolicDoses, OtherDoses, ClinicDoses}) {
-      std::vector<DoseEntry> more = part();
-      all.insert(all.end(), std::make_move_iterator(more.begin()),
-                 std::make_move_iterator(more.end()));
-    }
-    std::sort(all.begin(), all.end(),
-              [](const DoseEntry& a, const DoseEntry& b) { return a.generic < b.generic; });
-    return all;
-  }();
-  return table;
-}
 
 // Each word with its first letter in capitals and the rest small, except
 // words of three characters or fewer, which stay in capitals (Augmentin XR,

@@ -70,13 +70,9 @@ struct DoseEntry {
   std::string_view source;               // the label and its sections
 };
 
-// The whole table in alphabetical order of generic names, built from the
-// four parts below.
+// The whole table in alphabetical order of generic names, generated at
+// build time from data/content/dosing/ (one file per drug).
 const std::vector<DoseEntry>& DoseTable();
-std::vector<DoseEntry> PainAndInfectionDoses();
-std::vector<DoseEntry> HeartAndMetabolicDoses();
-std::vector<DoseEntry> OtherDoses();
-std::vector<DoseEntry> ClinicDoses();
 
 // A name as typed (generic or brand, any case): the table's own names
 // first, then the drug name dictionary's canonical name where it is one of

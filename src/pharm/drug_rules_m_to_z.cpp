@@ -33,6 +33,12 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
       {"MARIJUANA",
        Is({"MARIJUANA", "MARIHUANA", "CANNABIS", "HASHISH", "THC", "DRONABINOL", "MARINOL",
            "SYNDROS"})},
+      // Repaglinide and nateglinide lower glucose as the sulfonylureas do but
+      // are cleared by other enzymes (CYP2C8 and 3A4 for repaglinide), so
+      // the sulfonylurea facts do not hold for them.
+      {"A MEGLITINIDE",
+       Is({"A MEGLITINIDE", "MEGLITINIDE", "MEGLITINIDES", "REPAGLINIDE", "PRANDIN",
+           "NATEGLINIDE", "STARLIX"})},
       {"MELPHALAN",
        Is({"MELPHALAN", "L-PAM", "ALKERAN", "EVOMELA"})},
       {"MEPROBAMATE",
@@ -150,7 +156,7 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
            "SULFONYLUREAS", "TOLBUTAMIDE", "ORINASE", "CHLORPROPAMIDE", "DIABINESE", "TOLAZAMIDE",
            "TOLINASE", "ACETOHEXAMIDE", "DYMELOR", "GLIPIZIDE", "GLUCOTROL", "GLUCOTROL XL",
            "GLYBURIDE", "GLIBENCLAMIDE", "DIABETA", "MICRONASE", "GLYNASE", "GLIMEPIRIDE",
-           "AMARYL", "REPAGLINIDE", "PRANDIN", "NATEGLINIDE", "STARLIX"})},
+           "AMARYL"})},
       {"OXYPHENBUTAZONE",
        Is({"OXYPHENBUTAZONE", "TANDEARIL", "OXALID"})},
       {"PAPAVERINE",
@@ -307,7 +313,7 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
            !Contains({"E-CIGAR", "ELECTRONIC CIGAR"})},
       {"TOLAZOLINE",
        Is({"TOLAZOLINE", "PRISCOLINE"})},
-      {"TRAZADONE",
+      {"TRAZODONE",
        Is({"TRAZODONE", "TRAZADONE", "DESYREL", "OLEPTRO"})},
       {"TRIAMTERENE/THIAZIDE",
        Is("DYAZIDE") || Contains("MAXZIDE") ||

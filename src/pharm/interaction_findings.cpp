@@ -1,12 +1,11 @@
-// The evaluator of the mechanism rules and its merge with the older tables.
+// The evaluator of the mechanism rules, its merge with the older tables
+// into one finding per pair, and the lines a finding is shown in.
 #include "pharm/interaction_findings.h"
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 
-#include "pharm/drug_names.h"
 #include "pharm/interaction_list.h"
 #include "pharm/interaction_tables.h"
 
@@ -16,6 +15,10 @@ namespace {
 using Tags = std::set<std::string, std::less<>>;
 
 constexpr std::size_t kHeaderWidth = 76;
+// A result line from the window's column 2 to its frame.
+constexpr std::size_t kLineWidth = 76;
+constexpr std::string_view kGoOnIndent = "     ";
+constexpr std::string_view kManagementMark = "-> ";
 
 bool Holds(std::string_view side, const Tags& tags) { return tags.contains(side); }
 
@@ -29,22 +32,26 @@ std::string EffectLine(Severity severity, std::string_view message) {
   return std::string(SeverityWord(severity)) + ": " + std::string(message);
 }
 
-Finding FromRule(const MechanismRule& rule, std::vector<int> entries) {
-  Finding f;
-  f.entries = std::move(entries);
-  f.rated = true;
-  f.severity = rule.severity;
-  f.family = rule.family;
-  f.message = rule.message;
-  f.management = rule.management;
-  f.source = rule.source;
-  f.effect = EffectLine(rule.severity, rule.message);
-  return f;
+Fact RuleFact(Severity severity, std::string_view family, std::string_view message,
+              std::string_view management, std::string_view source) {
+  return {severity, family, message, management, source, false, EffectLine(severity, message)};
+}
+
+Fact FromRule(const MechanismRule& rule) {
+  return RuleFact(rule.severity, rule.family, rule.message, rule.management, rule.source);
+}
+
+Fact FromEntry(const InteractionEntry& entry) {
+  const EntryRating& rating = entry.rating;
+  Fact fact = RuleFact(rating.severity, {}, entry.message.view(), rating.management,
+                       OlderEntrySource(rating));
+  fact.older = true;
+  return fact;
 }
 
 // The rules of a pair, one per family: a specific pair where one holds,
 // else the most severe class rule (the first among equals).
-std::vector<Finding> PairFindings(int i, int j, const Tags& a, const Tags& b) {
+std::vector<Fact> PairRuleFacts(const Tags& a, const Tags& b) {
   std::map<std::string_view, const MechanismRule*> chosen;
   std::vector<std::string_view> order;
   std::set<std::string_view> specific;
@@ -64,16 +71,18 @@ std::vector<Finding> PairFindings(int i, int j, const Tags& a, const Tags& b) {
       it->second = &rule;
     }
   }
-  std::vector<Finding> findings;
-  for (std::string_view family : order) findings.push_back(FromRule(*chosen[family], {i, j}));
-  return findings;
+  std::vector<Fact> facts;
+  for (std::string_view family : order) facts.push_back(FromRule(*chosen[family]));
+  return facts;
 }
 
-// The first set of entries that meets the three sides, at least two
-// different entries among them.
-std::optional<std::vector<int>> TripleEntries(const TripleRule& rule,
-                                              const std::vector<Tags>& tags) {
+// Every set of entries that meets the three sides, at least two different
+// entries among them (a combination product can stand for two sides), each
+// once, in entry order. A set that holds a smaller one already meeting the
+// rule adds nothing and is left out.
+std::vector<std::vector<int>> TripleEntrySets(const TripleRule& rule, const std::vector<Tags>& tags) {
   const int n = static_cast<int>(tags.size());
+  std::vector<std::vector<int>> sets;
   for (int i = 0; i < n; ++i) {
     if (!Holds(rule.first, tags[i])) continue;
     for (int j = 0; j < n; ++j) {
@@ -83,21 +92,35 @@ std::optional<std::vector<int>> TripleEntries(const TripleRule& rule,
         std::vector<int> entries{i, j, k};
         std::sort(entries.begin(), entries.end());
         entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        if (entries.size() >= 2) return entries;
+        if (entries.size() < 2) continue;
+        if (std::find(sets.begin(), sets.end(), entries) == sets.end()) sets.push_back(entries);
       }
     }
   }
-  return std::nullopt;
+  const std::vector<std::vector<int>> found = sets;
+  std::erase_if(sets, [&found](const std::vector<int>& set) {
+    return std::any_of(found.begin(), found.end(), [&set](const std::vector<int>& smaller) {
+      return smaller.size() < set.size() &&
+             std::includes(set.begin(), set.end(), smaller.begin(), smaller.end());
+    });
+  });
+  std::sort(sets.begin(), sets.end());
+  return sets;
 }
 
-std::string Header(const std::vector<int>& entries, std::span<const NameString> names,
-                   std::span<const NameString> canonicals) {
+bool Covers(const std::vector<int>& entries, int i, int j) {
+  return std::find(entries.begin(), entries.end(), i) != entries.end() &&
+         std::find(entries.begin(), entries.end(), j) != entries.end();
+}
+
+std::string Header(const std::vector<int>& entries, std::span<const Medication> medications) {
   auto joined = [&](bool with_typed) {
     std::string text;
     for (std::size_t e = 0; e < entries.size(); ++e) {
-      const int at = entries[e];
+      const Medication& m = medications[static_cast<std::size_t>(entries[e])];
       if (e > 0) text += e + 1 == entries.size() ? " and " : ", ";
-      text += with_typed ? DrugLabel(names[at], canonicals[at]).str() : canonicals[at].str();
+      text += with_typed ? DrugLabel(NameString(m.typed), m.resolved.canonical).str()
+                         : Cut(m.resolved.canonical, NameString::kMax);
     }
     return text + ":";
   };
@@ -106,96 +129,115 @@ std::string Header(const std::vector<int>& entries, std::span<const NameString> 
   return Cut(header, kHeaderWidth);
 }
 
-// The older tables for one pair in the checker's four calls, read back from
-// the line list.
-std::vector<Finding> OlderFindings(int i, int j, std::span<const NameString> names,
-                                   std::span<const NameString> canonicals) {
-  ResetInteractionLines();
-  InteractionsAtoC(names[i], canonicals[i], names[j], canonicals[j]);
-  InteractionsAtoC(names[j], canonicals[j], names[i], canonicals[i]);
-  InteractionsDtoZ(names[i], canonicals[i], names[j], canonicals[j]);
-  InteractionsDtoZ(names[j], canonicals[j], names[i], canonicals[i]);
-  std::vector<Finding> findings;
-  for (int line = 1; line + 1 <= LineCount; line += 2) {
-    Finding f;
-    f.entries = {i, j};
-    f.header = InteractionLine(line).str();
-    std::string_view effect = InteractionLine(line + 1);
-    if (effect.starts_with(kEffectIndent)) effect.remove_prefix(kEffectIndent.size());
-    f.effect = std::string(effect);
-    f.source = kOlderTablesSource;
-    findings.push_back(std::move(f));
+// Most severe first; of two facts with the same message only the more
+// severe (the first among equals) is kept.
+void SortFacts(std::vector<Fact>& facts) {
+  std::stable_sort(facts.begin(), facts.end(),
+                   [](const Fact& a, const Fact& b) { return a.severity < b.severity; });
+  std::vector<Fact> kept;
+  for (Fact& fact : facts) {
+    const bool seen = std::any_of(kept.begin(), kept.end(),
+                                  [&](const Fact& k) { return k.message == fact.message; });
+    if (!seen) kept.push_back(std::move(fact));
   }
-  ResetInteractionLines();
-  return findings;
+  facts = std::move(kept);
+}
+
+// `text` after `indent`, broken at blanks into lines of at most kLineWidth;
+// a line that goes on from the one before has the longer indent.
+void Wrapped(std::string_view indent, std::string_view text, std::vector<std::string>& lines) {
+  std::string_view lead = indent;
+  while (!text.empty()) {
+    const std::size_t room = kLineWidth - lead.size();
+    std::size_t cut = text.size();
+    if (cut > room) {
+      cut = text.rfind(' ', room);
+      if (cut == std::string_view::npos || cut == 0) cut = room;
+    }
+    lines.push_back(std::string(lead) + std::string(text.substr(0, cut)));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    lead = kGoOnIndent;
+  }
 }
 
 }  // namespace
 
-std::vector<Finding> FindInteractions(std::span<const NameString> names,
-                                      std::span<const NameString> canonicals) {
-  const int n = static_cast<int>(std::min(names.size(), canonicals.size()));
+std::vector<Finding> FindInteractions(std::span<const Medication> medications) {
+  const int n = static_cast<int>(medications.size());
   std::vector<Tags> tags;
-  for (int i = 0; i < n; ++i) {
-    ResolvedName drug{canonicals[i].str(), {}};
-    if (const auto resolved = ResolveDrugName(names[i])) drug.ingredients = resolved->ingredients;
-    tags.push_back(DrugTags(drug));
-  }
+  for (const Medication& m : medications) tags.push_back(DrugTags(m.resolved));
 
-  std::vector<Finding> rated;
-  for (const TripleRule& rule : TripleRules()) {
-    const auto entries = TripleEntries(rule, tags);
-    if (!entries) continue;
-    Finding f;
-    f.entries = *entries;
-    f.rated = true;
-    f.three_drugs = true;
-    f.severity = rule.severity;
-    f.family = "kidney";
-    f.message = rule.message;
-    f.management = rule.management;
-    f.source = rule.source;
-    f.effect = EffectLine(rule.severity, rule.message);
-    rated.push_back(std::move(f));
-  }
-  // Pairs inside a three-drug finding show its line instead of their own
-  // of the same family.
-  auto inside_triple = [&rated](int i, int j, std::string_view family) {
-    return std::any_of(rated.begin(), rated.end(), [&](const Finding& t) {
-      return t.three_drugs && t.family == family &&
-             std::find(t.entries.begin(), t.entries.end(), i) != t.entries.end() &&
-             std::find(t.entries.begin(), t.entries.end(), j) != t.entries.end();
-    });
+  // The three-drug rules: a set of two entries joins that pair's finding,
+  // a set of three is a finding of its own.
+  struct TripleSet {
+    std::vector<int> entries;
+    Fact fact;
   };
-
-  std::vector<Finding> older;
-  for (int i = 0; i + 1 < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      std::vector<Finding> pair = PairFindings(i, j, tags[i], tags[j]);
-      std::erase_if(pair, [&](const Finding& f) { return inside_triple(i, j, f.family); });
-      for (Finding& f : pair) rated.push_back(std::move(f));
-      // The older tables' entries follow for every pair: where a mechanism
-      // rule also holds they add its older, unrated wording.
-      for (Finding& f : OlderFindings(i, j, names, canonicals)) older.push_back(std::move(f));
+  std::vector<TripleSet> triples;
+  for (const TripleRule& rule : TripleRules()) {
+    for (std::vector<int>& entries : TripleEntrySets(rule, tags)) {
+      triples.push_back({std::move(entries), RuleFact(rule.severity, "kidney", rule.message,
+                                                      rule.management, rule.source)});
     }
   }
-  std::stable_sort(rated.begin(), rated.end(),
-                   [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
-  for (Finding& f : rated) {
-    if (f.header.empty()) f.header = Header(f.entries, names, canonicals);
+
+  std::vector<Finding> findings;
+  for (const TripleSet& t : triples) {
+    if (t.entries.size() == 3) findings.push_back({t.entries, true, {}, {t.fact}});
   }
-  for (Finding& f : older) rated.push_back(std::move(f));
-  return rated;
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      std::vector<Fact> facts;
+      for (const TripleSet& t : triples) {
+        if (t.entries.size() == 2 && Covers(t.entries, i, j)) facts.push_back(t.fact);
+      }
+      // A pair's rule of a family that a three-drug finding over the pair
+      // already tells is left to that finding.
+      for (Fact& fact : PairRuleFacts(tags[i], tags[j])) {
+        const bool told = std::any_of(triples.begin(), triples.end(), [&](const TripleSet& t) {
+          return t.fact.family == fact.family && Covers(t.entries, i, j);
+        });
+        if (!told) facts.push_back(std::move(fact));
+      }
+      const Medication& a = medications[static_cast<std::size_t>(i)];
+      const Medication& b = medications[static_cast<std::size_t>(j)];
+      for (const InteractionEntry* entry :
+           MatchInteractionPair(NameString(a.typed), NameString(a.resolved.canonical),
+                                NameString(b.typed), NameString(b.resolved.canonical))) {
+        facts.push_back(FromEntry(*entry));
+      }
+      if (facts.empty()) continue;
+      SortFacts(facts);
+      findings.push_back({{i, j}, false, {}, std::move(facts)});
+    }
+  }
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return a.top().severity < b.top().severity;
+  });
+  for (Finding& f : findings) f.header = Header(f.entries, medications);
+  return findings;
 }
 
-void FillInteractionLines(const std::vector<Finding>& findings) {
+std::vector<std::string> FindingLines(const Finding& finding) {
+  std::vector<std::string> lines{finding.header};
+  for (std::size_t k = 0; k < finding.facts.size(); ++k) {
+    const Fact& fact = finding.facts[k];
+    Wrapped(kEffectIndent, fact.effect, lines);
+    if (k == 0) Wrapped(kEffectIndent, std::string(kManagementMark) + std::string(fact.management), lines);
+  }
+  return lines;
+}
+
+std::vector<int> FillInteractionLines(const std::vector<Finding>& findings) {
   ResetInteractionLines();
-  for (const Finding& f : findings) AddInteractionLines(f.header, f.effect);
-}
-
-void CheckMedicationList(std::span<const NameString> names,
-                         std::span<const NameString> canonicals) {
-  FillInteractionLines(FindInteractions(names, canonicals));
+  std::vector<int> counts;
+  for (const Finding& f : findings) {
+    const std::vector<std::string> lines = FindingLines(f);
+    for (const std::string& line : lines) AddResultLine(line);
+    counts.push_back(static_cast<int>(lines.size()));
+  }
+  return counts;
 }
 
 }  // namespace clinavex

@@ -1,6 +1,7 @@
 // The interaction line list and its result pages.
 #include "pharm/interaction_list.h"
 
+#include <algorithm>
 #include <string>
 
 namespace clinavex {
@@ -52,10 +53,7 @@ void AddInteraction(std::string_view name_a, std::string_view canonical_a,
   AppendLine(std::string(kEffectIndent) + Cut(message, 70));
 }
 
-void AddInteractionLines(std::string_view header, std::string_view effect) {
-  AppendLine(header);
-  AppendLine(std::string(kEffectIndent) + std::string(effect));
-}
+void AddResultLine(std::string_view line) { AppendLine(line); }
 
 const LineString& InteractionLine(int number) {
   static const LineString kNoLine;
@@ -71,6 +69,31 @@ std::vector<int> ResultPageLines(int line_count) {
   std::vector<int> lines(pages, kResultLinesPerPage);
   lines.back() = (line_count < 0 ? 0 : line_count) - (pages - 1) * kResultLinesPerPage;
   return lines;
+}
+
+std::vector<ResultPage> FindingPages(const std::vector<int>& finding_lines) {
+  std::vector<ResultPage> pages(1);
+  int line = 1;
+  for (std::size_t f = 0; f < finding_lines.size(); ++f) {
+    int left = finding_lines[f];
+    if (pages.back().lines > 0 && pages.back().lines + left > kResultLinesPerPage) {
+      pages.push_back({line, 0, static_cast<int>(f), 0});
+    }
+    if (pages.back().findings == 0 && pages.back().lines == 0) {
+      pages.back().first_finding = static_cast<int>(f);
+    }
+    ++pages.back().findings;
+    for (;;) {
+      const int fits = std::min(left, kResultLinesPerPage - pages.back().lines);
+      pages.back().lines += fits;
+      line += fits;
+      left -= fits;
+      if (left == 0) break;
+      // The rest of a long finding: its header is on the page before.
+      pages.push_back({line, 0, static_cast<int>(f) + 1, 0});
+    }
+  }
+  return pages;
 }
 
 }  // namespace clinavex

@@ -2,8 +2,8 @@
 // header naming the pair, then the effect indented by three blanks), and
 // the arithmetic that splits the lines into result pages of 14.
 //
-// The list grows with every interaction found: five medications can give
-// more than twenty interactions, and every one of them is kept and paged.
+// The list grows with every finding: twenty medications can give far more
+// than twenty interactions, and every one of them is kept and paged.
 #pragma once
 
 #include <string_view>
@@ -31,9 +31,9 @@ void AddInteraction(std::string_view name_a, std::string_view canonical_a,
                     std::string_view name_b, std::string_view canonical_b,
                     std::string_view message);
 
-// Appends one interaction already written out: its header line and its
-// effect line, which gets the three-blank indent.
-void AddInteractionLines(std::string_view header, std::string_view effect);
+// Appends one line already written out (a finding's header, effect or
+// management line).
+void AddResultLine(std::string_view line);
 
 // The indent of every effect line.
 inline constexpr std::string_view kEffectIndent = "   ";
@@ -56,6 +56,20 @@ std::vector<int> ResultPageLines(int line_count);
 
 // Number of the first line shown on result page `page` (from 1).
 constexpr int FirstLineOfPage(int page) { return (page - 1) * kResultLinesPerPage + 1; }
+
+// A result page of whole findings: its first line (from 1) and number of
+// lines, and the findings (from 0) whose header stands on it.
+struct ResultPage {
+  int first_line = 1;
+  int lines = 0;
+  int first_finding = 0;
+  int findings = 0;
+};
+
+// The pages for findings of `finding_lines` lines each: as many whole
+// findings as fit in 14 lines; a finding longer than a page goes on over
+// the next. At least one page (of no lines when there is no finding).
+std::vector<ResultPage> FindingPages(const std::vector<int>& finding_lines);
 
 // After "No interactions noted...": the silence of the tables is no
 // all-clear, since a drug or pair they do not hold was never checked.

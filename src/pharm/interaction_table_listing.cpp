@@ -1,6 +1,7 @@
 // The review listing of the interaction tables.
 #include "pharm/interaction_table_listing.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
@@ -49,7 +50,18 @@ TableRow RuleRow(std::string_view kind, const MechanismRule& rule) {
 void PrintText(std::ostream& out, const MessageShown& shown) {
   out << "Interaction tables of clinavex. The mechanism rules are from the sources named\n"
          "beside each entry and have not been reviewed by a pharmacist; the older tables'\n"
-         "entries carry no severity.\n\n";
+         "entries are rated on the same scale, with the label section or guideline named\n"
+         "where one is known.\n";
+  const std::vector<TableRow> rows = InteractionTableRows();
+  out << "Older tables' entries by severity:";
+  for (const Severity severity : {Severity::kContraindicated, Severity::kMajor,
+                                  Severity::kModerate, Severity::kMinor}) {
+    const std::string key(SeverityKey(severity));
+    const auto count = std::count_if(rows.begin(), rows.end(), [&](const TableRow& row) {
+      return row.kind == "older table" && row.severity == key;
+    });
+    out << ' ' << count << ' ' << key << (severity == Severity::kMinor ? ".\n\n" : ",");
+  }
   out << "CLASSES\n";
   for (const DrugClass& drug_class : DrugClasses()) {
     out << drug_class.name << " [" << drug_class.source << "]:";
@@ -67,7 +79,7 @@ void PrintText(std::ostream& out, const MessageShown& shown) {
     out << names << ": " << ingredients << '\n';
   }
   out << "\nENTRIES\n";
-  for (const TableRow& row : InteractionTableRows()) {
+  for (const TableRow& row : rows) {
     out << row.severity << " | " << row.kind << (row.family.empty() ? "" : " | " + row.family)
         << " | " << row.key << " | " << row.partners << '\n'
         << "  message: " << shown(row.message) << '\n';
@@ -132,8 +144,10 @@ std::vector<TableRow> InteractionTableRows() {
         if (!entry.partner_unless.empty()) {
           partners += " unless " + Alternatives(entry.partner_unless, ", ");
         }
-        rows.push_back({"older table", "", key, partners, "not rated",
-                        std::string(entry.message.view()), "", std::string(kOlderTablesSource)});
+        const EntryRating& rating = entry.rating;
+        rows.push_back({"older table", "", key, partners, std::string(SeverityKey(rating.severity)),
+                        std::string(entry.message.view()), std::string(rating.management),
+                        std::string(OlderEntrySource(rating))});
       }
     }
   }

@@ -27,19 +27,49 @@ bool AnyHolds(const std::vector<NameTest>& tests, const Drug& drug) {
 
 }  // namespace
 
-void EvaluateInteractionTable(const InteractionTable& table, std::string_view name_a,
-                              std::string_view canonical_a, std::string_view name_b,
-                              std::string_view canonical_b) {
+std::vector<const InteractionEntry*> MatchInteractionTable(const InteractionTable& table,
+                                                           std::string_view name_a,
+                                                           std::string_view canonical_a,
+                                                           std::string_view name_b,
+                                                           std::string_view canonical_b) {
   const Drug a{name_a, canonical_a};
   const Drug b{name_b, canonical_b};
+  std::vector<const InteractionEntry*> matches;
   for (const InteractionGroup& group : table) {
     if (!AnyHolds(group.key, a)) continue;
     for (const InteractionEntry& entry : group.entries) {
       const bool typed_as_holds = entry.typed_as.empty() || AnyHolds(entry.typed_as, a);
       if (typed_as_holds && AnyHolds(entry.partner, b) && !AnyHolds(entry.partner_unless, b)) {
-        AddInteraction(a.typed, a.canonical, b.typed, b.canonical, entry.message.view());
+        matches.push_back(&entry);
       }
     }
+  }
+  return matches;
+}
+
+std::vector<const InteractionEntry*> MatchInteractionPair(std::string_view name_1,
+                                                          std::string_view canonical_1,
+                                                          std::string_view name_2,
+                                                          std::string_view canonical_2) {
+  std::vector<const InteractionEntry*> matches;
+  const auto add = [&matches](std::vector<const InteractionEntry*> more) {
+    matches.insert(matches.end(), more.begin(), more.end());
+  };
+  for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
+    add(MatchInteractionTable(*table, name_1, canonical_1, name_2, canonical_2));
+    add(MatchInteractionTable(*table, name_2, canonical_2, name_1, canonical_1));
+  }
+  return matches;
+}
+
+void EvaluateInteractionTable(const InteractionTable& table, std::string_view name_a,
+                              std::string_view canonical_a, std::string_view name_b,
+                              std::string_view canonical_b) {
+  const Drug a{name_a, canonical_a};
+  const Drug b{name_b, canonical_b};
+  for (const InteractionEntry* entry :
+       MatchInteractionTable(table, a.typed, a.canonical, b.typed, b.canonical)) {
+    AddInteraction(a.typed, a.canonical, b.typed, b.canonical, entry->message.view());
   }
 }
 

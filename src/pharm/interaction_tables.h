@@ -2,9 +2,14 @@
 // pairs of medications, keyed by the canonical names the drug name
 // dictionary gives. Each table is a list of key groups in a fixed order;
 // each group holds the entries stored under one key drug (drug A), each
-// entry a partner test on drug B and an effect message. A few entries also
-// look at the names as the user typed them. One evaluator walks a table;
-// every entry that holds appends one interaction to the line list.
+// entry a partner test on drug B, an effect message and its rating (the
+// severity, what to do, and the label section or guideline behind it). A
+// few entries also look at the names as the user typed them. One evaluator
+// walks a table and returns the entries that hold; the line-list
+// procedures append one interaction for each.
+//
+// `clinavex interactions --table` lists every entry with its rating, so the
+// ratings read as one table for review.
 #pragma once
 
 #include <array>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "base/bounded_string.h"
+#include "pharm/mechanism_rules.h"
 
 namespace clinavex {
 
@@ -65,6 +71,26 @@ class MessageText {
   std::size_t size_ = 0;
 };
 
+// How severe an entry is, what the prescriber does about it, and where the
+// fact comes from: a US label section or a named guideline. An empty source
+// stands for the older tables' own sources (the F5 bibliography).
+struct EntryRating {
+  Severity severity;
+  std::string_view management;
+  std::string_view source;
+};
+
+// The source an entry names, or the older tables' own.
+constexpr std::string_view OlderEntrySource(const EntryRating& rating) {
+  return rating.source.empty() ? kOlderTablesSource : rating.source;
+}
+
+// An effect message with its rating.
+struct RatedText {
+  MessageText message;
+  EntryRating rating;
+};
+
 // The typed-name condition on drug A that some entries add to the key.
 struct TypedAs {
   std::vector<NameTest> tests;
@@ -77,18 +103,20 @@ struct Unless {
 };
 
 struct InteractionEntry {
-  InteractionEntry(std::vector<NameTest> partner_tests, MessageText text)
-      : partner(std::move(partner_tests)), message(text) {}
-  InteractionEntry(TypedAs typed, std::vector<NameTest> partner_tests, MessageText text)
-      : typed_as(std::move(typed.tests)), partner(std::move(partner_tests)), message(text) {}
-  InteractionEntry(std::vector<NameTest> partner_tests, Unless unless, MessageText text)
+  InteractionEntry(std::vector<NameTest> partner_tests, RatedText text)
+      : partner(std::move(partner_tests)), message(text.message), rating(text.rating) {}
+  InteractionEntry(TypedAs typed, std::vector<NameTest> partner_tests, RatedText text)
+      : typed_as(std::move(typed.tests)), partner(std::move(partner_tests)),
+        message(text.message), rating(text.rating) {}
+  InteractionEntry(std::vector<NameTest> partner_tests, Unless unless, RatedText text)
       : partner(std::move(partner_tests)), partner_unless(std::move(unless.tests)),
-        message(text) {}
+        message(text.message), rating(text.rating) {}
 
   std::vector<NameTest> typed_as;        // drug A as typed, any of them; empty: no condition
   std::vector<NameTest> partner;         // drug B, any of them
   std::vector<NameTest> partner_unless;  // drug B, none of them
   MessageText message;
+  EntryRating rating;
 };
 
 struct InteractionGroup {
@@ -103,9 +131,24 @@ const InteractionTable& InteractionTableAtoC();
 // Key drugs from "A DIGITALIS GLYCOSIDE" to "ZIDOVUDINE".
 const InteractionTable& InteractionTableDtoZ();
 
-// Tests every entry of `table` in order for drug A (as typed, canonical)
-// followed by drug B, each name cut to 35 characters, and appends every
-// interaction that holds to the line list.
+// The entries of `table` that hold for drug A (as typed, canonical)
+// followed by drug B, each name cut to 35 characters, in table order.
+std::vector<const InteractionEntry*> MatchInteractionTable(const InteractionTable& table,
+                                                           std::string_view name_a,
+                                                           std::string_view canonical_a,
+                                                           std::string_view name_b,
+                                                           std::string_view canonical_b);
+
+// The entries that hold for one pair of medications, in the checker's four
+// calls: the first table with drug 1 first, then drug 2 first, then the
+// second table the same way.
+std::vector<const InteractionEntry*> MatchInteractionPair(std::string_view name_1,
+                                                          std::string_view canonical_1,
+                                                          std::string_view name_2,
+                                                          std::string_view canonical_2);
+
+// Every entry of `table` that holds, as MatchInteractionTable finds them,
+// appended to the line list as one interaction each.
 void EvaluateInteractionTable(const InteractionTable& table, std::string_view name_a,
                               std::string_view canonical_a, std::string_view name_b,
                               std::string_view canonical_b);
@@ -138,6 +181,20 @@ constexpr NameTest TypedContains(std::string_view text) {
 }
 inline TypedAs IfTypedAs(std::vector<NameTest> tests) { return TypedAs{std::move(tests)}; }
 inline Unless UnlessIt(std::vector<NameTest> tests) { return Unless{std::move(tests)}; }
+
+// The ratings: what to do, and the label section or guideline behind it.
+constexpr EntryRating Contraindicated(std::string_view management, std::string_view source = {}) {
+  return {Severity::kContraindicated, management, source};
+}
+constexpr EntryRating Major(std::string_view management, std::string_view source = {}) {
+  return {Severity::kMajor, management, source};
+}
+constexpr EntryRating Moderate(std::string_view management, std::string_view source = {}) {
+  return {Severity::kModerate, management, source};
+}
+constexpr EntryRating Minor(std::string_view management, std::string_view source = {}) {
+  return {Severity::kMinor, management, source};
+}
 
 }  // namespace interaction_terms
 

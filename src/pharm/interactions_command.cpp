@@ -1,15 +1,17 @@
 // `clinavex interactions NAME...`: each name taken as the checker's
-// medication field would take it, resolved through the drug names, then
-// the list run through the checker's evaluator. Text output shows the lines
-// the result pages show, with what to do under each rated finding; --json
-// gives the same content with severity, management and source for scripts.
-// A name not in the tables is reported (with a near name when one is within
-// two edits) and the names that are known are still checked; the exit code
-// is then 1. PC bytes (arrows, beta) are printed as their Unicode
-// characters. `--table` lists every entry of the tables for review.
+// medication field would take it, resolved once through the drug names,
+// then the list run through the checker's evaluator. Text output shows the
+// lines the result pages show (each finding with its severity, message and
+// what to do); --json gives the same content with every fact's severity,
+// management and source for scripts. A name not in the tables is reported,
+// on stdout and stderr (with a near name when one is within two edits), and
+// the names that are known are still checked; the exit code is then 1. PC
+// bytes (arrows, beta) are printed as their Unicode characters. `--table`
+// lists every entry of the tables, with its rating, for review.
 #include "pharm/interactions_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
@@ -30,13 +32,13 @@ namespace clinavex {
 namespace {
 
 constexpr std::size_t kMaxMedications = 30;
-// The checker's medication field.
-constexpr FieldRule kMedicationField{FieldKind::kText, 22};
+// The checker's medication field, which scrolls past its 22 cells.
+constexpr FieldRule kMedicationField{FieldKind::kText, static_cast<int>(kMedicationNameLength)};
 constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 
 // The name as the medication field would hold it: letters in capitals;
-// letters, digits, blanks and - / . ' only; at most 22 characters. Writes a
+// letters, digits, blanks and - / . ' only; at most 60 characters. Writes a
 // one-line error and returns false otherwise.
 bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
   name = UpperCase(value);
@@ -62,45 +64,58 @@ bool TakeAsField(std::string_view value, std::string& name, std::ostream& err) {
 // The lines as Unicode (byte 225 prints as beta, 24 and 25 as arrows).
 std::string Unicode(std::string_view bytes) { return platform::Cp437ToUtf8(bytes); }
 
-void PrintText(const std::vector<NameString>& names, const std::vector<NameString>& canonicals,
-               const std::vector<Finding>& findings, std::ostream& out) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    out << names[i].str();
-    if (!(canonicals[i] == names[i].str())) out << " (" << canonicals[i].str() << ")";
-    out << '\n';
-  }
-  out << '\n';
-  if (names.size() < 2) {
-    out << "Less than two medications entered...\n";
-  } else if (findings.empty()) {
-    // No line is not an all-clear: a drug newer than the tables, or a pair
-    // they do not hold, is not checked.
-    out << "No interactions noted...\n" << kTablesOnlyNote << '\n';
-  } else {
-    for (const Finding& f : findings) {
-      out << Unicode(f.header) << '\n' << kEffectIndent << Unicode(f.effect) << '\n';
-      if (f.rated) out << kEffectIndent << "-> " << f.management << '\n';
-    }
-  }
+// "NAME is not in the tables; did you mean NEAR?"
+std::string NotInTables(std::string_view name, const std::optional<std::string>& suggestion) {
+  std::string line = std::string(name) + " is not in the tables";
+  if (suggestion) line += "; did you mean " + *suggestion + "?";
+  return line;
 }
 
-void PrintJson(const std::vector<NameString>& names, const std::vector<NameString>& canonicals,
-               const std::vector<Finding>& findings, const nlohmann::ordered_json& unknown,
-               std::ostream& out) {
-  nlohmann::ordered_json medications = nlohmann::ordered_json::array();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    medications.push_back({{"name", names[i].str()}, {"canonical", canonicals[i].str()}});
+void PrintText(const std::vector<Medication>& medications, const std::vector<std::string>& unknown,
+               const std::vector<Finding>& findings, std::ostream& out) {
+  for (const Medication& m : medications) {
+    out << m.typed;
+    if (m.resolved.canonical != m.typed) out << " (" << m.resolved.canonical << ")";
+    out << '\n';
+  }
+  for (const std::string& line : unknown) out << line << '\n';
+  out << '\n';
+  if (medications.size() < 2) {
+    out << "Less than two medications entered...\n";
+    return;
+  }
+  if (findings.empty()) out << "No interactions noted...\n";
+  for (const Finding& f : findings) {
+    for (const std::string& line : FindingLines(f)) out << Unicode(line) << '\n';
+  }
+  // No line is not an all-clear: a drug newer than the tables, or a pair
+  // they do not hold, is not checked.
+  out << kTablesOnlyNote << '\n';
+}
+
+nlohmann::ordered_json FactJson(const Fact& fact) {
+  return {{"effect", Unicode(fact.effect)},
+          {"severity", std::string(SeverityKey(fact.severity))},
+          {"management", std::string(fact.management)},
+          {"source", std::string(fact.source)}};
+}
+
+void PrintJson(const std::vector<Medication>& medications, const std::vector<Finding>& findings,
+               const nlohmann::ordered_json& unknown, std::ostream& out) {
+  nlohmann::ordered_json listed = nlohmann::ordered_json::array();
+  for (const Medication& m : medications) {
+    listed.push_back({{"name", m.typed}, {"canonical", m.resolved.canonical}});
   }
   nlohmann::ordered_json interactions = nlohmann::ordered_json::array();
   for (const Finding& f : findings) {
-    interactions.push_back(
-        {{"header", Unicode(f.header)},
-         {"effect", Unicode(f.effect)},
-         {"severity", f.rated ? std::string(SeverityKey(f.severity)) : "not rated"},
-         {"management", std::string(f.management)},
-         {"source", std::string(f.source)}});
+    nlohmann::ordered_json finding = {{"header", Unicode(f.header)}};
+    finding.update(FactJson(f.top()));
+    nlohmann::ordered_json also = nlohmann::ordered_json::array();
+    for (std::size_t k = 1; k < f.facts.size(); ++k) also.push_back(FactJson(f.facts[k]));
+    finding["also"] = also;
+    interactions.push_back(finding);
   }
-  nlohmann::ordered_json doc{{"medications", medications}};
+  nlohmann::ordered_json doc{{"medications", listed}};
   if (!unknown.empty()) doc["not_in_tables"] = unknown;
   doc["interactions"] = interactions;
   out << doc.dump(2) << '\n';
@@ -127,31 +142,27 @@ int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std
     taken.push_back(std::move(name));
   }
 
-  std::vector<NameString> entered;
-  std::vector<NameString> canonicals;
+  std::vector<Medication> medications;
+  std::vector<std::string> unknown_lines;
   nlohmann::ordered_json unknown = nlohmann::ordered_json::array();
-  for (const std::string& name : taken) {
-    if (const auto resolved = ResolveDrugName(name)) {
-      entered.emplace_back(name);
-      canonicals.emplace_back(resolved->canonical);
+  for (std::string& name : taken) {
+    if (auto resolved = ResolveDrugName(name)) {
+      medications.push_back({std::move(name), std::move(*resolved)});
       continue;
     }
     const auto suggestion = SuggestDrugName(name);
-    err << name << " is not in the tables";
-    if (suggestion) err << "; did you mean " << *suggestion << "?";
-    err << '\n';
+    unknown_lines.push_back(NotInTables(name, suggestion));
+    err << unknown_lines.back() << '\n';
     unknown.push_back({{"name", name}, {"did_you_mean", suggestion ? *suggestion : ""}});
   }
   const int code = unknown.empty() ? 0 : kNotFound;
-  // Nothing known to list: the report on stderr is the whole answer.
-  if (entered.empty()) return code;
 
   const std::vector<Finding> findings =
-      entered.size() < 2 ? std::vector<Finding>{} : FindInteractions(entered, canonicals);
+      medications.size() < 2 ? std::vector<Finding>{} : FindInteractions(medications);
   if (json) {
-    PrintJson(entered, canonicals, findings, unknown, out);
+    PrintJson(medications, findings, unknown, out);
   } else {
-    PrintText(entered, canonicals, findings, out);
+    PrintText(medications, unknown_lines, findings, out);
   }
   return code;
 }

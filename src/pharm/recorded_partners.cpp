@@ -50,7 +50,7 @@ std::vector<std::string_view> DrugsRaisingTheophylline() {
   // message (theophylline among phenytoin, procainamide and quinidine).
   static constexpr MessageText kCimetidineClearance = MessageText::Join(
       "Cimetidine ", kDown, " clearance: ", kUp, " levels and toxicity; monitor levels");
-  std::vector<std::string_view> names = RecordedPartners("A THEOPHYLLINE", kTheophyllineUp.view());
+  std::vector<std::string_view> names = RecordedPartners("A THEOPHYLLINE", kTheophyllineUp.message.view());
   const auto add = [&](std::string_view name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   };

@@ -37,7 +37,7 @@ enum class PreventionGroup { kCancer, kHeart, kInfection, kMind, kPregnancy, kOt
 
 struct Recommendation {
   PreventionGroup group;
-  std::string_view title;  // at most 40 characters
+  std::string_view title;  // at most 55 characters
   std::vector<std::string_view> lines;  // what to do and how often, 74 wide
   std::string_view grade;  // "A", "B"; for a vaccine "ACIP"
   std::string_view date;   // of the recommendation, "Apr 2024"
@@ -45,7 +45,8 @@ struct Recommendation {
   bool (*applies)(const PreventionAnswers&);
 };
 
-// The USPSTF A and B recommendations, then the adult immunizations.
+// The USPSTF A and B recommendations, then the adult immunizations,
+// generated at build time from data/content/prevention/.
 const std::vector<Recommendation>& PreventionRecommendations();
 const std::vector<Recommendation>& ImmunizationRecommendations();
 

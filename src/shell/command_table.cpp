@@ -20,7 +20,7 @@
 #include "pharm/dose_command.h"
 #include "pharm/interactions_command.h"
 #include "pharm/recorded_partners.h"
-#include "pharm/translate_command.h"
+#include "phrases/translate_command.h"
 #include "prevention/prevention_command.h"
 #include "print/off_work_command.h"
 #include "print/sheet_command.h"

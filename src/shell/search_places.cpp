@@ -17,7 +17,7 @@
 #include "console/text_screen_drawer.h"
 #include "lookups/scrolling_text.h"
 #include "pharm/dosing_table.h"
-#include "pharm/phrase_book.h"
+#include "phrases/phrase_book.h"
 #include "prevention/prevention_rules.h"
 #include "pharm/drug_of_choice.h"
 #include "print/education_sheets.h"

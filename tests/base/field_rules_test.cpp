@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "base/field_rules.h"
-#include "calc/apache_score.h"
-#include "calc/cardiac_risk.h"
-#include "calc/clearance_dosing.h"
+#include "calc/calculator.h"
 #include "calc/form_answers.h"
-#include "calc/egfr.h"
-#include "calc/formulas.h"
-#include "calc/prevent_risk.h"
 #include "console/console.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
@@ -38,13 +33,7 @@ void PrintTo(const InputCase& c, std::ostream* os) {
 }
 
 std::span<const FormField> Table(const std::string& form) {
-  if (form == "apache") return ApacheFields();
-  if (form == "crcl") return ClearanceFields();
-  if (form == "anion-gap") return AnionGapFields();
-  if (form == "peds-iv") return PediatricFluidFields();
-  if (form == "egfr") return EgfrFields();
-  if (form == "prevent") return PreventFields();
-  return CardiacRiskFields();
+  return CalculatorNamed(form)->fields;
 }
 
 bool IsNumber(const FormField& field) {

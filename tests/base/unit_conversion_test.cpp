@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "calc/calc_command.h"
+#include "calc/calculator.h"
 
 namespace clinavex {
 namespace {
@@ -41,6 +43,47 @@ TEST(UnitConversion, BothWaysByTheExactFactors) {
   EXPECT_FALSE(UnitNamed(Quantity::kNone, "kg"));
 }
 
+// Every declared quantity: each unit found by its name and converted both
+// ways; the calculators' own unit first and exact; Setup's choice that the
+// quantity follows picks its other unit; an analyte's SI factor agrees with
+// its molar mass (mg/dl per mmol/l is M/10) to the factor's rounding.
+TEST(UnitConversion, EveryDeclaredQuantityConvertsBothWays) {
+  for (const QuantityFacts& facts : QuantityTable()) {
+    SCOPED_TRACE(std::string(facts.name));
+    EXPECT_EQ(&FactsOf(facts.quantity), &facts);
+    if (facts.quantity == Quantity::kNone) {
+      EXPECT_TRUE(facts.units.empty());
+      continue;
+    }
+    ASSERT_EQ(facts.units.size(), 2u);
+    EXPECT_EQ(facts.units[0].factor, 1);
+    EXPECT_EQ(facts.units[0].offset, 0);
+    for (const Unit& unit : facts.units) {
+      const auto named = UnitNamed(facts.quantity, unit.name);
+      ASSERT_TRUE(named) << unit.name;
+      EXPECT_EQ(named->name, unit.name);
+      for (double value : {0.0, 1.0, 37.5, 140.0, 886.0}) {
+        const double there = ToCalculatorUnit(unit, value);
+        EXPECT_NEAR(FromCalculatorUnit(unit, there), value, 1e-9) << value << " " << unit.name;
+        EXPECT_NEAR(ToCalculatorUnit(unit, FromCalculatorUnit(unit, value)), value, 1e-9);
+      }
+    }
+    const bool body = facts.chosen_by == ChosenBy::kUnitSystem;
+    EXPECT_EQ(ShownUnit(facts.quantity, {UnitSystem::kMetric, LabUnits::kConventional}).name,
+              facts.units[0].name);
+    EXPECT_EQ(ShownUnit(facts.quantity, {UnitSystem::kEnglish, LabUnits::kConventional}).name,
+              facts.units[body ? 1 : 0].name);
+    EXPECT_EQ(ShownUnit(facts.quantity, {UnitSystem::kMetric, LabUnits::kSi}).name,
+              facts.units[body ? 0 : 1].name);
+    if (facts.chosen_by == ChosenBy::kLabUnits) {
+      ASSERT_GT(facts.molar_mass, 0);
+      const Unit& si = facts.units[1];
+      const double per_mmol = si.name.starts_with("umol") ? si.factor * 1000 : si.factor;
+      EXPECT_NEAR(per_mmol / (facts.molar_mass / 10), 1, 5e-4) << si.name;
+    }
+  }
+}
+
 TEST(UnitConversion, ShownUnitsFollowSetupsChoices) {
   using enum Quantity;
   EXPECT_EQ(ShownUnit(kWeight, UnitSystem::kEnglish, LabUnits::kSi).name, "lb");
@@ -49,10 +92,14 @@ TEST(UnitConversion, ShownUnitsFollowSetupsChoices) {
   EXPECT_EQ(ShownUnit(kCreatinine, UnitSystem::kEnglish, LabUnits::kSi).name, "umol/l");
   EXPECT_EQ(ShownUnit(kGlucose, UnitSystem::kMetric, LabUnits::kConventional).name, "mg/dl");
   EXPECT_EQ(ShownUnit(kNone, UnitSystem::kEnglish, LabUnits::kSi).name, "");
-  EXPECT_EQ(QuantityOf("creat", "mg/100 ml"), kCreatinine);
-  EXPECT_EQ(QuantityOf("chol", "mg/dl"), kCholesterol);
-  EXPECT_EQ(QuantityOf("temp", "degrees Celsius"), kTemperature);
-  EXPECT_EQ(QuantityOf("na", "mEq/L"), kNone);
+  // The quantity a field holds is declared in its row, not read from its key.
+  const auto quantity = [](std::string_view calculator, std::string_view key) {
+    return FindField(CalculatorNamed(calculator)->fields, key).quantity;
+  };
+  EXPECT_EQ(quantity("apache", "creat"), kCreatinine);
+  EXPECT_EQ(quantity("cardiac-risk", "chol"), kCholesterol);
+  EXPECT_EQ(quantity("apache", "temp"), kTemperature);
+  EXPECT_EQ(quantity("osmolality", "na"), kNone);
 }
 
 std::string CalcJson(const std::string& name, const std::vector<std::string>& words) {

@@ -17,7 +17,9 @@
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "entry/reference_keys.h"
 #include "pharm/interactions_command.h"
+#include "shell/feature_seams.h"
 #include "pharm/mechanism_rules.h"
 #include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
@@ -31,7 +33,7 @@ using testing::RowText;
 using testing::ScreenDump;
 namespace keys = testing::keys;
 
-constexpr std::uint8_t kNormal = 0x70, kAccent = 0x74;
+constexpr std::uint8_t kNormal = 0x70, kAccent = 0x74, kHighlight = 0x07;
 
 std::string Trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -67,6 +69,20 @@ class Checker : public testing::PharmScreenTest {
     }
   }
   void ForgetKeys() { script_.clear(); }
+  // Row 25 as F1 finds it: the keys offered where F1 is pressed.
+  static std::string& KeyLineAtF1() {
+    static std::string shown;
+    return shown;
+  }
+  static void WatchKeyLine() {
+    KeyLineAtF1().clear();
+    InstallReferenceDesk({[](std::string_view, std::string_view) { KeyLineAtF1() = Trimmed(RowText(25)); },
+                          [](std::string_view, int) {}, [](std::string_view) {}});
+  }
+  void TearDown() override {
+    InstallFeatureSeams();
+    PharmScreenTest::TearDown();
+  }
   // Runs the checker on the screen as it was before, on every key given so
   // far; true when it returned before they ran out.
   bool RunChecker() {
@@ -168,6 +184,7 @@ TEST_F(Checker, MisspeltSecondNameIsRefusedAndAskedForAgain) {
   EXPECT_FALSE(RunChecker());
   EXPECT_EQ(TextAt(22, 6), "MOTRINN is not in the tables") << ScreenDump();
   EXPECT_EQ(TextAt(22, 7), "did you mean MOTRIN?") << "a known name within two edits";
+  EXPECT_EQ(TextAt(22, 8), "Y takes it; any other key to type again.");
   EXPECT_EQ(AttrAt(22, 6), kAccent);
   EXPECT_TRUE(TitleOnRow(4, "Medication interactions"));
 
@@ -182,6 +199,33 @@ TEST_F(Checker, MisspeltSecondNameIsRefusedAndAskedForAgain) {
   EXPECT_FALSE(RunChecker());
   EXPECT_EQ(ListedEntries(),
             (std::vector<std::string>{"ZESTRIL (AN ACE INHIBITOR)", "MOTRIN (AN NSAID)"}));
+}
+
+TEST_F(Checker, ASuggestionIsTakenWithY) {
+  WatchKeyLine();
+  Press({keys::Enter});
+  Names({"zestril", "motrinn"});
+  Press({keys::F1});
+  Type("y");
+  Names({""});
+  Type("y");
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(ListedEntries(),
+            (std::vector<std::string>{"ZESTRIL (AN ACE INHIBITOR)", "MOTRIN (AN NSAID)"}))
+      << ScreenDump();
+  EXPECT_EQ(KeyLineAtF1(), " Y-take it \u2551 any key-type again \u2551 Esc-quit \u2551 F1-help");
+}
+
+// The field and the question offer F1 alone of the reference keys: the
+// checker's pages have no more information or bibliography of their own.
+TEST_F(Checker, FieldAndQuestionOfferTheKeysThatWork) {
+  WatchKeyLine();
+  Press({keys::Enter, keys::F1});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(KeyLineAtF1(), " Enter-next \u2551 Esc-quit \u2551 F1-help");
+  Press({keys::Enter, keys::F1});  // the empty field: the question
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(KeyLineAtF1(), " Y/N: one key, no Enter \u2551 Esc-quit \u2551 F1-help") << ScreenDump();
 }
 
 TEST_F(Checker, MisspeltFirstNameAsksForTheFirstAgain) {
@@ -204,9 +248,10 @@ TEST_F(Checker, LongMisspeltNameKeepsTheNoticeInsideTheFrame) {
   EXPECT_EQ(RowText(7, 69, 1), "║");
 }
 
-TEST_F(Checker, FiveNamesEndTheEntryWithoutTheQuestion) {
+TEST_F(Checker, FiveNamesAndTheQuestionListThem) {
   Press({keys::Enter});
-  Names({"coumadin", "aspirin", "tagamet", "dilantin", "tegretol"});
+  Names({"coumadin", "aspirin", "tagamet", "dilantin", "tegretol", ""});
+  Type("y");
   EXPECT_FALSE(RunChecker());
   EXPECT_TRUE(TitleOnRow(5, "Medications entered:")) << ScreenDump();
   EXPECT_EQ(ListedEntries(),
@@ -216,13 +261,41 @@ TEST_F(Checker, FiveNamesEndTheEntryWithoutTheQuestion) {
   EXPECT_EQ(RowText(15, 15, 1), "╚") << "N = 5: the window reaches row 15";
 }
 
-TEST_F(Checker, EmptyFifthFieldEndsWithoutTheQuestionAndListsFour) {
+// Twenty names end the entry without the question; the list shows them in
+// pages of 14. From the tenth on, the prompt keeps the field in column 20.
+TEST_F(Checker, TwentyNamesEndTheEntryAndTheListIsPaged) {
   Press({keys::Enter});
-  Names({"coumadin", "aspirin", "tagamet", "dilantin", ""});
+  const std::vector<std::string_view> names = {"coumadin", "aspirin", "tagamet", "dilantin",
+                                               "tegretol"};
+  for (int i = 0; i < 9; ++i) Names({names[static_cast<std::size_t>(i) % names.size()]});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(RowText(12, 17, 17), " Medication #10: ") << ScreenDump();
+  for (int i = 9; i < 20; ++i) Names({names[static_cast<std::size_t>(i) % names.size()]});
   EXPECT_FALSE(RunChecker());
   EXPECT_TRUE(TitleOnRow(5, "Medications entered:")) << ScreenDump();
-  EXPECT_EQ(ListedEntries().size(), 4u);
-  EXPECT_EQ(RowText(14, 15, 1), "╚");
+  EXPECT_EQ(ListedEntries().size(), 14u);
+  EXPECT_EQ(RowText(24, 15, 1), "╚") << "14 entries: the window reaches row 24";
+  Press({keys::Enter});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(ListedEntries().size(), 6u) << ScreenDump();
+  EXPECT_EQ(ListedEntries().front(), "TEGRETOL (CARBAMAZEPINE)") << "entry 15";
+}
+
+// A name longer than the 22 cells scrolls inside them and is taken whole.
+TEST_F(Checker, LongNameScrollsInTheField) {
+  Press({keys::Enter});
+  Type("sulfamethoxazole/trimethoprim");
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(RowText(12, 34, 22), "HOXAZOLE/TRIMETHOPRIM ") << ScreenDump();
+  Press({keys::Home});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(RowText(12, 34, 22), "SULFAMETHOXAZOLE/TRIME");
+  Press({keys::Enter});
+  Names({"coumadin", ""});
+  Type("y");
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(ListedEntries().front(), "SULFAMETHOXAZOLE/TRIMETHOP (TRIMETHOPRIM/SULFA)")
+      << ScreenDump();
 }
 
 TEST_F(Checker, SameCanonicalNameTwiceIsListedTwiceAndRunInBothOrders) {
@@ -243,17 +316,19 @@ TEST_F(Checker, SameCanonicalNameTwiceIsListedTwiceAndRunInBothOrders) {
   Type("y");
   Press({keys::Enter});
   EXPECT_FALSE(RunChecker());
+  // One finding for the pair: the rule, what to do, the older entry.
   EXPECT_EQ(PageLines(), (std::vector<std::string>{
                              "A NARCOTIC (CODEINE) and A NARCOTIC (MORPHINE):",
                              "   MODERATE: two opioids: added sedation, overdose risk",
-                             "A NARCOTIC (CODEINE) and A NARCOTIC (MORPHINE):",
-                             "   Caution: two narcotics being used",
-                             "A NARCOTIC (MORPHINE) and A NARCOTIC (CODEINE):",
-                             "   Caution: two narcotics being used"}))
+                             "   -> Count total morphine equivalents; prescribe naloxone",
+                             "   MODERATE: Caution: two narcotics being used"}))
       << ScreenDump();
-  EXPECT_EQ(AttrAt(3, 5), kNormal) << "header lines in the normal colour";
+  EXPECT_EQ(AttrAt(3, 5), kHighlight) << "the chosen finding's header highlighted";
   EXPECT_EQ(AttrAt(6, 6), kAccent) << "effect lines in the accent colour";
-  EXPECT_EQ(RowText(15, 2, 1), "╚") << "6 lines: (2, 3)-(79, 15)";
+  EXPECT_EQ(AttrAt(6, 7), kAccent) << "and what to do";
+  EXPECT_EQ(RowText(13, 2, 1), "╚") << "4 lines: (2, 3)-(79, 13)";
+  EXPECT_EQ(TextAt(4, 10), "Only these tables were checked; consult a current reference for new drugs.")
+      << "under the last page's lines";
 }
 
 TEST_F(Checker, APairWithoutInteractionsGivesOnePageSayingSo) {
@@ -270,43 +345,81 @@ TEST_F(Checker, APairWithoutInteractionsGivesOnePageSayingSo) {
   EXPECT_TRUE(ScreenAsBefore());
 }
 
-TEST_F(Checker, SevenInteractionsFillOnePage) {
+// Findings are paged whole: four of 4, 4, 3 and 3 lines fill the first
+// page's 14, the fifth opens a second page.
+TEST_F(Checker, WholeFindingsFillAPage) {
   Press({keys::Enter});
-  Names({"coumadin", "tagamet", "dilantin", "tegretol", "zantac"});
+  Names({"coumadin", "tagamet", "dilantin", "tegretol", "zantac", ""});
+  Type("y");
   Press({keys::Enter});
   EXPECT_FALSE(RunChecker());
   EXPECT_EQ(PageLines().size(), 14u) << ScreenDump();
   EXPECT_EQ(RowText(23, 2, 1), "╚") << "a full page reaches row 23";
+  EXPECT_EQ(AttrAt(3, 5), kHighlight);
+  EXPECT_EQ(AttrAt(3, 9), kNormal) << "the next header in the normal colour";
   Press({keys::Enter});
-  EXPECT_TRUE(RunChecker()) << "one page only";
-  EXPECT_TRUE(ScreenAsBefore());
-}
-
-TEST_F(Checker, EightInteractionsGiveASecondPageOfTwoLines) {
-  Press({keys::Enter});
-  Names({"coumadin", "tagamet", "dilantin", "tegretol", "tylenol"});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(PageLines().size(), 3u) << ScreenDump();
+  EXPECT_EQ(RowText(12, 2, 1), "╚") << "(2, 3)-(79, 12)";
+  Press({keys::PgUp});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(PageLines().size(), 14u) << "PgUp goes back a page";
   Press({keys::Enter, keys::Enter});
+  EXPECT_TRUE(RunChecker());
+  EXPECT_TRUE(ScreenAsBefore());
+}
+
+// The result page's key line offers the keys that work on it; arrows pick
+// a finding and F4 tells its mechanism, what to do and where it is from.
+TEST_F(Checker, ArrowsPickAFindingAndF4TellsItsDetails) {
+  WatchKeyLine();
+  Press({keys::Enter});
+  Names({"coumadin", "tagamet", "dilantin", ""});
+  Type("y");
+  Press({keys::Enter, keys::F1});
   EXPECT_FALSE(RunChecker());
-  EXPECT_EQ(PageLines().size(), 2u) << ScreenDump();
-  EXPECT_EQ(RowText(11, 2, 1), "╚") << "(2, 3)-(79, 11)";
-  EXPECT_EQ(AttrAt(3, 5), kNormal);
-  EXPECT_EQ(AttrAt(6, 6), kAccent);
+  EXPECT_EQ(KeyLineAtF1(),
+            " \u2191\u2193-pick \u2551 F4-details \u2551 Enter-done \u2551 Esc-quit \u2551 "
+            "F1-help")
+      << "one page: no PgUp, and Enter ends";
+  EXPECT_EQ(AttrAt(3, 5), kHighlight);
+  Press({keys::Down});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_EQ(AttrAt(3, 5), kNormal) << ScreenDump();
+  EXPECT_EQ(AttrAt(3, 9), kHighlight) << "the second finding picked";
+  Press({keys::F4});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_TRUE(TitleOnRow(3, "Interaction details")) << ScreenDump();
+  EXPECT_EQ(TextAt(6, 4), "AN ORAL ANTICOAGULANT (COUMADIN) and CIMETIDINE (TAGAMET):");
+  EXPECT_EQ(TextAt(6, 6), "MODERATE: May increase anticoagulation, INR. Follow INR closely.");
+  EXPECT_EQ(TextAt(6, 7), "Mechanism: as the message says (older tables)");
+  EXPECT_EQ(TextAt(6, 8), "What to do: Check INR within a week of starting or stopping");
+  EXPECT_EQ(TextAt(6, 9), "Source: Coumadin label 7");
+  Press({keys::Enter});  // closes the details; the page waits on
+  EXPECT_FALSE(RunChecker());
+  EXPECT_TRUE(TitleOnRow(3, "Medication interactions")) << ScreenDump();
   Press({keys::Enter});
   EXPECT_TRUE(RunChecker());
   EXPECT_TRUE(ScreenAsBefore());
 }
 
-// Four NSAIDs and a triamterene/thiazide combination: 31 interactions,
-// 62 lines, every one of them paged (14, 14, 14, 14, 6).
-TEST_F(Checker, MoreThanFortyLinesArePagedToTheLast) {
+// Four NSAIDs and a triamterene/thiazide combination: every finding is
+// paged, to the last.
+TEST_F(Checker, ManyFindingsArePagedToTheLast) {
   Press({keys::Enter});
-  Names({"motrin", "naprosyn", "feldene", "indocin", "maxzide"});
-  Press({keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter});
-  EXPECT_FALSE(RunChecker());
-  EXPECT_EQ(PageLines().size(), 6u) << ScreenDump();
-  EXPECT_EQ(RowText(15, 2, 1), "╚");
+  Names({"motrin", "naprosyn", "feldene", "indocin", "maxzide", ""});
+  Type("y");
   Press({keys::Enter});
-  EXPECT_TRUE(RunChecker());
+  int pages = 1;
+  for (; pages < 10; ++pages) {
+    EXPECT_FALSE(RunChecker());
+    EXPECT_LE(PageLines().size(), 14u) << ScreenDump();
+    EXPECT_FALSE(PageLines().empty());
+    Press({keys::Enter});
+    if (RunChecker()) break;
+  }
+  EXPECT_GE(pages, 3) << "more than two pages";
+  EXPECT_LT(pages, 10);
   EXPECT_TRUE(ScreenAsBefore());
 }
 
@@ -332,9 +445,9 @@ TEST_F(Checker, EscInAMedicationFieldThenAnyAnswerEndsTheRun) {
   EXPECT_TRUE(ScreenAsBefore()) << ScreenDump();
 }
 
-TEST_F(Checker, EscInTheFifthFieldEndsAtOnce) {
+TEST_F(Checker, EscInTheTwentiethFieldEndsAtOnce) {
   Press({keys::Enter});
-  Names({"coumadin", "aspirin", "tagamet", "dilantin"});
+  for (int i = 0; i < 19; ++i) Names({"aspirin"});
   Press({keys::Esc});
   EXPECT_TRUE(RunChecker());
   EXPECT_TRUE(ScreenAsBefore());
@@ -383,10 +496,8 @@ class CheckerAndCommand : public Checker {
       ForgetKeys();
       Press({keys::Enter});
       for (const std::string& name : names) Names({name});
-      if (names.size() < 5) {
-        Press({keys::Enter});
-        Type("y");
-      }
+      Press({keys::Enter});
+      Type("y");
       Press({keys::Enter});  // the list
       for (int p = 1; p < page; ++p) Press({keys::Enter});
       if (RunChecker()) return shown;  // past the last page
@@ -395,6 +506,9 @@ class CheckerAndCommand : public Checker {
         for (const std::string& line : lines) shown.push_back(line.substr(1));
       } else {
         shown.insert(shown.end(), lines.begin(), lines.end());
+        // The last page's note, under a blank row.
+        const std::string note = TextAt(4, static_cast<int>(lines.size()) + 6);
+        if (!note.empty()) shown.push_back(note);
       }
     }
   }
@@ -405,8 +519,6 @@ class CheckerAndCommand : public Checker {
     std::vector<std::string> lines;
     bool results = false;
     for (std::string line; std::getline(in, line);) {
-      // What to do, under each rated finding, is the command's addition.
-      if (line.starts_with("   -> ")) continue;
       if (results) lines.push_back(line);
       if (line.empty()) results = true;
     }

@@ -1,6 +1,8 @@
 // Running a content generator on files written for the test.
 #include "generator_run.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <atomic>
@@ -12,14 +14,10 @@
 
 #include <unistd.h>
 
+#include "golden_file.h"
+
 namespace clinavex::testing {
 namespace {
-
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,12 +40,12 @@ GeneratorRun RunGenerator(const std::vector<std::pair<std::string, std::string>>
                                        (std::to_string(::getpid()) + "-" + std::to_string(runs++));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted(generator) + " out.cpp";
+  std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(generator) + " out.cpp";
   for (const auto& [name, text] : files) {
     const std::filesystem::path path = folder / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-    command += " " + Quoted(name);
+    command += " " + ShellQuoted(name);
   }
   command += " 2>errors.txt";
   const int status = std::system(command.c_str());
@@ -56,6 +54,20 @@ GeneratorRun RunGenerator(const std::vector<std::pair<std::string, std::string>>
   if (std::filesystem::exists(folder / "out.cpp")) run.output = ReadAll(folder / "out.cpp");
   std::filesystem::remove_all(folder);
   return run;
+}
+
+void ExpectStoppedWith(const GeneratorRun& run, const std::string& error) {
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_EQ(run.output, "") << "nothing written";
+  EXPECT_NE(run.errors.find(error + "\n"), std::string::npos)
+      << "expected: " << error << "\ngot:\n" << run.errors;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
 }
 
 }  // namespace clinavex::testing

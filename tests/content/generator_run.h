@@ -20,4 +20,12 @@ struct GeneratorRun {
 // in that order. The generator is the program named by $CLINAVEX_GENERATOR.
 GeneratorRun RunGenerator(const std::vector<std::pair<std::string, std::string>>& files);
 
+// The run stopped the build: exit code 1, nothing written, and `error` one
+// line of its errors.
+void ExpectStoppedWith(const GeneratorRun& run, const std::string& error);
+
+// `text` with the first `from` replaced by `to`; a failure when `from` is
+// not in it.
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
+
 }  // namespace clinavex::testing

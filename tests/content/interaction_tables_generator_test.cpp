@@ -78,13 +78,6 @@ GeneratorRun Generate(const Files& files) {
   return RunGenerator(ordered);
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(InteractionTablesGenerator, TheSoundFilesGenerateTheTables) {
   const GeneratorRun run = Generate(Sound());
   EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -116,11 +109,7 @@ TEST_P(BadFile, StopsTheBuildAtTheLine) {
   const Case& c = GetParam();
   Files files = Sound();
   files[c.file] = c.text;
-  const GeneratorRun run = Generate(files);
-  EXPECT_EQ(run.exit_code, 1) << run.errors;
-  EXPECT_EQ(run.output, "") << "nothing written";
-  EXPECT_NE(run.errors.find(c.error + "\n"), std::string::npos)
-      << "expected: " << c.error << "\ngot:\n" << run.errors;
+  ExpectStoppedWith(Generate(files), c.error);
 }
 
 const std::string kPairs = "rules/class_pairs.toml";

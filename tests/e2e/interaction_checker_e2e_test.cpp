@@ -57,13 +57,18 @@ TEST(InteractionChecker, ZestrilAndMotrinThroughTheResultPageBackToTheMenu) {
   EXPECT_NE(session.Row(6).find("   MODERATE: less BP control; kidney function may fall"),
             std::string::npos)
       << session.Screen();
-  EXPECT_NE(session.Row(8).find("   NSAIDs ↓ antihypertensive effect; risk of renal failure, ↑ K+"),
+  EXPECT_NE(session.Row(7).find("   -> Check BP and creatinine; prefer acetaminophen"),
             std::string::npos)
       << session.Screen();
-  EXPECT_EQ(session.Cell(3, 5).fg, kBlack) << "the header line in the normal colour";
+  EXPECT_NE(
+      session.Row(8).find("   MODERATE: NSAIDs ↓ antihypertensive effect; risk of renal failure, ↑ K+"),
+      std::string::npos)
+      << session.Screen();
+  EXPECT_EQ(session.Cell(3, 5).fg, kGrey) << "the chosen finding's header highlighted";
+  EXPECT_EQ(session.Cell(3, 5).bg, kBlack);
   EXPECT_EQ(session.Cell(6, 6).fg, kRed) << "the effect line in the accent colour";
   EXPECT_EQ(session.Cell(6, 6).bg, kGrey);
-  EXPECT_EQ(session.Cell(2, 13).text, "╚") << "two interactions: (2, 3)-(79, 13)";
+  EXPECT_EQ(session.Cell(2, 13).text, "╚") << "one finding of four lines: (2, 3)-(79, 13)";
 
   session.Send(std::string(keys::Enter));
   ASSERT_TRUE(session.WaitFor([&] { return !session.Contains("Medication interactions"); }))

@@ -13,6 +13,8 @@
 
 #include "base/settings.h"
 #include "calc/calc_command.h"
+#include "calc/calculator.h"
+#include "forms/form_runner.h"
 #include "forms/calculator_forms.h"
 #include "console/console.h"
 #include "console/window_stack.h"
@@ -494,6 +496,60 @@ TEST_F(CalculatorForms, BedsideFormsHandOnTheirItemToTheReferenceKeys) {
   for (const Reference& r : g_references) handed.push_back(r.key + "|" + r.context);
   EXPECT_EQ(handed, (std::vector<std::string>{"F4 1|Blood gas", "F5|Blood gas", "F1 Info|Blood gas",
                                               "F1 Info|Aminophylline"}));
+}
+
+// Answers handed to a form from outside (the form it follows, a patient's
+// record): an offered one is kept by Enter alone and replaced by what is
+// typed; one given without asking is not asked at all.
+TEST_F(CalculatorForms, HandedAnswersAreOfferedOrTakenWithoutAsking) {
+  struct Case {
+    std::vector<HandedAnswer> handed;
+    std::string script;
+    std::vector<std::string> same_as;
+  };
+  const Case cases[] = {
+      {{{"weight", {"", 80}, true}}, "\r175\r\r", {"weight=80", "height=175"}},
+      {{{"weight", {"", 80}, true}}, "90\r175\r\r", {"weight=90", "height=175"}},
+      {{{"height", {"", 160}, false}}, "70\r\r", {"weight=70", "height=160"}},
+  };
+  for (const Case& c : cases) {
+    for (const platform::BiosKey& key : Script(c.script)) keyboard_->Push(key);
+    try {
+      RunCalculatorForm(*CalculatorNamed("bmi"), c.handed);
+    } catch (const platform::ScriptExhausted&) {
+    }
+    EXPECT_EQ(BoxRows(testing::Snapshot(), {12, 5, 68, 15})[0], CalcBoxes("bmi", c.same_as)[0][0])
+        << c.script << testing::ScreenDump();
+    terminal().ClearScript();
+    CloseWindow();
+  }
+}
+
+// Under English and SI units each form's prompt names the unit its field
+// is asked in, where the prompt marks it, or the unit stands beside the
+// field.
+TEST_F(CalculatorForms, PromptsNameTheUnitSetupShows) {
+  struct Case {
+    std::string menu, item, script;  // the script stops at the field
+    int column, row;                 // on the screen
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Formulas", "Body Mass Index", "", 14, 10, "Weight (lb):"},
+      {"Pharm", "Aminophylline", "", 10, 8, "Weight (lb; ideal weight if obese):"},
+      {"Formulas", "Osmolality", "140\r", 14, 11, "Glucose (mmol/l):"},
+      {"Formulas", "Cr clearance", "\r40\rf70\r", 17, 15, "Serum creatinine (umol/l):"},
+      {"Tools", "APACHE II", "\r\r\r\r", 12, 7, "Temperature (F):"},
+      {"Tools", "Cardiac risk", "55\rm", 30, 10, "mmol/l"},
+  };
+  SetCurrentSettings(Settings{UnitSystem::kEnglish, LabUnits::kSi, true, true});
+  for (const Case& c : cases) {
+    EXPECT_FALSE(RunItem(c.menu, c.item, c.script));
+    EXPECT_EQ(testing::RowText(c.row, c.column, static_cast<int>(c.text.size())), c.text)
+        << c.item << "\n" << testing::ScreenDump();
+    while (WindowDepth() > 0) CloseWindow();
+  }
+  SetCurrentSettings(Settings{});
 }
 
 TEST_F(CalculatorForms, EnglishUnitsAskPoundsAndInchesAndConvertExactly) {

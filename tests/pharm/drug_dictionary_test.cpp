@@ -191,7 +191,7 @@ TEST(DrugDictionary, ElseRuleIsSkippedAfterARuleThatHeld) {
 
 TEST(DrugDictionary, RuleLists) {
   EXPECT_EQ(DrugRulesAtoL().size(), 102u);
-  EXPECT_EQ(DrugRulesMtoZ().size(), 89u);
+  EXPECT_EQ(DrugRulesMtoZ().size(), 90u);  // the meglitinides have their own
   EXPECT_EQ(DrugRulesAtoL().front().canonical, "AN ACE INHIBITOR");
   EXPECT_EQ(DrugRulesAtoL().back().canonical, "LOVASTATIN");
   EXPECT_EQ(DrugRulesMtoZ().front().canonical, "MAGNESIUM SULFATE");
@@ -203,7 +203,22 @@ TEST(DrugDictionary, RuleLists) {
       EXPECT_LE(rule.canonical.size(), NameString::kMax) << rule.canonical;
     }
   }
-  EXPECT_EQ(names.size(), 189u);
+  EXPECT_EQ(names.size(), 190u);
+}
+
+// Names the dictionary once gave a wrong or misspelt canonical name.
+TEST(DrugDictionary, MendedCanonicalNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"REPAGLINIDE", "A MEGLITINIDE"}, {"PRANDIN", "A MEGLITINIDE"},
+      {"STARLIX", "A MEGLITINIDE"},     {"GLIPIZIDE", "AN ORAL HYPOGLYCEMIC"},
+      {"TRAZODONE", "TRAZODONE"},       {"DESYREL", "TRAZODONE"},
+      {"TRAZADONE", "TRAZODONE"},  // the common misspelling still taken
+  };
+  for (const auto& [typed, canonical] : cases) {
+    NameString found;
+    EXPECT_TRUE(RecogniseDrug(typed, found)) << typed;
+    EXPECT_EQ(found.str(), canonical) << typed;
+  }
 }
 
 // The whole-name aliases of a condition; names a rule excludes are none.

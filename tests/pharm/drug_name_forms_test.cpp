@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/bounded_string.h"
 #include "base/text_case.h"
 #include "pharm/drug_names.h"
 #include "pharm/interaction_findings.h"
@@ -43,29 +42,29 @@ struct Outcome {
 };
 
 Outcome Check(const std::vector<std::string>& typed) {
-  std::vector<NameString> names;
-  std::vector<NameString> canonicals;
+  std::vector<Medication> medications;
   for (const std::string& name : typed) {
-    const auto resolved = ResolveDrugName(name);
-    names.emplace_back(UpperCase(name));
-    canonicals.emplace_back(resolved ? resolved->canonical : std::string());
+    auto resolved = ResolveDrugName(name);
+    medications.push_back({UpperCase(name), resolved ? std::move(*resolved) : ResolvedName{}});
   }
   const int partner = static_cast<int>(typed.size()) - 1;
   Outcome outcome;
-  for (const Finding& f : FindInteractions(names, canonicals)) {
+  for (const Finding& f : FindInteractions(medications)) {
     if (std::find(f.entries.begin(), f.entries.end(), partner) == f.entries.end()) continue;
-    if (!f.rated) {
-      outcome.all.insert("older: " + f.effect);
-      continue;
+    for (const Fact& fact : f.facts) {
+      if (fact.older) {
+        outcome.all.insert("older: " + fact.effect);
+        continue;
+      }
+      const std::string family(fact.family);
+      outcome.all.insert(family + ": " + fact.effect);
+      const auto it = outcome.top.find(family);
+      if (it == outcome.top.end() || fact.severity < it->second) {
+        outcome.top[family] = fact.severity;
+        outcome.messages[family].clear();
+      }
+      if (outcome.top[family] == fact.severity) outcome.messages[family].insert(fact.effect);
     }
-    const std::string family(f.family);
-    outcome.all.insert(family + ": " + f.effect);
-    const auto it = outcome.top.find(family);
-    if (it == outcome.top.end() || f.severity < it->second) {
-      outcome.top[family] = f.severity;
-      outcome.messages[family].clear();
-    }
-    if (outcome.top[family] == f.severity) outcome.messages[family].insert(f.effect);
   }
   return outcome;
 }

@@ -7,68 +7,20 @@
 // shows here. CLINAVEX_UPDATE_GOLDEN=1 writes the files instead.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "golden_file.h"
 #include "pharm/drug_names.h"
 #include "pharm/mechanism_rules.h"
 
 namespace clinavex {
 namespace {
 
-std::string GoldenPath(const std::string& name) {
-  const char* source = std::getenv("CLINAVEX_SOURCE_DIR");
-  return std::string(source != nullptr ? source : ".") + "/tests/pharm/golden/interactions/" +
-         name;
-}
+using testing::RunBinary;
 
 void ExpectGolden(const std::string& name, const std::string& actual) {
-  const std::string path = GoldenPath(name);
-  if (std::getenv("CLINAVEX_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden " << path;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  // The first differing line, not the whole listing.
-  if (actual != expected.str()) {
-    std::istringstream a(actual), e(expected.str());
-    std::string line_a, line_e;
-    int line = 1;
-    while (std::getline(a, line_a) && std::getline(e, line_e) && line_a == line_e) ++line;
-    ADD_FAILURE() << name << " differs at line " << line << ":\n  now:    " << line_a
-                  << "\n  before: " << line_e;
-  }
-}
-
-// The words single-quoted for the shell (no word holds a quote but those
-// given as '\'').
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// What the binary prints on both streams, then its exit code.
-std::string RunBinary(const std::vector<std::string>& words) {
-  const char* binary = std::getenv("CLINAVEX_BINARY");
-  std::string command = Quoted(binary != nullptr ? binary : "clinavex");
-  for (const std::string& word : words) command += " " + Quoted(word);
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return "cannot run " + command;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return output + "[exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "]\n";
+  testing::ExpectGolden("tests/pharm/golden/interactions", name, actual);
 }
 
 TEST(InteractionContent, TheTableListingIsUnchanged) {

@@ -102,5 +102,32 @@ TEST(InteractionList, FiveMedicationsKeepEveryInteraction) {
   EXPECT_EQ(InteractionLine(41).str(), "AN NSAID (INDOCIN) and TRIAMTERENE/THIAZIDE (MAXZIDE):");
 }
 
+// Findings go to pages whole, 14 lines at most; one longer than a page
+// goes on over the next.
+TEST(InteractionList, FindingPagesHoldWholeFindings) {
+  struct Case {
+    std::vector<int> finding_lines;
+    std::vector<ResultPage> pages;  // first line, lines, first finding, findings
+  };
+  const Case cases[] = {
+      {{}, {{1, 0, 0, 0}}},
+      {{4}, {{1, 4, 0, 1}}},
+      {{4, 4, 3, 3, 3}, {{1, 14, 0, 4}, {15, 3, 4, 1}}},
+      {{2, 13}, {{1, 2, 0, 1}, {3, 13, 1, 1}}},
+      {{7, 7, 7}, {{1, 14, 0, 2}, {15, 7, 2, 1}}},
+      {{16, 2}, {{1, 14, 0, 1}, {15, 4, 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ResultPage> pages = FindingPages(c.finding_lines);
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.finding_lines.size() << " findings";
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(pages[p].first_line, c.pages[p].first_line) << p;
+      EXPECT_EQ(pages[p].lines, c.pages[p].lines) << p;
+      EXPECT_EQ(pages[p].first_finding, c.pages[p].first_finding) << p;
+      EXPECT_EQ(pages[p].findings, c.pages[p].findings) << p;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace clinavex

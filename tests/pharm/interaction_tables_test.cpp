@@ -23,9 +23,11 @@ std::size_t EntryCount(const InteractionTable& table) {
 
 TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
   EXPECT_EQ(InteractionTableAtoC().size(), 41u);
-  EXPECT_EQ(InteractionTableDtoZ().size(), 77u);
-  EXPECT_EQ(EntryCount(InteractionTableAtoC()), 194u);
-  EXPECT_EQ(EntryCount(InteractionTableDtoZ()), 186u);
+  // The meglitinides' group; entries split where one message serves
+  // partners of different severity.
+  EXPECT_EQ(InteractionTableDtoZ().size(), 78u);
+  EXPECT_EQ(EntryCount(InteractionTableAtoC()), 200u);
+  EXPECT_EQ(EntryCount(InteractionTableDtoZ()), 193u);
 
   std::set<std::string> texts;
   for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
@@ -45,7 +47,33 @@ TEST(InteractionTables, HoldTheirEntriesAndMessageTexts) {
       }
     }
   }
-  EXPECT_EQ(texts.size(), 246u);
+  EXPECT_EQ(texts.size(), 252u);
+}
+
+// Every entry is rated on the mechanism rules' scale, with what to do in a
+// line that fits beside "-> " on a result page, and a source: the label
+// section or guideline where one is named, else the older tables' own.
+TEST(InteractionTables, EveryEntryIsRatedWithWhatToDo) {
+  int sourced = 0;
+  int entries = 0;
+  for (const InteractionTable* table : {&InteractionTableAtoC(), &InteractionTableDtoZ()}) {
+    for (const InteractionGroup& group : *table) {
+      for (const InteractionEntry& entry : group.entries) {
+        ++entries;
+        const std::string_view message = entry.message.view();
+        const EntryRating& rating = entry.rating;
+        EXPECT_FALSE(SeverityWord(rating.severity).empty()) << message;
+        EXPECT_FALSE(rating.management.empty()) << message;
+        EXPECT_LE(rating.management.size(), 70u) << message << ": " << rating.management;
+        EXPECT_NE(rating.management.back(), '.') << rating.management;
+        EXPECT_FALSE(OlderEntrySource(rating).empty()) << message;
+        if (!rating.source.empty()) ++sourced;
+      }
+    }
+  }
+  EXPECT_EQ(entries, 393);
+  // Named where the label or guideline is known with confidence.
+  EXPECT_GE(sourced, 90) << "of " << entries;
 }
 
 bool TestsTypedName(const std::vector<NameTest>& tests) {
@@ -70,9 +98,11 @@ TEST(InteractionTables, EntriesThatTestTypedNames) {
       }
     }
   }
-  EXPECT_EQ(typed_a, 14);
-  EXPECT_EQ(typed_b, 16);
-  EXPECT_EQ(unless_b, 1);  // the penicillins other than nafcillin and dicloxacillin
+  EXPECT_EQ(typed_a, 16);
+  EXPECT_EQ(typed_b, 20);
+  // The penicillins other than nafcillin and dicloxacillin; sulfonamides
+  // other than sulfasalazine (twice); sympathomimetics but epinephrine.
+  EXPECT_EQ(unless_b, 4);
 }
 
 // Every canonical name against every other, in both orders and both tables,
@@ -82,7 +112,7 @@ TEST(InteractionTables, InteractingPairsOfCanonicalNames) {
   for (const std::vector<DrugRule>* rules : {&DrugRulesAtoL(), &DrugRulesMtoZ()}) {
     for (const DrugRule& rule : *rules) canonicals.emplace(rule.canonical);
   }
-  ASSERT_EQ(canonicals.size(), 189u);
+  ASSERT_EQ(canonicals.size(), 190u);
   std::size_t pairs = 0;
   std::vector<std::string> self_pairs;
   for (auto a = canonicals.begin(); a != canonicals.end(); ++a) {
@@ -106,7 +136,11 @@ TEST(InteractionTables, InteractingPairsOfCanonicalNames) {
   // entry of acetaminophen name those drugs as typed; 825 since the
   // beta-blockers' AV block entry and the calcium channel blockers' digoxin
   // entry name verapamil and diltiazem as typed (not the dihydropyridines).
-  EXPECT_EQ(pairs, 825u);
+  // 833 since repaglinide and nateglinide are meglitinides, which take the
+  // entries on glucose of every hypoglycemic (ten pairs), and the azoles'
+  // benzodiazepine entry names midazolam, triazolam and alprazolam as
+  // typed (two pairs fewer).
+  EXPECT_EQ(pairs, 833u);
   EXPECT_EQ(self_pairs, (std::vector<std::string>{"A NARCOTIC", "ACETAMINOPHEN",
                                                   "ACETAMINOPHEN/NARCOTIC", "AMILORIDE/THIAZIDE",
                                                   "AN NSAID", "CYCLOSPORINE", "POTASSIUM"}));

@@ -35,13 +35,13 @@ TEST(InteractionsCommand, RefusesWhatTheMedicationFieldWouldNotTake) {
       {{}, "one to 30 medication names, not 0"},
       {std::vector<std::string>(31, "ASPIRIN"), "one to 30 medication names, not 31"},
       {{"TYLENOL", "TYLENOL #3"}, "\"TYLENOL #3\" may hold only letters, digits, blanks and - / . '"},
-      {{"MOTRIN", "ACE INHIBITOR THIAZIDES"}, "\"ACE INHIBITOR THIAZIDES\" is longer than 22"},
+      {{"MOTRIN", std::string(61, 'A')}, "is longer than 60"},
       {{"MOTRIN", ""}, "an empty medication name"},
       // Echoed safely: printable UTF-8 as it is, control and stray bytes escaped.
       {{"B\xC3\xA9TA"}, "\"B\xC3\xA9TA\" may hold only"},
       {{"TYLENOL\x1B[2J"}, "\"TYLENOL\\e[2J\" may hold only"},
       {{"A\xC2\x9B" "2J\xFF"}, "\"A\\xC2\\x9B2J\\xFF\" may hold only"},
-      {{std::string(100000, 'Z')}, "\"" + std::string(60, 'Z') + "...\" is longer than 22"},
+      {{std::string(100000, 'Z')}, "\"" + std::string(60, 'Z') + "...\" is longer than 60"},
   };
   for (const Case& c : cases) {
     const CommandRun run = Interactions(c.names);
@@ -51,54 +51,80 @@ TEST(InteractionsCommand, RefusesWhatTheMedicationFieldWouldNotTake) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
     EXPECT_EQ(run.out, "") << shown;
   }
-  // 22 characters are accepted as far as the field goes.
-  EXPECT_NE(Interactions({"ACE INHIBITOR THIAZIDE"}).code, 2);
+  // 60 characters are accepted as far as the field goes (it scrolls).
+  EXPECT_NE(Interactions({std::string(60, 'A')}).code, 2);
+  EXPECT_EQ(Interactions({"SULFAMETHOXAZOLE/TRIMETHOPRIM", "DEXTROAMPHETAMINE/AMPHETAMINE"}).code,
+            0);
 }
 
 TEST(InteractionsCommand, UnknownNameIsReportedInCapitals) {
   const CommandRun run = Interactions({"xyzall", "Frobnil"});
   EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.err,
-            "XYZALL is not in the tables; did you mean XYZAL?\nFROBNIL is not in the tables\n");
-  EXPECT_EQ(run.out, "");
+  const std::string reported =
+      "XYZALL is not in the tables; did you mean XYZAL?\nFROBNIL is not in the tables\n";
+  EXPECT_EQ(run.err, reported);
+  EXPECT_EQ(run.out, reported + "\nLess than two medications entered...\n") << "on stdout too";
+
+  // Known names are still checked, the unknown one named beneath them.
+  const CommandRun some = Interactions({"warfarin", "frobnil", "cipro"});
+  EXPECT_EQ(some.code, 1);
+  EXPECT_TRUE(some.out.starts_with("WARFARIN (AN ORAL ANTICOAGULANT)\nCIPRO (A QUINOLONE)\n"
+                                   "FROBNIL is not in the tables\n\n"))
+      << some.out;
+
+  // JSON even when no name is known.
+  const CommandRun json = Interactions({"xyzall"}, true);
+  EXPECT_EQ(json.code, 1);
+  const nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["medications"], nlohmann::json::array());
+  EXPECT_EQ(doc["not_in_tables"][0]["name"], "XYZALL");
+  EXPECT_EQ(doc["not_in_tables"][0]["did_you_mean"], "XYZAL");
+  EXPECT_EQ(doc["interactions"], nlohmann::json::array());
 }
 
 TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
-  const std::string hepatotoxicity =
-      "   Severe hepatotoxicity with acetaminophen in chronic alcoholics\n";
+  const std::string note =
+      "Only these tables were checked; consult a current reference for new drugs.\n";
   struct Case {
     std::vector<std::string> names;
     std::string out;
   };
   const Case cases[] = {
+      // Stored under both drugs: one finding.
       {{"tylenol", "BEER"},
        "TYLENOL (ACETAMINOPHEN)\nBEER (ALCOHOL)\n\n"
-       "ACETAMINOPHEN (TYLENOL) and ALCOHOL (BEER):\n" +
-           hepatotoxicity + "ALCOHOL (BEER) and ACETAMINOPHEN (TYLENOL):\n" + hepatotoxicity},
+       "ACETAMINOPHEN (TYLENOL) and ALCOHOL (BEER):\n"
+       "   MAJOR: Severe hepatotoxicity with acetaminophen in chronic alcoholics\n"
+       "   -> At most 2 g acetaminophen a day in heavy drinkers\n" + note},
       {{"PROPRANOLOL", "INSULIN"},
        "PROPRANOLOL (A BETA-BLOCKER)\nINSULIN\n\n"
        "A BETA-BLOCKER (PROPRANOLOL) and INSULIN:\n"
-       "   Inhibition of symptoms (and blunted recovery) of hypoglycemia\n"},
+       "   MODERATE: Inhibition of symptoms (and blunted recovery) of hypoglycemia\n"
+       "   -> Warn that sweating may be the only sign; check glucose more often\n" + note},
+      // A mechanism rule and an older entry on one pair: one finding, the
+      // other fact beneath.
       {{"POTASSIUM", "POTASSIUM"},
        "POTASSIUM\nPOTASSIUM\n\n"
        "POTASSIUM and POTASSIUM:\n   MODERATE: hyperkalemia possible; check potassium\n"
        "   -> Check K+ and creatinine within 1-2 weeks and after dose changes\n"
-       "POTASSIUM and POTASSIUM:\n   Caution: risk of hyperkalemia with concurrent use\n"
-       "POTASSIUM and POTASSIUM:\n   Caution: risk of hyperkalemia with concurrent use\n"},
+       "   MODERATE: Caution: risk of hyperkalemia with concurrent use\n" + note},
+      // A line too long for the window goes on, indented, on the next.
       {{"CYTOXAN", "ANECTINE"},
        "CYTOXAN (AN ALKYLATING AGENT)\nANECTINE (A NEUROMUSCULAR BLOCKING AGENT)\n\n"
        "AN ALKYLATING AGENT (CYTOXAN) and A NEUROMUSCULAR BLOCKING AGENT:\n"
-       "   Increased neuromuscular blockade; support ventilation until recovery\n"},
+       "   MODERATE: Increased neuromuscular blockade; support ventilation until\n"
+       "     recovery\n"
+       "   -> Tell the anesthetist: expect a longer apnea\n" + note},
       {{"CYTOXAN", "PAVULON"},
        "CYTOXAN (AN ALKYLATING AGENT)\nPAVULON (A NEUROMUSCULAR BLOCKING AGENT)\n\n"
-       "No interactions noted...\n"
-       "Only these tables were checked; consult a current reference for new drugs.\n"},
+       "No interactions noted...\n" + note},
       {{"TYLENOL"}, "TYLENOL (ACETAMINOPHEN)\n\nLess than two medications entered...\n"},
       // Arrows and beta as Unicode.
       {{"PROPRANOLOL", "THEOPHYLLINE"},
        "PROPRANOLOL (A BETA-BLOCKER)\nTHEOPHYLLINE (A THEOPHYLLINE)\n\n"
        "A BETA-BLOCKER (PROPRANOLOL) and A THEOPHYLLINE (THEOPHYLLINE):\n"
-       "   Avoid \xCE\xB2-blocker use in asthmatics\n"},
+       "   MAJOR: Avoid \xCE\xB2-blocker use in asthmatics\n"
+       "   -> Avoid nonselective blockers in asthma; cardioselective with care\n" + note},
   };
   for (const Case& c : cases) {
     const CommandRun run = Interactions(c.names);
@@ -107,9 +133,9 @@ TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
     EXPECT_EQ(run.err, "") << c.names.front();
   }
 
-  // ZESTERETIC and MOTRIN: the three-drug kidney rule (the combination
-  // holds two of its drugs), then the older ACE inhibitor entry and the
-  // NSAID entry for thiazides.
+  // ZESTERETIC and MOTRIN: one finding, the three-drug kidney rule first
+  // (the combination holds two of its drugs), then the older ACE inhibitor
+  // entry and the NSAID entry for thiazides beneath it.
   const CommandRun zesteretic = Interactions({"ZESTERETIC", "MOTRIN"});
   std::istringstream lines(zesteretic.out);
   std::vector<std::string> headers;
@@ -117,16 +143,28 @@ TEST(InteractionsCommand, ListsNamesThenInteractionLines) {
     if (line.ends_with(":")) headers.push_back(line);
   }
   EXPECT_EQ(headers, (std::vector<std::string>{
-                         "ACE INHIBITOR/THIAZIDE (ZESTERETIC) and AN NSAID (MOTRIN):",
-                         "ACE INHIBITOR/THIAZIDE (ZESTERETIC) and AN NSAID (MOTRIN):",
-                         "AN NSAID (MOTRIN) and ACE INHIBITOR/THIAZIDE (ZESTERETIC):"}));
-  EXPECT_NE(zesteretic.out.find("   MAJOR: triple whammy: acute kidney injury risk\n"),
+                         "ACE INHIBITOR/THIAZIDE (ZESTERETIC) and AN NSAID (MOTRIN):"}));
+  EXPECT_NE(zesteretic.out.find("(MOTRIN):\n   MAJOR: triple whammy: acute kidney injury risk\n"),
             std::string::npos);
 }
 
+// The lines of the finding under `header` in the command's output, joined
+// as one text: a line that goes on from the one before joins it with a
+// blank.
+std::string FindingText(const std::string& out, const std::string& header) {
+  const std::size_t at = out.find(header + "\n");
+  if (at == std::string::npos) return "";
+  std::istringstream lines(out.substr(at + header.size() + 1));
+  std::string text;
+  for (std::string line; std::getline(lines, line) && line.starts_with("   ");) {
+    text += line.starts_with("     ") ? " " + line.substr(5) : "\n" + line.substr(3);
+  }
+  return text;
+}
+
 // The clinical review: for each change a pair as typed, the names it is
-// recognised as, and the interaction it must give (header, then effect),
-// or an effect it must no longer give.
+// recognised as, and the interaction it must give (the finding's header,
+// then one of its facts), or an effect it must no longer give.
 TEST(InteractionsCommand, ClinicalReviewCases) {
   const std::string up = "\xE2\x86\x91";  // the arrows as printed
   const std::string down = "\xE2\x86\x93";
@@ -155,10 +193,10 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
       {"ARALEN", "AMIODARONE", "CHLOROQUINE", "AMIODARONE", "CHLOROQUINE (ARALEN) and AMIODARONE:",
        qt},
       {"PLAQUENIL", "LANOXIN", "HYDROXYCHLOROQUINE", "A DIGITALIS GLYCOSIDE",
-       "A DIGITALIS GLYCOSIDE (LANOXIN) and HYDROXYCHLOROQUINE (PLAQUENIL):",
+       "HYDROXYCHLOROQUINE (PLAQUENIL) and A DIGITALIS GLYCOSIDE (LANOXIN):",
        "May " + up + " digoxin levels; watch for toxicity, check levels"},
       {"QUININE", "COUMADIN", "QUININE", "AN ORAL ANTICOAGULANT",
-       "AN ORAL ANTICOAGULANT (COUMADIN) and QUININE:",
+       "QUININE and AN ORAL ANTICOAGULANT (COUMADIN):",
        "May increase anticoagulation, INR. Follow INR closely."},
       {"IRON", "CIPRO", "ORAL IRON", "A QUINOLONE", "ORAL IRON (IRON) and A QUINOLONE (CIPRO):",
        quinolone},
@@ -174,10 +212,10 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
       {"DIPYRIDAMOLE", "THEOPHYLLINE", "DIPYRIDAMOLE", "A THEOPHYLLINE",
        "DIPYRIDAMOLE and A THEOPHYLLINE (THEOPHYLLINE):",
        "Methylxanthines block dipyridamole: hold them before stress imaging"},
-      {"NIACIN", "MEVACOR", "NIACIN", "LOVASTATIN", "LOVASTATIN (MEVACOR) and NIACIN:",
+      {"NIACIN", "MEVACOR", "NIACIN", "LOVASTATIN", "NIACIN and LOVASTATIN (MEVACOR):",
        "Risk of myopathy and rhabdomyolysis; avoid or monitor CK"},
       {"OMEPRAZOLE", "METHOTREXATE", "A PROTON PUMP INHIBITOR", "METHOTREXATE",
-       "METHOTREXATE and A PROTON PUMP INHIBITOR:",
+       "A PROTON PUMP INHIBITOR and METHOTREXATE:",
        "PPIs may " + up + " high-dose methotrexate levels; consider a pause"},
       {"VITAMIN A", "MINOCIN", "VITAMIN A", "A TETRACYCLINE",
        "VITAMIN A and A TETRACYCLINE (MINOCIN):",
@@ -200,24 +238,24 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
        "DEXTROMETHORPHAN (DELSYM) and AN MAO INHIBITOR (NARDIL):",
        "Serotonin syndrome, psychosis, deaths reported; do not combine"},
       {"SPORANOX", "MEVACOR", "ITRACONAZOLE", "LOVASTATIN",
-       "LOVASTATIN (MEVACOR) and ITRACONAZOLE (SPORANOX):", rhabdomyolysis},
+       "ITRACONAZOLE (SPORANOX) and LOVASTATIN (MEVACOR):", rhabdomyolysis},
       {"PEPTO-BISMOL", "DOXYCYCLINE", "A SALICYLATE", "DOXYCYCLINE",
        "A SALICYLATE (PEPTO-BISMOL) and DOXYCYCLINE:", gut},
       {"NICORETTE", "THEOPHYLLINE", "NICOTINE", "A THEOPHYLLINE",
-       "A THEOPHYLLINE (THEOPHYLLINE) and NICOTINE (NICORETTE):",
+       "NICOTINE (NICORETTE) and A THEOPHYLLINE (THEOPHYLLINE):",
        "Smoke, not nicotine, speeds clearance: levels rise when smoking stops"},
       {"TOBACCO", "ORTHO-NOVUM", "TOBACCO", "AN ORAL CONTRACEPTIVE",
-       "AN ORAL CONTRACEPTIVE (ORTHO-NOVUM) and TOBACCO:",
+       "TOBACCO and AN ORAL CONTRACEPTIVE (ORTHO-NOVUM):",
        "Smokers over 35: heart attack, stroke risk; use a non-estrogen method"},
       // High-risk pairs of drugs the dictionary knew.
       {"XANAX", "HYDROCODONE", "A BENZODIAZEPINE", "A NARCOTIC",
-       "A NARCOTIC (HYDROCODONE) and A BENZODIAZEPINE (XANAX):", respiratory},
+       "A BENZODIAZEPINE (XANAX) and A NARCOTIC (HYDROCODONE):", respiratory},
       {"PHENOBARBITAL", "MORPHINE", "A BARBITURATE", "A NARCOTIC",
        "A BARBITURATE (PHENOBARBITAL) and A NARCOTIC (MORPHINE):", respiratory},
       {"OXYCONTIN", "BEER", "A NARCOTIC", "ALCOHOL", "A NARCOTIC (OXYCONTIN) and ALCOHOL (BEER):",
        respiratory},
       {"ATIVAN", "WINE", "A BENZODIAZEPINE", "ALCOHOL",
-       "ALCOHOL (WINE) and A BENZODIAZEPINE (ATIVAN):",
+       "A BENZODIAZEPINE (ATIVAN) and ALCOHOL (WINE):",
        "Additive CNS and respiratory depression, can be fatal; avoid alcohol"},
       {"METHOTREXATE", "BACTRIM", "METHOTREXATE", "TRIMETHOPRIM/SULFA",
        "METHOTREXATE and TRIMETHOPRIM/SULFA (BACTRIM):",
@@ -259,12 +297,12 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
       {"MEVACOR", "CARDIZEM CD", "LOVASTATIN", "A CA+ CHANNEL BLOCKER",
        "LOVASTATIN (MEVACOR) and A CA+ CHANNEL BLOCKER (CARDIZEM CD):",
        "Myopathy risk: no more than 20 mg lovastatin a day"},
-      {"CIPRO", "TUMS", "A QUINOLONE", "AN ANTACID", "AN ANTACID (TUMS) and A QUINOLONE (CIPRO):",
+      {"CIPRO", "TUMS", "A QUINOLONE", "AN ANTACID", "A QUINOLONE (CIPRO) and AN ANTACID (TUMS):",
        quinolone},
       {"SYNTHROID", "CALTRATE", "LEVOTHYROXINE", "AN ANTACID",
-       "AN ANTACID (CALTRATE) and LEVOTHYROXINE (SYNTHROID):", thyroxine},
+       "LEVOTHYROXINE (SYNTHROID) and AN ANTACID (CALTRATE):", thyroxine},
       {"SYNTHROID", "FEOSOL", "LEVOTHYROXINE", "ORAL IRON",
-       "ORAL IRON (FEOSOL) and LEVOTHYROXINE (SYNTHROID):", thyroxine},
+       "LEVOTHYROXINE (SYNTHROID) and ORAL IRON (FEOSOL):", thyroxine},
       {"MOTRIN", "MIDAMOR", "AN NSAID", "AMILORIDE", "AN NSAID (MOTRIN) and AMILORIDE (MIDAMOR):",
        "Risk of renal failure and hyperkalemia; monitor creatinine, K+"},
       {"PREDNISONE", "NAPROSYN", "A CORTICOSTEROID", "AN NSAID",
@@ -278,7 +316,7 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
        "AN ORAL ANTICOAGULANT (WARFARIN) and A PENICILLIN (NAFCILLIN):",
        "May decrease anticoagulation, INR. Follow INR closely.", antibiotic_inr},
       {"NARDIL", "PROZAC", "AN MAO INHIBITOR", "FLUOXETINE",
-       "FLUOXETINE (PROZAC) and AN MAO INHIBITOR (NARDIL):",
+       "AN MAO INHIBITOR (NARDIL) and FLUOXETINE (PROZAC):",
        "Fatal serotonin syndrome possible; stop fluoxetine 5 weeks before MAOI"},
       {"BEER", "CEFOTETAN", "ALCOHOL", "A CEPHALOSPORIN",
        "ALCOHOL (BEER) and A CEPHALOSPORIN (CEFOTETAN):",
@@ -301,18 +339,18 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
        "AN MAO-B INHIBITOR (AZILECT) and A NARCOTIC (DEMEROL):",
        "Meperidine, tramadol, methadone contraindicated: serotonin syndrome"},
       {"SELEGILINE", "PROZAC", "AN MAO-B INHIBITOR", "FLUOXETINE",
-       "FLUOXETINE (PROZAC) and AN MAO-B INHIBITOR (SELEGILINE):",
+       "AN MAO-B INHIBITOR (SELEGILINE) and FLUOXETINE (PROZAC):",
        "Serotonin syndrome: stop fluoxetine 5 weeks before an MAO-B inhibitor"},
       {"SPIRONOLACTONE", "LISINOPRIL", "SPIRONOLACTONE", "AN ACE INHIBITOR",
-       "AN ACE INHIBITOR (LISINOPRIL) and SPIRONOLACTONE:",
+       "SPIRONOLACTONE and AN ACE INHIBITOR (LISINOPRIL):",
        "Caution: risk of hyperkalemia with concurrent use"},
       {"TYLENOL WITH CODEINE", "VALIUM", "ACETAMINOPHEN/NARCOTIC", "A BENZODIAZEPINE",
        "ACETAMINOPHEN/NARCOTIC (TYLENOL) and A BENZODIAZEPINE (VALIUM):", respiratory},
       {"VICODIN", "BEER", "ACETAMINOPHEN/NARCOTIC", "ALCOHOL",
-       "ALCOHOL (BEER) and ACETAMINOPHEN/NARCOTIC (VICODIN):",
+       "ACETAMINOPHEN/NARCOTIC (VICODIN) and ALCOHOL (BEER):",
        "Severe hepatotoxicity with acetaminophen in chronic alcoholics"},
       {"AMLODIPINE", "SANDIMMUNE", "A CA+ CHANNEL BLOCKER", "CYCLOSPORINE",
-       "CYCLOSPORINE (SANDIMMUNE) and A CA+ CHANNEL BLOCKER (AMLODIPINE):",
+       "A CA+ CHANNEL BLOCKER (AMLODIPINE) and CYCLOSPORINE (SANDIMMUNE):",
        up + " cyclosporine levels: nephrotoxicity; monitor levels"},
   };
   auto label = [](const std::string& typed, const std::string& canonical) {
@@ -324,7 +362,7 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
     ASSERT_EQ(run.code, 0) << pair << ": " << run.err;
     EXPECT_TRUE(run.out.starts_with(label(c.a, c.canonical_a) + label(c.b, c.canonical_b)))
         << pair << ":\n" << run.out;
-    EXPECT_NE(run.out.find(c.header + "\n   " + c.effect + "\n"), std::string::npos)
+    EXPECT_NE(FindingText(run.out, c.header).find(c.effect), std::string::npos)
         << pair << ":\n" << run.out;
     if (!c.absent.empty()) {
       EXPECT_EQ(run.out.find(c.absent), std::string::npos) << pair;
@@ -345,10 +383,11 @@ TEST(InteractionsCommand, JsonGivesNamesAndInteractions) {
         {{"name", "TYLENOL"}, {"canonical", "ACETAMINOPHEN"}}}},
       {"interactions",
        {{{"header", "A BETA-BLOCKER (PROPRANOLOL) and A THEOPHYLLINE (THEOPHYLLINE):"},
-         {"effect", "Avoid \xCE\xB2-blocker use in asthmatics"},
-         {"severity", "not rated"},
-         {"management", ""},
-         {"source", "older tables, sources in the F5 bibliography (reviewed 2026-12)"}}}},
+         {"severity", "major"},
+         {"effect", "MAJOR: Avoid \xCE\xB2-blocker use in asthmatics"},
+         {"management", "Avoid nonselective blockers in asthma; cardioselective with care"},
+         {"source", "older tables, sources in the F5 bibliography (reviewed 2026-12)"},
+         {"also", nlohmann::json::array()}}}},
   };
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
 

@@ -22,26 +22,32 @@
 namespace clinavex {
 namespace {
 
-// The rated findings for names as typed.
+// The findings for names as typed, every one of them rated.
 std::vector<Finding> Rated(const std::vector<std::string>& typed) {
-  std::vector<NameString> names;
-  std::vector<NameString> canonicals;
+  std::vector<Medication> medications;
   for (const std::string& name : typed) {
-    const auto resolved = ResolveDrugName(name);
+    auto resolved = ResolveDrugName(name);
     EXPECT_TRUE(resolved.has_value()) << name;
     if (!resolved) continue;
-    names.emplace_back(UpperCase(name));
-    canonicals.emplace_back(resolved->canonical);
+    medications.push_back({UpperCase(name), std::move(*resolved)});
   }
-  std::vector<Finding> findings = FindInteractions(names, canonicals);
-  std::erase_if(findings, [](const Finding& f) { return !f.rated; });
-  return findings;
+  return FindInteractions(medications);
 }
 
 std::string Shown(const std::vector<Finding>& findings) {
   std::string text;
-  for (const Finding& f : findings) text += f.header + " " + f.effect + "\n";
+  for (const Finding& f : findings) {
+    text += f.header;
+    for (const Fact& fact : f.facts) text += " " + fact.effect;
+    text += "\n";
+  }
   return text.empty() ? "(none)" : text;
+}
+
+// True when a fact of the finding tells `part`.
+bool Tells(const Finding& finding, std::string_view part) {
+  return std::any_of(finding.facts.begin(), finding.facts.end(),
+                     [&](const Fact& f) { return f.message.find(part) != std::string_view::npos; });
 }
 
 struct MechanismCase {
@@ -60,16 +66,21 @@ TEST_P(Mechanism, FlagsThePairWithItsSeverityFirst) {
   const MechanismCase& c = GetParam();
   const std::vector<Finding> findings = Rated(c.names);
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings.front().severity, c.severity) << Shown(findings);
-  EXPECT_NE(findings.front().message.find(c.message_part), std::string_view::npos)
-      << Shown(findings);
+  EXPECT_EQ(findings.front().top().severity, c.severity) << Shown(findings);
+  EXPECT_TRUE(Tells(findings.front(), c.message_part)) << Shown(findings);
   EXPECT_TRUE(std::is_sorted(findings.begin(), findings.end(),
                              [](const Finding& a, const Finding& b) {
-                               return a.severity < b.severity;
+                               return a.top().severity < b.top().severity;
                              }))
       << "most severe first";
   for (const Finding& f : findings) {
-    EXPECT_TRUE(f.effect.starts_with(std::string(SeverityWord(f.severity)) + ": ")) << f.effect;
+    for (const Fact& fact : f.facts) {
+      EXPECT_TRUE(fact.effect.starts_with(std::string(SeverityWord(fact.severity)) + ": "))
+          << fact.effect;
+    }
+    EXPECT_TRUE(std::is_sorted(f.facts.begin(), f.facts.end(),
+                               [](const Fact& a, const Fact& b) { return a.severity < b.severity; }))
+        << f.header;
   }
 }
 
@@ -200,17 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MechanismRules, RifabutinIsNoStrongInducer) {
   EXPECT_EQ(Shown(Rated({"paxlovid", "rifabutin"})), "(none)");
   EXPECT_EQ(Shown(Rated({"apixaban", "rifabutin"})), "(none)");
-  EXPECT_EQ(Rated({"paxlovid", "rifampin"}).front().severity, kCI);
+  EXPECT_EQ(Rated({"paxlovid", "rifampin"}).front().top().severity, kCI);
 }
 
 // The mended messages.
 TEST(MechanismRules, AspirinWithIbuprofenTellsOfTheBlockedAntiplateletEffect) {
   const std::vector<Finding> findings = Rated({"aspirin", "ibuprofen"});
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings.front().effect,
+  EXPECT_EQ(findings.front().top().effect,
             "MODERATE: ibuprofen taken first blocks aspirin's antiplatelet effect");
-  EXPECT_NE(findings.front().source.find("FDA"), std::string_view::npos);
-  EXPECT_NE(findings.front().source.find("2006"), std::string_view::npos);
+  EXPECT_NE(findings.front().top().source.find("FDA"), std::string_view::npos);
+  EXPECT_NE(findings.front().top().source.find("2006"), std::string_view::npos);
 
   std::ostringstream out, err;
   RunInteractionsCommand({"aspirin", "ibuprofen"}, false, out, err);

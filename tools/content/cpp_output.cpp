@@ -1,6 +1,7 @@
 // Writing generated C++ sources.
 #include "tools/content/cpp_output.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,14 @@ std::string CppString(std::string_view text) {
     }
   }
   return literal + "\"";
+}
+
+std::string CppNumber(double value) {
+  char digits[64];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  std::string text(digits, error == std::errc() ? end : digits);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
 }
 
 std::string GeneratedNotice(std::string_view what, std::string_view content_folder) {
@@ -71,6 +80,16 @@ int Finish(const Diagnostics& diagnostics, const std::string& path, const std::s
     return 1;
   }
   return 0;
+}
+
+int GeneratorMain(int argc, char** argv,
+                  const std::function<std::string(const std::vector<std::string>& inputs,
+                                                  Diagnostics& diagnostics)>& generate) {
+  const std::optional<GeneratorArguments> arguments = ParseGeneratorArguments(argc, argv);
+  if (!arguments) return 2;
+  Diagnostics diagnostics;
+  const std::string source = generate(arguments->inputs, diagnostics);
+  return Finish(diagnostics, arguments->output, source);
 }
 
 }  // namespace clinavex::content

@@ -3,6 +3,7 @@
 // the output written only when the content had no fault.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace clinavex::content {
 
 // `text` as a C++ string literal, quotes included (UTF-8 kept as it is).
 std::string CppString(std::string_view text);
+
+// `value` as a C++ literal of type double, in the fewest digits that give
+// the same value back ("0.07", "30.5", "500.0").
+std::string CppNumber(double value);
 
 // The comment that opens a generated source: what it holds, from which
 // content, and that the content files are the ones to edit.
@@ -30,5 +35,25 @@ std::optional<GeneratorArguments> ParseGeneratorArguments(int argc, char** argv)
 // `text` to `path` (through a temporary file renamed over it, so a build
 // never sees half a file) and returns 0, or 1 when it cannot be written.
 int Finish(const Diagnostics& diagnostics, const std::string& path, const std::string& text);
+
+// A generator's whole run, for its main(): the command line read, the
+// inputs handed to `generate` (which reports each fault it finds and
+// returns the source), and the source written only when there was none.
+// Returns main's exit code.
+int GeneratorMain(int argc, char** argv,
+                  const std::function<std::string(const std::vector<std::string>& inputs,
+                                                  Diagnostics& diagnostics)>& generate);
+
+// GeneratorMain for a generator class: `Generator(diagnostics)`, its
+// `Read(path)` for each input in turn, then its `Source()`.
+template <class Generator>
+int GeneratorMainOf(int argc, char** argv) {
+  return GeneratorMain(argc, argv,
+                       [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
+                         Generator generator(diagnostics);
+                         for (const std::string& input : inputs) generator.Read(input);
+                         return generator.Source();
+                       });
+}
 
 }  // namespace clinavex::content

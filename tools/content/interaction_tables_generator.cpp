@@ -345,11 +345,10 @@ class Generator {
 
 int main(int argc, char** argv) {
   using namespace clinavex::content;
-  const auto arguments = ParseGeneratorArguments(argc, argv);
-  if (!arguments) return 2;
-  Diagnostics diagnostics;
-  Generator generator(diagnostics);
-  for (const std::string& input : arguments->inputs) generator.Read(input);
-  generator.CheckReferences();
-  return Finish(diagnostics, arguments->output, generator.Source());
+  return GeneratorMain(argc, argv, [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
+    Generator generator(diagnostics);
+    for (const std::string& input : inputs) generator.Read(input);
+    generator.CheckReferences();
+    return generator.Source();
+  });
 }

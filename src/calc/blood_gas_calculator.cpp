@@ -1,0 +1,67 @@
+// Formulas > "Blood gas" and `clinavex calc blood-gas`: the primary
+// acid-base disorder, its expected compensation and a second disorder;
+// the form first marks the point on the acid-base chart.
+#include "base/context_keys.h"
+#include "calc/bedside_boxes.h"
+#include "calc/blood_chemistry.h"
+#include "calc/calculator.h"
+
+namespace clinavex {
+namespace {
+
+using enum FieldKind;
+constexpr ColourPair N = NormalColour;
+
+enum class Field { kPh, kPaCO2, kHco3 };
+
+constexpr FormField kFields[] = {
+    {"ph", "arterial pH", "", Quantity::kNone, {kReal, 4, 6.5, 8.0}, 37, 6,
+     {{{3, 6, N, "pH:                            "}}}},
+    {"paco2", "arterial pCO2", "mm Hg", Quantity::kNone, {kInteger, 3, 5, 200}, 37, 8,
+     {{{3, 8, N, "pCO2 (mm Hg):                  "}}}},
+    {"hco3", "serum bicarbonate (left out: from pH and pCO2)", "mEq/L", Quantity::kNone,
+     {kReal, 4, 0, 80}, 37, 10, {{{3, 10, N, "HCO3 (mEq/L, Enter: calculate): "}}}, true},
+};
+static_assert(KeyAt(kFields, Field::kHco3) == "hco3");
+
+constexpr PromptPiece kHeading[] = {{3, 3, N, "  Arterial blood gas"}};
+constexpr EntryWindowLook kWindows[] = {
+    {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
+
+CalculatorResult Compute(const Answers& a, const UnitChoice&) {
+  const double ph = a.Number(Field::kPh);
+  const double paco2 = a.Number(Field::kPaCO2);
+  const BloodGasReading r = ReadBloodGas(ph, paco2, a.Number(Field::kHco3));
+  JsonFields expected = nullptr;
+  using enum AcidBaseDisorder;
+  if (r.primary == kMetabolicAcidosis || r.primary == kMetabolicAlkalosis) {
+    expected = {{"paco2_low", r.expected_low}, {"paco2_high", r.expected_high}};
+  } else if (r.primary != kNone) {
+    expected = {{"hco3_acute", r.expected_low}, {"hco3_chronic", r.expected_high}};
+  }
+  return {.boxes = {BloodGasBox(ph, paco2, r)},
+          .json = {{"primary", DisorderName(r.primary)},
+                   {"expected", expected},
+                   {"mixed", SecondDisorderName(r)},
+                   {"hco3", r.hco3},
+                   {"hco3_calculated", r.hco3_calculated},
+                   {"hco3_disagrees", r.hco3_disagrees}},
+          .acid_base_point = std::make_pair(ph, paco2)};
+}
+
+}  // namespace
+
+extern const Calculator kBloodGasCalculator{
+    .name = "blood-gas",
+    .summary = "primary acid-base disorder, expected compensation and a second disorder",
+    .example = "ph=7.25 paco2=25",
+    .fields = kFields,
+    .windows = kWindows,
+    .compute = Compute,
+    .item = key::kBloodGas,
+    .context = key::kBloodGas,
+    .help = key::kBloodGas,
+    .bibliography = key::kBloodGas,
+};
+
+}  // namespace clinavex

@@ -1,0 +1,195 @@
+// Every calculator's declaration against the places it must reach: `calc
+// NAME` and its --help, the F1 help, F4 more-information and F5
+// bibliography screens of its contexts, its menu item, the manual page and the bash completion; and its
+// fields' declared quantities against their units and prompts, so that a
+// field in a unit that converts cannot be left without its quantity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "aids/bibliography.h"
+#include "aids/help_screens.h"
+#include "calc/calc_command.h"
+#include "calc/calculator.h"
+#include "shell/feature_seams.h"
+#include "shell/menu_table.h"
+#include "topics/more_info_screens.h"
+
+namespace clinavex {
+namespace {
+
+bool HasHelp(std::string_view kind, std::string_view context) {
+  return std::any_of(HelpScreens().begin(), HelpScreens().end(), [&](const HelpScreen& screen) {
+    return screen.kind == kind && screen.contexts.Answers(context);
+  });
+}
+
+bool HasMoreInformation(std::string_view context) {
+  return std::any_of(MoreInfoRows().begin(), MoreInfoRows().end(), [&](const MoreInfoRow& row) {
+    return row.contexts.Answers(context) && row.pages.Holds(1);
+  });
+}
+
+bool HasBibliography(std::string_view context) {
+  return std::any_of(Bibliographies().begin(), Bibliographies().end(),
+                     [&](const Bibliography& entry) { return entry.contexts.Answers(context); });
+}
+
+std::string SourceFile(const std::string& path) {
+  std::ifstream in(std::string(std::getenv("CLINAVEX_SOURCE_DIR")) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Whether `name` stands as a word of one of the lines of `text` that
+// begin with `start`.
+bool NamedInLine(const std::string& text, std::string_view start, std::string_view name) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(start)) continue;
+    std::istringstream words(line.substr(start.size()));
+    for (std::string word; words >> word;) {
+      word.erase(0, word.find_first_not_of("\"'"));
+      word.erase(word.find_last_not_of("\"',") + 1);
+      // The manual writes a hyphen as "\-".
+      for (std::size_t at; (at = word.find("\\-")) != std::string::npos;) word.erase(at, 1);
+      if (word == name) return true;
+    }
+  }
+  return false;
+}
+
+class EachCalculator : public ::testing::TestWithParam<const Calculator*> {
+ protected:
+  // The program's seams, as at its start (the aminophylline's interactions).
+  void SetUp() override { InstallFeatureSeams(); }
+};
+
+std::string Named(const ::testing::TestParamInfo<const Calculator*>& info) {
+  std::string name(info.param->name);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+TEST_P(EachCalculator, IsReachedByItsNameWithHelpAndItsExample) {
+  const Calculator& c = *GetParam();
+  EXPECT_EQ(CalculatorNamed(c.name), &c);
+  ASSERT_NE(c.compute, nullptr);
+  std::ostringstream help, err;
+  ASSERT_EQ(RunCalcHelp(std::string(c.name), help, err), 0) << err.str();
+  EXPECT_EQ(help.str().rfind("clinavex calc " + std::string(c.name) + ": ", 0), 0u) << help.str();
+  std::istringstream example{std::string(c.example)};
+  std::vector<std::string> words;
+  for (std::string word; example >> word;) words.push_back(word);
+  std::ostringstream out, run_err;
+  // 1 is a risk table not found beside this test; 2 would be a refused answer.
+  EXPECT_NE(RunCalcCommand(std::string(c.name), words, false, out, run_err), 2) << run_err.str();
+}
+
+TEST_P(EachCalculator, HasItsHelpMoreInformationBibliographyAndMenuItem) {
+  const Calculator& c = *GetParam();
+  EXPECT_TRUE(HasHelp("Info", c.help)) << "F1 in the form: " << c.help;
+  EXPECT_TRUE(HasHelp("Info", c.context)) << "F1 in the form: " << c.context;
+  for (const EntryWindowLook& window : c.windows) {
+    const std::string_view context = window.context.empty() ? c.context : window.context;
+    EXPECT_TRUE(HasHelp("Info", context)) << context;
+    // A footer that offers F4 keeps its word.
+    if (window.footer == kQuitMoreInfoFooter) {
+      EXPECT_TRUE(HasMoreInformation(context)) << "F4 in the window of " << context;
+    }
+  }
+  // A calculator without a bibliography says so, and truly has none.
+  if (c.bibliography.empty()) {
+    EXPECT_FALSE(HasBibliography(c.context)) << "declare its bibliography: " << c.context;
+  } else {
+    EXPECT_TRUE(HasBibliography(c.bibliography)) << "F5: " << c.bibliography;
+    EXPECT_TRUE(HasBibliography(c.context)) << "F5 in the form: " << c.context;
+  }
+  if (!c.item.empty()) {
+    EXPECT_EQ(CalculatorOfItem(c.item), &c);
+    EXPECT_TRUE(HasHelp("Keys", c.item)) << "F1 on the menu item: " << c.item;
+    // The menus hold the item, and its F5 there agrees with the form's.
+    const MenuItem* item = nullptr;
+    for (const Menu& menu : MenuTable) {
+      if (const MenuItem* found = FindMenuItem(menu.title, c.item)) item = found;
+    }
+    ASSERT_NE(item, nullptr) << "no menu has " << c.item;
+    EXPECT_NE(item->run, nullptr);
+    EXPECT_EQ(item->bibliography, !c.bibliography.empty()) << c.item;
+  }
+}
+
+TEST_P(EachCalculator, IsInTheManualAndTheCompletion) {
+  const std::string name(GetParam()->name);
+  EXPECT_TRUE(NamedInLine(SourceFile("doc/clinavex.1"), ".B", name)) << name;
+  EXPECT_TRUE(NamedInLine(SourceFile("doc/clinavex.bash-completion"), "  local calculators=", name))
+      << name;
+}
+
+TEST_P(EachCalculator, FieldsDeclareTheQuantitiesTheirUnitsAndPromptsName) {
+  const Calculator& c = *GetParam();
+  ASSERT_FALSE(c.fields.empty());
+  std::set<std::string_view> keys;
+  for (const FormField& field : c.fields) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::string(field.key));
+    EXPECT_TRUE(keys.insert(field.key).second) << "a key given twice";
+    for (const QuantityFacts& facts : QuantityTable()) {
+      const auto named = UnitNamed(facts.quantity, field.units);
+      if (!named || named->name != facts.units.front().name) continue;
+      // "mg/dl" is creatinine's, cholesterol's, glucose's or BUN's unit: the
+      // field must say which, or it would not convert.
+      EXPECT_NE(field.quantity, Quantity::kNone) << "units " << field.units << " convert";
+    }
+    if (field.quantity != Quantity::kNone) {
+      const Unit own = UnitsOf(field.quantity).front();
+      const auto named = UnitNamed(field.quantity, field.units);
+      EXPECT_TRUE(named && named->name == own.name) << field.units << " is not " << own.name;
+    }
+    for (const PromptPiece& piece : field.prompt) {
+      const auto mark = UnitMark(piece.text);
+      if (!mark) continue;
+      ASSERT_NE(field.quantity, Quantity::kNone) << "a unit mark without a quantity";
+      const auto named = UnitNamed(field.quantity, *mark);
+      EXPECT_TRUE(named && named->name == UnitsOf(field.quantity).front().name)
+          << "the mark {" << *mark << "} is not the calculator's unit";
+    }
+  }
+}
+
+TEST_P(EachCalculator, WindowsAndFollowOnFitItsTables) {
+  const Calculator& c = *GetParam();
+  ASSERT_FALSE(c.windows.empty());
+  EXPECT_EQ(c.windows.front().first_field, 0);
+  for (std::size_t i = 1; i < c.windows.size(); ++i) {
+    EXPECT_GT(c.windows[i].first_field, c.windows[i - 1].first_field);
+  }
+  EXPECT_LT(c.windows.back().first_field, static_cast<int>(c.fields.size()));
+  EXPECT_LT(c.window_again, static_cast<int>(c.windows.size()));
+  if (c.follow_on == nullptr) return;
+  const Calculator* next = CalculatorNamed(c.follow_on->calculator);
+  ASSERT_NE(next, nullptr) << c.follow_on->calculator;
+  for (const HandedAnswer& handed : c.follow_on->answers(Answers(c.fields.size()))) {
+    EXPECT_EQ(FindField(next->fields, handed.key).key, handed.key) << handed.key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(List, EachCalculator, ::testing::ValuesIn(Calculators()), Named);
+
+TEST(CalculatorList, NamesAndItemsAreEachOnce) {
+  std::set<std::string_view> names, items;
+  for (const Calculator* c : Calculators()) {
+    EXPECT_TRUE(names.insert(c->name).second) << c->name;
+    if (!c->item.empty()) {
+      EXPECT_TRUE(items.insert(c->item).second) << c->item;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace clinavex
