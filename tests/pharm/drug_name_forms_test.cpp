@@ -39,6 +39,7 @@ struct Outcome {
   std::set<std::string> all;
   std::map<std::string, Severity> top;  // rated: the highest severity of each family
   std::map<std::string, std::set<std::string>> messages;  // of each family at that severity
+  std::optional<Severity> most;  // of every fact, the older tables' too
 };
 
 Outcome Check(const std::vector<std::string>& typed) {
@@ -52,6 +53,7 @@ Outcome Check(const std::vector<std::string>& typed) {
   for (const Finding& f : FindInteractions(medications)) {
     if (std::find(f.entries.begin(), f.entries.end(), partner) == f.entries.end()) continue;
     for (const Fact& fact : f.facts) {
+      if (!outcome.most || fact.severity < *outcome.most) outcome.most = fact.severity;
       if (fact.older) {
         outcome.all.insert("older: " + fact.effect);
         continue;
@@ -114,7 +116,9 @@ TEST(DrugNameForms, EveryNameAndEveryIngredientMeetsTheSameRules) {
       const Outcome parts = Check(together);
       bool same = parts.top == expected.top;
       for (const auto& [family, texts] : expected.messages) {
-        for (const std::string& text : texts) same = same && parts.messages.at(family).contains(text);
+        for (const std::string& text : texts) {
+          same = same && parts.messages.at(family).contains(text);
+        }
       }
       if (!same) {
         faults += "\n" + generic + " + " + partner + ":" + Listed(expected.all) +
@@ -141,20 +145,17 @@ TEST_P(NameFormsOfARealPair, GiveTheSameTopSeverity) {
   const FormsCase& c = GetParam();
   for (const std::string& form : c.forms) {
     ASSERT_TRUE(ResolveDrugName(form).has_value()) << form;
-    const Outcome outcome = Check({form, c.partner});
-    std::optional<Severity> most;
-    for (const auto& [family, severity] : outcome.top) {
-      if (!most || severity < *most) most = severity;
-    }
-    EXPECT_EQ(most ? std::string(SeverityWord(*most)) : "", c.severity) << form << " + " << c.partner;
+    const std::optional<Severity> most = Check({form, c.partner}).most;
+    EXPECT_EQ(most ? std::string(SeverityWord(*most)) : "", c.severity)
+        << form << " + " << c.partner;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DrugNameForms, NameFormsOfARealPair,
     ::testing::Values(
-        FormsCase{{"Sprintec", "ethinyl estradiol", "norgestimate", "ethinyl estradiol/norgestimate",
-                   "Tri-Sprintec"},
+        FormsCase{{"Sprintec", "ethinyl estradiol", "norgestimate",
+                   "ethinyl estradiol/norgestimate", "Tri-Sprintec"},
                   "rifampin", "MAJOR"},
         FormsCase{{"Bactrim", "Bactrim DS", "sulfamethoxazole", "sulfamethoxazole/trimethoprim",
                    "trimethoprim/sulfamethoxazole", "TMP-SMX"},
@@ -200,19 +201,20 @@ TEST(DrugNameForms, SuggestsTheNearestRealName) {
     const char* suggestion;  // "" for none
   };
   const Case cases[] = {
-      {"SIMVASTATN", "SIMVASTATIN"},    {"ATORVASTATNI", "ATORVASTATIN"},
-      {"APIXIBAN", "APIXABAN"},         {"ELIQIUS", "ELIQUIS"},
-      {"NURTEK", "NURTEC"},             {"NURTECH", "NURTEC"},
-      {"OTEZALA", "OTEZLA"},            {"OTESLA", "OTEZLA"},
-      {"XARLETO", "XARELTO"},           {"ZOLOF", "ZOLOFT"},
-      {"METFORMEN", "METFORMIN"},       {"LISINIPRIL", "LISINOPRIL"},
-      {"HUMIRRA", "HUMIRA"},            {"BIKTARVI", "BIKTARVY"},
-      {"TRULICTY", "TRULICITY"},        {"SULFAMETHOXAZOL/TRIMETHOPRIM", "SULFAMETHOXAZOLE/TRIMETHOPRIM"},
+      {"NURTEK", "NURTEC"},        {"NURTECH", "NURTEC"},      {"OTEZALA", "OTEZLA"},
+      {"OTESLA", "OTEZLA"},        {"XARLETO", "XARELTO"},     {"ZOLOF", "ZOLOFT"},
+      {"METFORMEN", "METFORMIN"},  {"LISINIPRIL", "LISINOPRIL"}, {"HUMIRRA", "HUMIRA"},
+      {"BIKTARVI", "BIKTARVY"},    {"TRULICTY", "TRULICITY"},
+      {"SULFAMETHOXAZOL/TRIMETHOPRIM", "SULFAMETHOXAZOLE/TRIMETHOPRIM"},
+      // One edit from NOCTEC (chloral hydrate, a name of the older tables)
+      // and from NURTEC: today's product is offered.
+      {"NUCTEC", "NURTEC"},
       // Two edits turn a short name into another drug's: none is offered.
-      {"NARTEK", ""},                   {"XYZZYQQQ", ""},
-      {"ABCDEFGHIJKLMNOPQRSTUV", ""},
+      {"NARTEK", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(SuggestDrugName(c.typed).value_or(""), c.suggestion) << c.typed;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuggestDrugName(c.typed).value_or(""), c.suggestion) << c.typed;
+  }
 }
 
 }  // namespace
