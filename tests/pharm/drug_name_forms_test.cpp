@@ -1,6 +1,7 @@
 // One drug, one answer, however it is typed: every name of every product,
 // and the ingredients of a combination typed together, meet the same rules
-// against a panel of drugs that interact with many others; real pairs in
+// against a panel of drugs that interact with many others; a product meets
+// the classes of the older class word it is shown with; real pairs in
 // every name form; the near name offered for a misspelling.
 #include <gtest/gtest.h>
 
@@ -124,6 +125,36 @@ TEST(DrugNameForms, EveryNameAndEveryIngredientMeetsTheSameRules) {
         faults += "\n" + generic + " + " + partner + ":" + Listed(expected.all) +
                   "\n    but its ingredients:" + Listed(parts.all);
       }
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// A product meets the rules of its ingredients' classes only; the class
+// word the older dictionary gives it (A BETA-BLOCKER, A TRICYCLIC
+// ANTIDEPRESSANT) stands for names the products do not hold. So a class
+// that lists such a word lists the products it stands for too, except
+// where a product is not what the class says.
+TEST(DrugNameForms, AProductMeetsTheClassesOfItsOlderClassWord) {
+  const std::set<std::pair<std::string_view, std::string_view>> not_theirs = {
+      // Butalbital is no antiepileptic, nor among the listed inducers.
+      {"BUTALBITAL", "CYP3A4 inducer"},
+      {"BUTALBITAL", "enzyme-inducing antiepileptic"},
+      // Progestin-only pills hold no estrogen.
+      {"NORETHINDRONE", "estrogen-containing contraceptive"},
+      {"DROSPIRENONE", "estrogen-containing contraceptive"},
+      // Calcium carbonate holds neither aluminum nor magnesium.
+      {"CALCIUM CARBONATE", "aluminum or magnesium antacid"},
+  };
+  std::string faults;
+  for (const DrugProduct& product : DrugProducts()) {
+    const auto resolved = ResolveDrugName(product.names.front());
+    ASSERT_TRUE(resolved.has_value()) << product.names.front();
+    const auto own = DrugTags(*resolved);
+    for (const std::string& tag : DrugTags(ResolvedName{resolved->canonical, {}})) {
+      if (own.contains(tag) || not_theirs.contains({product.names.front(), tag})) continue;
+      faults += "\n" + std::string(product.names.front()) + " (" + resolved->canonical +
+                ") is not in '" + tag + "'";
     }
   }
   EXPECT_EQ(faults, "");
