@@ -200,12 +200,24 @@ TextScreen HelpScreen::For(std::string_view context) const {
   return WithContext(TextScreen{window, colour, std::string(title), lines}, named);
 }
 
-void ShowHelpScreen(std::string_view kind, std::string_view context) {
+namespace {
+
+std::vector<HelpScreen>::const_iterator FoundHelp(std::string_view kind, std::string_view context) {
   const std::vector<HelpScreen>& screens = HelpScreens();
-  const auto found = std::find_if(screens.begin(), screens.end(), [&](const HelpScreen& screen) {
+  return std::find_if(screens.begin(), screens.end(), [&](const HelpScreen& screen) {
     return kind == screen.kind && screen.contexts.Answers(context);
   });
-  if (found == screens.end()) return;
+}
+
+}  // namespace
+
+bool HasHelpScreen(std::string_view kind, std::string_view context) {
+  return FoundHelp(kind, context) != HelpScreens().end();
+}
+
+void ShowHelpScreen(std::string_view kind, std::string_view context) {
+  const auto found = FoundHelp(kind, context);
+  if (found == HelpScreens().end()) return;
   TextScreen screen = found->For(context);
   // From a one-letter field, the screen also says that the letter moves on
   // by itself: two rows more, the note on the first free one.

@@ -40,7 +40,8 @@ void RequireInstalled(bool installed, const char* seam) {
 }  // namespace
 
 void InstallFeatureSeams() {
-  InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen});
+  InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen, HasHelpScreen,
+                        HasMoreInfoScreens, HasBibliographyScreen});
   InstallListFeatures(
       {.drug_of_choice = ShowDrugOfChoice, .education_sheet = PrintEducationSheet});
   InstallSearchBox(ShowSearchBox);
