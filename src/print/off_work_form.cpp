@@ -18,6 +18,7 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "entry/key_line.h"
 #include "entry/reference_keys.h"
 #include "print/line_edit.h"
 #include "print/off_work_certificate.h"
@@ -205,8 +206,12 @@ void PrintOffWorkCertificate() {
   for (;;) {
     FormContext = kOffWorkContext;
     DrawForm(answers);
+    static constexpr KeyLineHint kKeys[] = {
+        {"Enter", "next"}, {"Up", "back"}, {"Esc", "quit"}, {"F1", "help"}};
+    std::optional<KeyLineScope> keys(std::in_place, kKeys);
     if (!FillIn(answers, today)) return;
     const bool print = AskToPrint();
+    keys.reset();
     CloseWindow();
     if (!print) return;
 
