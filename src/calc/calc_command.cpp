@@ -99,8 +99,11 @@ int RunCalcHelp(const std::string& name, std::ostream& out, std::ostream& err) {
   if (name.empty()) {
     out << Usage("NAME") << "       clinavex calc NAME --help   (the keys of one calculator)\n\n"
         << "Calculators:\n";
+    // The summaries in one column after the longest name.
+    std::size_t width = 0;
+    for (const Calculator* c : Calculators()) width = std::max(width, c->name.size());
     for (const Calculator* c : Calculators()) {
-      out << "  " << c->name << std::string(14 - c->name.size(), ' ') << c->summary << '\n';
+      out << "  " << c->name << std::string(width + 2 - c->name.size(), ' ') << c->summary << '\n';
     }
     return 0;
   }

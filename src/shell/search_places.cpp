@@ -1,6 +1,6 @@
 // The searchable places and the word search over them.
 //
-// Sources, one line each in kSources: topic pages, more-information
+// Sources, one line each in kSources: topic pages, calculators, more-information
 // screens, help screens, bibliographies, antibiotic screens and patient
 // education sheets. Each places' rows are the text as the screen shows it
 // (topic pages are drawn and read back), so what is found is what is seen.
@@ -13,8 +13,10 @@
 #include "aids/help_screens.h"
 #include "base/text_case.h"
 #include "base/text_screen_model.h"
+#include "calc/calculator.h"
 #include "console/cell_buffer.h"
 #include "console/text_screen_drawer.h"
+#include "forms/bedside_forms.h"
 #include "lookups/scrolling_text.h"
 #include "pharm/dosing_table.h"
 #include "phrases/phrase_book.h"
@@ -126,6 +128,20 @@ void AddEntries(SearchPlaces& places, std::vector<SearchEntry> entries) {
   }
 }
 
+// Every calculator reached from the menus: its item, its command, what it
+// gives and what it asks; opening it runs its form.
+void AddCalculators(SearchPlaces& places) {
+  for (const Calculator* calculator : Calculators()) {
+    if (calculator->item.empty()) continue;
+    std::vector<std::string> rows{std::string(calculator->item),
+                                  "calc " + std::string(calculator->name),
+                                  std::string(calculator->summary)};
+    for (const FormField& field : calculator->fields) rows.emplace_back(field.meaning);
+    places.push_back({"Calculator: " + std::string(calculator->item), std::move(rows),
+                      [item = calculator->item] { RunBedsideForm(item); }});
+  }
+}
+
 void AddPrevention(SearchPlaces& places) { AddEntries(places, PreventionSearchEntries()); }
 void AddDosing(SearchPlaces& places) { AddEntries(places, DosingSearchEntries()); }
 void AddTranslator(SearchPlaces& places) { AddEntries(places, TranslatorSearchEntries()); }
@@ -133,6 +149,7 @@ void AddTranslator(SearchPlaces& places) { AddEntries(places, TranslatorSearchEn
 // The sources: a feature joins the search with one line here.
 const std::vector<SearchSource> kSources = {
     {"topic pages", AddTopicPages},
+    {"calculators", AddCalculators},
     {"more information", AddMoreInfo},
     {"help", AddHelp},
     {"bibliographies", AddBibliographies},

@@ -1,0 +1,143 @@
+// What the declarations of the bedside scores (calc/scores/) share: their
+// answers read as the cores take them (a Y/N or sex field left empty, or a
+// key left out, is no answer), the check that every required question is
+// answered, the core's refusal as the command line's error, and the one
+// result box of a score: its figures, the core's reading and warnings.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "calc/scores/score_common.h"
+
+namespace clinavex {
+
+inline constexpr FieldRule kYesNoRule{FieldKind::kYesNo, 1, 0, 0};
+inline constexpr FieldRule kSexRule{FieldKind::kSex, 1, 0, 0};
+
+// A Y/N answer: true for Y; nothing when it was not given.
+template <typename Key>
+std::optional<bool> YesNo(const Answers& a, Key key) {
+  if (!a.Given(key) || a.Text(key).empty()) return std::nullopt;
+  return a.Text(key) == "Y";
+}
+
+// A one-letter answer ('M', 'F'); nothing when it was not given.
+template <typename Key>
+std::optional<char> Letter(const Answers& a, Key key) {
+  if (!a.Given(key) || a.Text(key).empty()) return std::nullopt;
+  return a.Text(key).front();
+}
+
+// A number answer; nothing when its key was left out.
+template <typename Key>
+std::optional<std::int32_t> Whole(const Answers& a, Key key) {
+  if (!a.Given(key)) return std::nullopt;
+  return a.Integer(key);
+}
+template <typename Key>
+std::optional<double> Real(const Answers& a, Key key) {
+  if (!a.Given(key)) return std::nullopt;
+  return a.Number(key);
+}
+// A number answer that may be left out: nothing for Enter alone (0) too.
+template <typename Key>
+std::optional<double> RealIfGiven(const Answers& a, Key key) {
+  if (!a.Given(key) || a.Number(key) == 0) return std::nullopt;
+  return a.Number(key);
+}
+
+// The keys of the required fields asked without an answer: a letter or
+// text left empty, a number left out, or Enter alone (0) in a number field
+// that does not take 0. The form asks again while any is.
+std::vector<std::string_view> MissingAnswers(std::span<const FormField> fields,
+                                             const Answers& answers);
+template <const auto& kFields>
+std::vector<std::string_view> AllAnswered(const Answers& answers) {
+  return MissingAnswers(kFields, answers);
+}
+
+// The reason the core refused the answers, as the command line's error.
+template <typename Result>
+std::optional<std::string> ReasonOf(const Computed<Result>& computed) {
+  if (const InputRefusal* refusal = RefusalOf(computed)) return refusal->reason;
+  return std::nullopt;
+}
+
+// A figure of a score's box: its label and its value, in accent.
+struct ScoreFigure {
+  std::string label;
+  std::string value;
+};
+
+// What a score's declaration makes of its core's result: the figures its
+// box leads with and its --json fields.
+struct ScoreShown {
+  std::vector<ScoreFigure> figures;
+  JsonFields json;
+};
+
+// The box titled `title`: the figures, the reading after a blank row, the
+// warnings; the JSON fields and the warnings beside it.
+CalculatorResult ScoreResult(std::string_view title, ScoreShown shown,
+                             const std::vector<std::string>& reading,
+                             const std::vector<std::string>& warnings);
+// A box saying why the answers were not scored (the form's answers the
+// core refuses as a whole, such as a diastolic above the systolic).
+CalculatorResult RefusedResult(std::string_view title, const InputRefusal& refusal);
+
+// The result of a core's Computed: `show` gives the figures and JSON of
+// its result.
+template <typename Result, typename Show>
+CalculatorResult Scored(std::string_view title, const Computed<Result>& computed, Show show) {
+  if (const InputRefusal* refusal = RefusalOf(computed)) return RefusedResult(title, *refusal);
+  const Result& result = std::get<Result>(computed);
+  return ScoreResult(title, show(result), result.reading, result.warnings);
+}
+
+// `value` rounded to `decimals` decimals, as the boxes show it, for --json.
+double Rounded(double value, int decimals);
+
+// The name among `names` that a text answer is, or alone starts, in any
+// case ("methyl" for methylprednisolone); the answer in small letters when
+// it names none or several, for the core to refuse.
+std::string NameAnswered(std::string_view answer, std::span<const std::string_view> names);
+
+// --- the questionnaires, asked item by item
+
+// Where an item's answer field stands in its window, and the window's
+// corners: the item's text from row 3, its answers below it.
+inline constexpr int kItemColumn = 40;
+inline constexpr int kItemRow = 15;
+inline constexpr WindowCorners kItemWindow = {4, 3, 76, 21};
+
+// One item as its window shows it: the question, and the answers from 0.
+struct QuestionnaireItem {
+  std::string_view question;
+  std::vector<std::string_view> answers;
+};
+
+// The windows of a questionnaire, one an item, the first asking the field
+// at `first_field`; they own the texts they show.
+class ItemWindows {
+ public:
+  // `lead` stands above each item ("Over the last 2 weeks, how often...");
+  // `before` are windows of the fields before the first item's, kept first.
+  ItemWindows(std::string_view lead, const std::vector<QuestionnaireItem>& items,
+              int first_field, std::vector<EntryWindowLook> before = {});
+  std::span<const EntryWindowLook> windows() const { return windows_; }
+
+ private:
+  std::deque<std::string> texts_;
+  std::deque<std::vector<PromptPiece>> lines_;
+  std::vector<EntryWindowLook> windows_;
+};
+
+}  // namespace clinavex

@@ -1,0 +1,63 @@
+// The bedside scores' F4 and F5 screens from their texts.
+#include "shell/score_screens.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "aids/bibliography.h"
+#include "calc/scores/score_common.h"
+#include "topics/more_info_screens.h"
+
+namespace clinavex {
+namespace {
+
+// The screens outlive the rows that point at them.
+std::deque<MoreInfoScreen>& Screens() {
+  static std::deque<MoreInfoScreen> screens;
+  return screens;
+}
+
+// The criteria from row 2, one a row, centred up and down; wide enough for
+// the widest line the texts may hold.
+MoreInfoScreen CriteriaScreen(const ScoreTexts& texts) {
+  const int count = static_cast<int>(texts.criteria.size());
+  const int top = std::max(1, (25 - (count + 3)) / 2);
+  TextScreen screen{{8, top, 73, top + count + 2}, AccentColour, std::string(texts.title), {}};
+  int row = 2;
+  for (std::string_view line : texts.criteria) {
+    screen.lines.push_back({3, row++, AccentColour, std::string(line)});
+  }
+  return {nullptr, std::move(screen)};
+}
+
+Bibliography SourcesEntry(const ScoreTexts& texts) {
+  Bibliography entry{{{texts.title}}, {}, "Bibliography: {context}", {}};
+  int lines = 0;
+  for (const SourceReference& source : texts.references) {
+    entry.references.push_back({source.lines});
+    lines += static_cast<int>(source.lines.size());
+  }
+  const int top = std::max(1, (25 - (lines + 4)) / 2);
+  entry.window = {6, top, 74, top + lines + 3};
+  return entry;
+}
+
+}  // namespace
+
+void InstallScoreScreens() {
+  std::vector<MoreInfoRow> rows;
+  std::vector<Bibliography> entries;
+  const bool made = !Screens().empty();
+  for (const ScoreTexts* texts : AllScoreTexts()) {
+    if (!made) Screens().push_back(CriteriaScreen(*texts));
+    entries.push_back(SourcesEntry(*texts));
+  }
+  std::size_t index = 0;
+  for (const ScoreTexts* texts : AllScoreTexts()) {
+    rows.push_back({{{texts->title}}, AnyPage(), {&Screens()[index++]}});
+  }
+  AddMoreInfoRows(rows);
+  AddBibliographies(entries);
+}
+
+}  // namespace clinavex
