@@ -17,12 +17,13 @@ std::deque<MoreInfoScreen>& Screens() {
   return screens;
 }
 
-// The criteria from row 2, one a row, centred up and down; wide enough for
+// The criteria from row 2, one a row, with the footer's two rows below
+// them; centred between the menu bar and the last row, and wide enough for
 // the widest line the texts may hold.
 MoreInfoScreen CriteriaScreen(const ScoreTexts& texts) {
-  const int count = static_cast<int>(texts.criteria.size());
-  const int top = std::max(1, (25 - (count + 3)) / 2);
-  TextScreen screen{{8, top, 73, top + count + 2}, AccentColour, std::string(texts.title), {}};
+  const int height = static_cast<int>(texts.criteria.size()) + 4;
+  const int top = 2 + std::max(0, (23 - height) / 2);
+  TextScreen screen{{8, top, 73, top + height - 1}, AccentColour, std::string(texts.title), {}};
   int row = 2;
   for (std::string_view line : texts.criteria) {
     screen.lines.push_back({3, row++, AccentColour, std::string(line)});
@@ -37,8 +38,9 @@ Bibliography SourcesEntry(const ScoreTexts& texts) {
     entry.references.push_back({source.lines});
     lines += static_cast<int>(source.lines.size());
   }
-  const int top = std::max(1, (25 - (lines + 4)) / 2);
-  entry.window = {6, top, 74, top + lines + 3};
+  const int height = lines + 5;  // from row 3, the footer's two rows below
+  const int top = 2 + std::max(0, (23 - height) / 2);
+  entry.window = {6, top, 74, top + height - 1};
   return entry;
 }
 

@@ -1,8 +1,8 @@
 // The searchable places and the word search over them.
 //
-// Sources, one line each in kSources: topic pages, calculators, more-information
-// screens, help screens, bibliographies, antibiotic screens and patient
-// education sheets. Each places' rows are the text as the screen shows it
+// Sources, one line each in kSources: topic pages, more-information
+// screens, help screens, bibliographies, antibiotic screens, patient
+// education sheets, the features' own entries and the calculators. Each places' rows are the text as the screen shows it
 // (topic pages are drawn and read back), so what is found is what is seen.
 #include "shell/search_places.h"
 
@@ -149,7 +149,6 @@ void AddTranslator(SearchPlaces& places) { AddEntries(places, TranslatorSearchEn
 // The sources: a feature joins the search with one line here.
 const std::vector<SearchSource> kSources = {
     {"topic pages", AddTopicPages},
-    {"calculators", AddCalculators},
     {"more information", AddMoreInfo},
     {"help", AddHelp},
     {"bibliographies", AddBibliographies},
@@ -158,6 +157,7 @@ const std::vector<SearchSource> kSources = {
     {"health maintenance", AddPrevention},
     {"drug dosing", AddDosing},
     {"translator", AddTranslator},
+    {"calculators", AddCalculators},
 };
 
 std::vector<std::string> Words(std::string_view text) {

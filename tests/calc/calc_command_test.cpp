@@ -241,8 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "clinavex: calc: no calculator \"bmx\" (try apache, crcl, gent, "
                     "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                    "family-apgar, aminophylline, prevent)"},
-        CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline"},
+                    "family-apgar, aminophylline, prevent, cha2ds2-vasc, has-bled, wells-dvt, "
+                    "wells-pe, perc, curb-65, centor, phq9, gad7, audit-c, qtc, "
+                    "corrected-calcium, corrected-sodium, fib4, child-pugh, pregnancy-dates, mme, "
+                    "steroid)"},
+        CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline, audit-c"},
         CommandCase{"crcl", Clearance("1.2.3"),
                     std::string("clinavex: calc crcl: creatinine=1.2.3") + kCreatinineField},
         CommandCase{"crcl", Clearance("20.01"),
@@ -316,7 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "clinavex: calc: no calculator \"crcl\\x07\\x7F\" (try apache, crcl, gent, "
                     "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                    "family-apgar, aminophylline, prevent)"},
+                    "family-apgar, aminophylline, prevent, cha2ds2-vasc, has-bled, wells-dvt, "
+                    "wells-pe, perc, curb-65, centor, phq9, gad7, audit-c, qtc, "
+                    "corrected-calcium, corrected-sodium, fib4, child-pugh, pregnancy-dates, mme, "
+                    "steroid)"},
         CommandCase{"crcl", {"=40"}, "clinavex: calc crcl: \"=40\" is not KEY=VALUE"},
         CommandCase{"crcl", {"age=40", "age=41"}, "clinavex: calc crcl: age is given twice"},
         CommandCase{"anion-gap",
@@ -535,7 +541,7 @@ TEST(CalcCommand, BashCompletionKnowsEveryCalculatorsKeys) {
     EXPECT_NE(run.err.find("(its fields: " + keys + ")"), std::string::npos) << name << ": " << run.err;
     ++calculators;
   }
-  EXPECT_EQ(calculators, 14);
+  EXPECT_EQ(calculators, 32);
 }
 
 }  // namespace

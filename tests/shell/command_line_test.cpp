@@ -249,7 +249,7 @@ TEST(CommandLine, BashCompletionOffersTheNamesEachCommandTakes) {
       {"off-work --pdf out.pdf --c", "[--clinician]"},
       {"antibiotics s", "[STD\\'s][Systemic]"},
       {"interactions aspirin warf", "[warfarin][warfarin\\ sodium]"},
-      {"calc c", "[crcl][cardiac-risk]"},
+      {"calc c", "[crcl][cardiac-risk][cha2ds2-vasc][curb-65][centor][corrected-calcium][corrected-sodium][child-pugh]"},
       {"chart a", "[acid-base][acetaminophen]"},
       {"topic Calcium ", ""},
   };

@@ -32,7 +32,7 @@ Computed<CorrectedCalcium> CorrectCalcium(const CorrectedCalciumInput& in) {
   r.common = si ? common / kCalciumMgPerMmol : common;
   r.unit = si ? "mmol/l" : "mg/dl";
   const int decimals = si ? 2 : 1;
-  r.reading = {"Calcium adjusted to an albumin of 4.0 g/dl (40 g/l):",
+  r.reading = {"Calcium adjusted to an albumin of 4.0 g/dl:",
                "  Payne 1973 (1.0 per g/dl)   " + Figure(r.corrected, decimals) + " " +
                    std::string(r.unit),
                "  Common 0.8 factor (K/DOQI)  " + Figure(r.common, decimals) + " " +
