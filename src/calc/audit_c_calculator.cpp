@@ -8,20 +8,13 @@
 namespace clinavex {
 namespace {
 
-using enum FieldKind;
 constexpr ColourPair N = NormalColour;
-
-// One question's field: answered 0 to 4, Enter alone 0.
-constexpr FormField Item(std::string_view key, std::string_view meaning) {
-  return {key, meaning, "", Quantity::kNone, {kInteger, 1, 0, 4}, kItemColumn, kItemRow,
-          {{{3, kItemRow, N, "  Answer (0-4, Enter alone 0):"}}}};
-}
 
 constexpr FormField kFields[] = {
     {"sex", "sex", "", Quantity::kNone, kSexRule, 40, 5, {{{3, 5, N, "  Sex (M/F):"}}}},
-    Item("q1", "how often a drink containing alcohol (0 never to 4 four or more a week)"),
-    Item("q2", "drinks on a typical drinking day (0 one or two to 4 ten or more)"),
-    Item("q3", "how often six or more on one occasion (0 never to 4 daily)"),
+    ItemField("q1", "how often a drink containing alcohol (0 never to 4 four or more a week)", 4),
+    ItemField("q2", "drinks on a typical drinking day (0 one or two to 4 ten or more)", 4),
+    ItemField("q3", "how often six or more on one occasion (0 never to 4 daily)", 4),
 };
 
 constexpr PromptPiece kSexLines[] = {{3, 3, AccentColour, "  The cut-off differs by sex."}};
@@ -39,12 +32,7 @@ const ItemWindows kWindows("In the past year:", Items(), 1,
                              .footer = kQuitMoreInfoFooter,
                              .lines = kSexLines}});
 
-AuditCInput Input(const Answers& a) {
-  AuditCInput in;
-  in.sex = Letter(a, 0);
-  for (int item = 0; item < 3; ++item) in.items[static_cast<std::size_t>(item)] = Whole(a, item + 1);
-  return in;
-}
+AuditCInput Input(const Answers& a) { return {Letter(a, 0), ItemAnswers<3>(a, 1)}; }
 
 std::optional<std::string> Refusal(const Answers& a) { return ReasonOf(ScoreAuditC(Input(a))); }
 
@@ -58,7 +46,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kAuditCCalculator{
+extern const Calculator kAuditCCalculator = ScoreCalculator({
     .name = "audit-c",
     .summary = "AUDIT-C alcohol screen with the sex-specific cut-offs",
     .example = "sex=F q1=2 q2=1 q3=0",
@@ -67,10 +55,7 @@ extern const Calculator kAuditCCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kAuditC,
-    .context = key::kAuditC,
-    .help = key::kAuditC,
-    .bibliography = key::kAuditC,
-};
+    .entry = key::kAuditC,
+});
 
 }  // namespace clinavex

@@ -48,7 +48,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kCentorCalculator{
+extern const Calculator kCentorCalculator = ScoreCalculator({
     .name = "centor",
     .summary = "Centor criteria with McIsaac's age points for streptococcal pharyngitis",
     .example = "age=10 fever=Y exudate=Y nodes=Y cough=N",
@@ -57,10 +57,7 @@ extern const Calculator kCentorCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kCentor,
-    .context = key::kCentor,
-    .help = key::kCentor,
-    .bibliography = key::kCentor,
-};
+    .entry = key::kCentor,
+});
 
 }  // namespace clinavex

@@ -51,7 +51,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kCha2ds2VascCalculator{
+extern const Calculator kCha2ds2VascCalculator = ScoreCalculator({
     .name = "cha2ds2-vasc",
     .summary = "CHA2DS2-VASc stroke risk in atrial fibrillation (2023 ACC/AHA thresholds)",
     .example = "age=72 sex=F chf=N hypertension=Y diabetes=N stroke=N vascular=N",
@@ -60,10 +60,7 @@ extern const Calculator kCha2ds2VascCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kCha2ds2Vasc,
-    .context = key::kCha2ds2Vasc,
-    .help = key::kCha2ds2Vasc,
-    .bibliography = key::kCha2ds2Vasc,
-};
+    .entry = key::kCha2ds2Vasc,
+});
 
 }  // namespace clinavex

@@ -97,7 +97,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
 
 }  // namespace
 
-extern const Calculator kChildPughCalculator{
+extern const Calculator kChildPughCalculator = ScoreCalculator({
     .name = "child-pugh",
     .summary = "Child-Pugh score and class (A, B, C) of cirrhosis",
     .example = "bilirubin=2.5 albumin=3.0 inr=1.8 ascites=mild encephalopathy=none",
@@ -106,10 +106,7 @@ extern const Calculator kChildPughCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kChildPugh,
-    .context = key::kChildPugh,
-    .help = key::kChildPugh,
-    .bibliography = key::kChildPugh,
-};
+    .entry = key::kChildPugh,
+});
 
 }  // namespace clinavex

@@ -56,7 +56,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
 
 }  // namespace
 
-extern const Calculator kCorrectedCalciumCalculator{
+extern const Calculator kCorrectedCalciumCalculator = ScoreCalculator({
     .name = "corrected-calcium",
     .summary = "total calcium corrected for albumin, by Payne 1973 and the common 0.8 factor",
     .example = "calcium=8.0 albumin=2.0",
@@ -65,10 +65,7 @@ extern const Calculator kCorrectedCalciumCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kCorrectedCalcium,
-    .context = key::kCorrectedCalcium,
-    .help = key::kCorrectedCalcium,
-    .bibliography = key::kCorrectedCalcium,
-};
+    .entry = key::kCorrectedCalcium,
+});
 
 }  // namespace clinavex

@@ -44,7 +44,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kCorrectedSodiumCalculator{
+extern const Calculator kCorrectedSodiumCalculator = ScoreCalculator({
     .name = "corrected-sodium",
     .summary = "sodium corrected for glucose by Katz (1.6) and Hillier (2.4)",
     .example = "na=130 glucose=600",
@@ -53,10 +53,7 @@ extern const Calculator kCorrectedSodiumCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kCorrectedSodium,
-    .context = key::kCorrectedSodium,
-    .help = key::kCorrectedSodium,
-    .bibliography = key::kCorrectedSodium,
-};
+    .entry = key::kCorrectedSodium,
+});
 
 }  // namespace clinavex

@@ -49,7 +49,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kCurb65Calculator{
+extern const Calculator kCurb65Calculator = ScoreCalculator({
     .name = "curb-65",
     .summary = "CURB-65 severity of community-acquired pneumonia",
     .example = "confusion=N urea=25 rr=32 sbp=110 dbp=70 age=70",
@@ -58,10 +58,7 @@ extern const Calculator kCurb65Calculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kCurb65,
-    .context = key::kCurb65,
-    .help = key::kCurb65,
-    .bibliography = key::kCurb65,
-};
+    .entry = key::kCurb65,
+});
 
 }  // namespace clinavex

@@ -41,7 +41,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kFib4Calculator{
+extern const Calculator kFib4Calculator = ScoreCalculator({
     .name = "fib4",
     .summary = "FIB-4 index of advanced liver fibrosis with the AASLD 2023 bands",
     .example = "age=55 ast=40 alt=30 platelets=200",
@@ -50,10 +50,7 @@ extern const Calculator kFib4Calculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kFib4,
-    .context = key::kFib4,
-    .help = key::kFib4,
-    .bibliography = key::kFib4,
-};
+    .entry = key::kFib4,
+});
 
 }  // namespace clinavex

@@ -57,7 +57,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kHasBledCalculator{
+extern const Calculator kHasBledCalculator = ScoreCalculator({
     .name = "has-bled",
     .summary = "HAS-BLED one-year risk of major bleeding in atrial fibrillation",
     .example = "hypertension=N renal=N liver=N stroke=Y bleeding=N labile=N age=70 drugs=Y "
@@ -67,10 +67,7 @@ extern const Calculator kHasBledCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kHasBled,
-    .context = key::kHasBled,
-    .help = key::kHasBled,
-    .bibliography = key::kHasBled,
-};
+    .entry = key::kHasBled,
+});
 
 }  // namespace clinavex

@@ -76,7 +76,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kMmeCalculator{
+extern const Calculator kMmeCalculator = ScoreCalculator({
     .name = "mme",
     .summary = "morphine milligram equivalents of a day's opioids (CDC 2022 factors)",
     .example = "oxycodone=30 morphine=20",
@@ -84,10 +84,7 @@ extern const Calculator kMmeCalculator{
     .windows = kWindows,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kMorphineEquivalents,
-    .context = key::kMorphineEquivalents,
-    .help = key::kMorphineEquivalents,
-    .bibliography = key::kMorphineEquivalents,
-};
+    .entry = key::kMorphineEquivalents,
+});
 
 }  // namespace clinavex

@@ -56,7 +56,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kPercCalculator{
+extern const Calculator kPercCalculator = ScoreCalculator({
     .name = "perc",
     .summary = "pulmonary embolism rule-out criteria (PERC), for a low clinical probability",
     .example = "age=34 hr=88 sao2=98 haemoptysis=N oestrogen=N previous=N leg=N surgery=N",
@@ -65,10 +65,7 @@ extern const Calculator kPercCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kPerc,
-    .context = key::kPerc,
-    .help = key::kPerc,
-    .bibliography = key::kPerc,
-};
+    .entry = key::kPerc,
+});
 
 }  // namespace clinavex

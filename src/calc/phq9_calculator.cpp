@@ -8,44 +8,23 @@
 namespace clinavex {
 namespace {
 
-using enum FieldKind;
-constexpr ColourPair N = NormalColour;
-
-// One item's field: answered 0 to 3, Enter alone 0.
-constexpr FormField Item(std::string_view key, std::string_view meaning) {
-  return {key, meaning, "", Quantity::kNone, {kInteger, 1, 0, 3}, kItemColumn, kItemRow,
-          {{{3, kItemRow, N, "  Answer (0-3, Enter alone 0):"}}}};
-}
-
 constexpr FormField kFields[] = {
-    Item("q1", "item 1, little interest or pleasure (0-3)"),
-    Item("q2", "item 2, feeling down, depressed or hopeless (0-3)"),
-    Item("q3", "item 3, trouble with sleep (0-3)"),
-    Item("q4", "item 4, feeling tired or little energy (0-3)"),
-    Item("q5", "item 5, poor appetite or overeating (0-3)"),
-    Item("q6", "item 6, feeling bad about yourself (0-3)"),
-    Item("q7", "item 7, trouble concentrating (0-3)"),
-    Item("q8", "item 8, moving or speaking slowly, or restless (0-3)"),
-    Item("q9", "item 9, thoughts of death or of self-harm (0-3)"),
+    ItemField("q1", "item 1, little interest or pleasure (0-3)", 3),
+    ItemField("q2", "item 2, feeling down, depressed or hopeless (0-3)", 3),
+    ItemField("q3", "item 3, trouble with sleep (0-3)", 3),
+    ItemField("q4", "item 4, feeling tired or little energy (0-3)", 3),
+    ItemField("q5", "item 5, poor appetite or overeating (0-3)", 3),
+    ItemField("q6", "item 6, feeling bad about yourself (0-3)", 3),
+    ItemField("q7", "item 7, trouble concentrating (0-3)", 3),
+    ItemField("q8", "item 8, moving or speaking slowly, or restless (0-3)", 3),
+    ItemField("q9", "item 9, thoughts of death or of self-harm (0-3)", 3),
 };
 
-std::vector<QuestionnaireItem> Items() {
-  const std::span<const std::string_view> answers = FrequencyAnswers();
-  std::vector<QuestionnaireItem> items;
-  for (std::string_view question : Phq9Items()) {
-    items.push_back({question, {answers.begin(), answers.end()}});
-  }
-  return items;
-}
-
 const ItemWindows kWindows(
-    "Over the last 2 weeks, how often have you been bothered by this problem?", Items(), 0);
+    "Over the last 2 weeks, how often have you been bothered by this problem?",
+    ItemsAnswered(Phq9Items(), FrequencyAnswers()), 0);
 
-Phq9Input Input(const Answers& a) {
-  Phq9Input in;
-  for (int item = 0; item < 9; ++item) in.items[static_cast<std::size_t>(item)] = Whole(a, item);
-  return in;
-}
+Phq9Input Input(const Answers& a) { return {ItemAnswers<9>(a)}; }
 
 std::optional<std::string> Refusal(const Answers& a) { return ReasonOf(ScorePhq9(Input(a))); }
 
@@ -59,7 +38,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kPhq9Calculator{
+extern const Calculator kPhq9Calculator = ScoreCalculator({
     .name = "phq9",
     .summary = "PHQ-9 depression severity (items 0-3), item 9 flagged",
     .example = "q1=1 q2=2 q3=1 q4=2 q5=0 q6=1 q7=1 q8=0 q9=0",
@@ -68,10 +47,7 @@ extern const Calculator kPhq9Calculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kPhq9,
-    .context = key::kPhq9,
-    .help = key::kPhq9,
-    .bibliography = key::kPhq9,
-};
+    .entry = key::kPhq9,
+});
 
 }  // namespace clinavex

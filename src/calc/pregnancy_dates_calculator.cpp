@@ -93,7 +93,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kPregnancyDatesCalculator{
+extern const Calculator kPregnancyDatesCalculator = ScoreCalculator({
     .name = "pregnancy-dates",
     .summary = "due date and gestational age from the LMP and an ultrasound (ACOG 2017)",
     .example = "lmp=2026-03-01 on=2026-06-01",
@@ -101,10 +101,7 @@ extern const Calculator kPregnancyDatesCalculator{
     .windows = kWindows,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kPregnancyDates,
-    .context = key::kPregnancyDates,
-    .help = key::kPregnancyDates,
-    .bibliography = key::kPregnancyDates,
-};
+    .entry = key::kPregnancyDates,
+});
 
 }  // namespace clinavex

@@ -57,7 +57,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kQtcCalculator{
+extern const Calculator kQtcCalculator = ScoreCalculator({
     .name = "qtc",
     .summary = "QTc by Bazett, Fridericia, Framingham and Hodges, with the 500 ms threshold",
     .example = "qt=400 hr=75",
@@ -65,10 +65,7 @@ extern const Calculator kQtcCalculator{
     .windows = kWindows,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kQtc,
-    .context = key::kQtc,
-    .help = key::kQtc,
-    .bibliography = key::kQtc,
-};
+    .entry = key::kQtc,
+});
 
 }  // namespace clinavex

@@ -83,6 +83,15 @@ std::string NameAnswered(std::string_view answer, std::span<const std::string_vi
 }
 
 
+std::vector<QuestionnaireItem> ItemsAnswered(std::span<const std::string_view> questions,
+                                             std::span<const std::string_view> answers) {
+  std::vector<QuestionnaireItem> items;
+  for (std::string_view question : questions) {
+    items.push_back({question, {answers.begin(), answers.end()}});
+  }
+  return items;
+}
+
 ItemWindows::ItemWindows(std::string_view lead, const std::vector<QuestionnaireItem>& items,
                          int first_field, std::vector<EntryWindowLook> before)
     : windows_(std::move(before)) {

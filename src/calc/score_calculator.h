@@ -5,6 +5,7 @@
 // result box of a score: its figures, the core's reading and warnings.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <span>
@@ -18,6 +19,35 @@
 #include "calc/scores/score_common.h"
 
 namespace clinavex {
+
+// A score's declaration: its chooser entry (base/context_keys.h) is also
+// its menu item, its form's context and the key of its F1 and F5 screens.
+struct ScoreDeclaration {
+  std::string_view name = {};
+  std::string_view summary = {};
+  std::string_view example = {};
+  std::span<const FormField> fields = {};
+  std::span<const EntryWindowLook> windows = {};
+  std::vector<std::string_view> (*unanswered)(const Answers& answers) = nullptr;
+  std::optional<std::string> (*refusal)(const Answers& answers) = nullptr;
+  CalculatorResult (*compute)(const Answers& answers, const UnitChoice& shown) = nullptr;
+  std::string_view entry = {};
+};
+
+constexpr Calculator ScoreCalculator(const ScoreDeclaration& d) {
+  return {.name = d.name,
+          .summary = d.summary,
+          .example = d.example,
+          .fields = d.fields,
+          .windows = d.windows,
+          .unanswered = d.unanswered,
+          .refusal = d.refusal,
+          .compute = d.compute,
+          .item = d.entry,
+          .context = d.entry,
+          .help = d.entry,
+          .bibliography = d.entry};
+}
 
 inline constexpr FieldRule kYesNoRule{FieldKind::kYesNo, 1, 0, 0};
 inline constexpr FieldRule kSexRule{FieldKind::kSex, 1, 0, 0};
@@ -118,11 +148,32 @@ inline constexpr int kItemColumn = 40;
 inline constexpr int kItemRow = 15;
 inline constexpr WindowCorners kItemWindow = {4, 3, 76, 21};
 
+// An item's field, answered 0 to `top` (3 or 4), Enter alone 0.
+constexpr FormField ItemField(std::string_view key, std::string_view meaning, int top) {
+  return {key, meaning, "", Quantity::kNone, {FieldKind::kInteger, 1, 0, static_cast<double>(top)},
+          kItemColumn, kItemRow,
+          {{{3, kItemRow, NormalColour,
+             top == 3 ? "  Answer (0-3, Enter alone 0):" : "  Answer (0-4, Enter alone 0):"}}}};
+}
+
+// The items' answers from the field at `first` on; nothing for a key left
+// out.
+template <std::size_t N>
+std::array<std::optional<std::int32_t>, N> ItemAnswers(const Answers& a, int first = 0) {
+  std::array<std::optional<std::int32_t>, N> items;
+  for (std::size_t i = 0; i < N; ++i) items[i] = Whole(a, first + static_cast<int>(i));
+  return items;
+}
+
 // One item as its window shows it: the question, and the answers from 0.
 struct QuestionnaireItem {
   std::string_view question;
   std::vector<std::string_view> answers;
 };
+
+// Items that share their answers (the PHQ-9's and GAD-7's four).
+std::vector<QuestionnaireItem> ItemsAnswered(std::span<const std::string_view> questions,
+                                             std::span<const std::string_view> answers);
 
 // The windows of a questionnaire, one an item, the first asking the field
 // at `first_field`; they own the texts they show.

@@ -66,7 +66,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kSteroidCalculator{
+extern const Calculator kSteroidCalculator = ScoreCalculator({
     .name = "steroid",
     .summary = "equivalent doses of prednisone, methylprednisolone, dexamethasone, hydrocortisone",
     .example = "drug=prednisone dose=40",
@@ -75,10 +75,7 @@ extern const Calculator kSteroidCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kSteroidEquivalents,
-    .context = key::kSteroidEquivalents,
-    .help = key::kSteroidEquivalents,
-    .bibliography = key::kSteroidEquivalents,
-};
+    .entry = key::kSteroidEquivalents,
+});
 
 }  // namespace clinavex

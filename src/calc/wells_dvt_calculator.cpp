@@ -62,7 +62,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kWellsDvtCalculator{
+extern const Calculator kWellsDvtCalculator = ScoreCalculator({
     .name = "wells-dvt",
     .summary = "Wells score for deep vein thrombosis, likely or unlikely",
     .example = "cancer=N paralysis=N bedridden=Y tenderness=Y leg=N calf=Y pitting=N "
@@ -72,10 +72,7 @@ extern const Calculator kWellsDvtCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kWellsDvt,
-    .context = key::kWellsDvt,
-    .help = key::kWellsDvt,
-    .bibliography = key::kWellsDvt,
-};
+    .entry = key::kWellsDvt,
+});
 
 }  // namespace clinavex

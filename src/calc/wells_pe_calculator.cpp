@@ -66,7 +66,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 
 }  // namespace
 
-extern const Calculator kWellsPeCalculator{
+extern const Calculator kWellsPeCalculator = ScoreCalculator({
     .name = "wells-pe",
     .summary = "Wells score for pulmonary embolism, two-level and three-level",
     .example = "dvt=N alternative=Y hr=Y immobilised=N previous=N haemoptysis=N cancer=N",
@@ -75,10 +75,7 @@ extern const Calculator kWellsPeCalculator{
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .item = key::kWellsPe,
-    .context = key::kWellsPe,
-    .help = key::kWellsPe,
-    .bibliography = key::kWellsPe,
-};
+    .entry = key::kWellsPe,
+});
 
 }  // namespace clinavex
