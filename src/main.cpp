@@ -12,5 +12,8 @@ int main(int argc, char** argv) {
   // A closed pipe is a failed write that the command reports (exit 1), not
   // a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+  // A file past the size limit (ulimit -f) is a failed write that the save
+  // reports, its temporary file removed, not a death that leaves it.
+  std::signal(SIGXFSZ, SIG_IGN);
   return clinavex::RunCommandLine(argc, argv, std::cout, std::cerr);
 }

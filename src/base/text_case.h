@@ -17,4 +17,13 @@ inline std::string UpperCase(std::string_view s) {
   return out;
 }
 
+// A copy of `s` with A to Z turned into a to z; every other byte unchanged.
+inline std::string LowerCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 }  // namespace clinavex

@@ -18,6 +18,7 @@
 #include <string>
 
 
+#include "base/word_wrap.h"
 #include "platform/signals.h"
 
 #ifdef __linux__
@@ -130,39 +131,19 @@ void DirectTerminal::CheckSize() {
   too_small_ = small;
 }
 
-namespace {
-
-// `text` broken at blanks into lines of at most `width` characters (a word
-// longer than that is cut by the terminal's edge).
-std::vector<std::string> WrapText(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    at = end + 1;
-  }
-  lines.push_back(line);
-  return lines;
-}
-
-}  // namespace
-
 void DirectTerminal::DrawSizeNotice() {
   // What is wrong and how to go on, then on a line of its own how to leave.
+  const auto width = static_cast<std::size_t>(columns_);
   std::vector<std::string> lines =
-      WrapText("Enlarge the window to at least " + std::to_string(kScreenColumns) + " x " +
-                   std::to_string(kScreenRows) + "; it is " + std::to_string(columns_) + " x " +
-                   std::to_string(rows_) + " now.",
-               columns_);
-  const std::vector<std::string> leave = WrapText("Press Esc to leave Clinavex.", columns_);
+      WrapWords("Enlarge the window to at least " + std::to_string(kScreenColumns) + " x " +
+                    std::to_string(kScreenRows) + "; it is " + std::to_string(columns_) + " x " +
+                    std::to_string(rows_) + " now.",
+                width);
+  // Leaving would lose changes not yet saved: then enlarging is the way on.
+  const std::vector<std::string> leave =
+      WrapWords(UnsavedWork() ? "Your changes are not saved yet: enlarge the window to go on."
+                              : "Press Esc to leave Clinavex.",
+                width);
   if (static_cast<int>(lines.size() + leave.size()) < rows_) lines.emplace_back();
   lines.insert(lines.end(), leave.begin(), leave.end());
   const int count = static_cast<int>(lines.size());
@@ -205,9 +186,10 @@ void DirectTerminal::HandleSignals() {
   DrainSignalWake();
   if (const int s = PendingTermination()) EndProgram(128 + s);
   if (TakeContinue()) {
-    // Back from a stop: the modes as the program set them, and nothing
-    // assumed about what the terminal shows.
+    // Back from a stop: the modes as the program set them, the alternate
+    // screen again, and nothing assumed about what the terminal shows.
     tcsetattr(input_fd_, TCSANOW, &raw_);
+    Send(caps_.smcup + caps_.rmkx + caps_.sgr0);
     if (writer_) writer_->ForgetCursor();
     invalid_ = true;
   }
@@ -239,10 +221,13 @@ void DirectTerminal::Pump(int timeout_ms) {
     if (was_small || too_small_ || invalid_) Draw();
   }
   // Keys typed while the size notice shows are not for the screen behind
-  // it; Esc there ends the program as a quit does.
+  // it; Esc there ends the program as a quit does, unless that would lose
+  // changes not saved.
   if (too_small_) {
     for (const BiosKey& key : fresh) {
-      if (key == PlainKey(27)) EndProgram(0);
+      if (key != PlainKey(27)) continue;
+      if (!UnsavedWork()) EndProgram(0);
+      Tone(200, 100);
     }
     return;
   }

@@ -53,6 +53,7 @@ constexpr std::string_view kPrintingCancelled = "printing was cancelled";
 // The libcups functions the CUPS port calls, resolved from the library when
 // it is first needed.
 #define CLINAVEX_CUPS_FUNCTIONS(X)                                                            \
+  X(cupsAddDest) X(cupsAddOption)                                                             \
   X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument) \
   X(cupsFreeDests) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastErrorString) X(cupsServer)  \
   X(cupsStartDocument) X(cupsWriteRequestData) X(httpAssembleURIf) X(httpClose)              \
@@ -287,10 +288,44 @@ class CupsPort : public PrinterPort {
     return true;
   }
 
+  // The destination, asked through this connection only. libcups's own
+  // lookup of a named destination, when the server does not answer for
+  // it, goes on to search the network through its default connection,
+  // which waits on a silent server for minutes: a named queue is asked for
+  // here instead, and is only what the server says it is.
   DestPointer Find() const {
-    DestPointer dest(Cups()->cupsGetNamedDest(http_, name_.empty() ? nullptr : name_.c_str(), nullptr));
-    if (dest) found_ = dest->name;
-    return dest;
+    if (name_.empty()) {
+      DestPointer dest(Cups()->cupsGetNamedDest(http_, nullptr, nullptr));
+      if (dest) found_ = dest->name;
+      return dest;
+    }
+    ipp_t* request = Cups()->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    Cups()->httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                             "/printers/%s", name_.c_str());
+    Cups()->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const kWanted[] = {"printer-name", "printer-uri-supported"};
+    Cups()->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                          nullptr, kWanted);
+    ipp_t* response = Cups()->cupsDoRequest(http_, request, "/");
+    if (response == nullptr) return nullptr;
+    cups_dest_t* dest = nullptr;
+    if (Cups()->ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+      const char* name = name_.c_str();
+      if (ipp_attribute_t* a = Cups()->ippFindAttribute(response, "printer-name", IPP_TAG_NAME)) {
+        name = Cups()->ippGetString(a, 0, nullptr);
+      }
+      Cups()->cupsAddDest(name, nullptr, 0, &dest);
+    }
+    if (dest != nullptr) {
+      if (ipp_attribute_t* a = Cups()->ippFindAttribute(response, "printer-uri-supported", IPP_TAG_URI)) {
+        dest->num_options = Cups()->cupsAddOption("printer-uri-supported", Cups()->ippGetString(a, 0, nullptr),
+                                                  dest->num_options, &dest->options);
+      }
+      found_ = dest->name;
+    }
+    Cups()->ippDelete(response);
+    return DestPointer(dest);
   }
 
   static std::string PrinterUri(const cups_dest_t& dest) {

@@ -1,7 +1,10 @@
 // Signals that reach a full-screen program: a window resize, a request to
-// end (SIGTERM, SIGHUP, SIGINT), a continue after a stop, and the fatal
-// ones. The handlers only note what happened and wake the key wait through
-// a pipe; the fatal handler puts the terminal back before the program dies.
+// end (SIGTERM, SIGHUP, SIGINT and every other signal whose default is to
+// end the program), a stop and a continue after it, and the fatal ones.
+// The handlers only note what happened and wake the key wait through a
+// pipe; the fatal and the stop handlers put the terminal back before the
+// program dies or stops. SIGXFSZ is ignored: a write past the file size
+// limit fails instead.
 #pragma once
 
 #include <termios.h>

@@ -6,6 +6,7 @@
 namespace clinavex::platform {
 namespace {
 Terminal* g_terminal = nullptr;
+bool g_unsaved_work = false;
 }
 
 Terminal& CurrentTerminal() {
@@ -16,5 +17,8 @@ Terminal& CurrentTerminal() {
 void InstallTerminal(Terminal* terminal) { g_terminal = terminal; }
 
 void EndProgram(int code) { throw ProgramEnd{code}; }
+
+void SetUnsavedWork(bool unsaved) { g_unsaved_work = unsaved; }
+bool UnsavedWork() { return g_unsaved_work; }
 
 }  // namespace clinavex::platform

@@ -101,4 +101,10 @@ struct ProgramEnd {
 // Ends the program with `code`, unwinding to the entry point.
 [[noreturn]] void EndProgram(int code);
 
+// Whether work the user has not saved is open (a topic being edited with
+// changes). A terminal too small to show the screen then offers no way
+// out but enlarging it, since leaving would lose that work.
+void SetUnsavedWork(bool unsaved);
+bool UnsavedWork();
+
 }  // namespace clinavex::platform

@@ -269,6 +269,9 @@ CommandRun DeclareDose(CLI::App& command, SharedOptions&) {
   command.add_option("NAME", v->request.name, "A generic or brand name, in any case");
   command.add_flag("--list", v->request.list, "Every drug in the table");
   v->weight_option = command.add_option("--weight", v->weight, "A child's weight, kg: the dose in mg");
+  command.add_option("--age", v->request.age,
+                     "The child's age: years (4), months (18m) or weeks (2w); doses that depend "
+                     "on the age are worked out only with it");
   v->kidney_option = command.add_option(
       "--egfr", v->kidney, "Kidney function (eGFR or creatinine clearance), ml/min");
   command.add_flag("--json", v->json, std::string(kJsonHelp));

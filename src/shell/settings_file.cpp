@@ -2,14 +2,15 @@
 #include "shell/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/graphics/image_encoders.h"
 
 namespace clinavex {
 
@@ -27,27 +28,59 @@ std::filesystem::path SettingsPath() {
   return base / "clinavex" / "settings.ini";
 }
 
+namespace {
+
+// A settings file is a few lines; a larger one is no settings file.
+constexpr std::size_t kLargestSettings = 4096;
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+}  // namespace
+
 Settings LoadSettings(const std::filesystem::path& path, std::string& notice) {
   notice.clear();
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    notice = "clinavex: cannot read " + path.string() + "; using the default settings";
+  if (path.empty()) return {};
+  const std::string defaults = "; using the default settings";
+  // Never waiting on what is put there (a FIFO), and reading only a
+  // regular file, and of it no more than a settings file can hold.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) notice = "clinavex: cannot read " + path.string() + " (" + std::strerror(errno) + ")" + defaults;
     return {};
   }
-  // A settings file is a few lines; a large one is no settings file.
-  const std::string content = text.str();
-  if (content.size() > 4096) {
-    notice = "clinavex: " + path.string() + " is damaged (too long); using the default settings";
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    notice = "clinavex: " + path.string() + " is " + KindOf(status.st_mode) + defaults;
+    close(fd);
+    return {};
+  }
+  std::string content;
+  char buffer[1024];
+  int failure = 0;
+  while (content.size() <= kLargestSettings) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failure = errno;
+    if (n <= 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (failure != 0) {
+    notice = "clinavex: cannot read " + path.string() + " (" + std::strerror(failure) + ")" + defaults;
+    return {};
+  }
+  if (content.size() > kLargestSettings) {
+    notice = "clinavex: " + path.string() + " is damaged (too long)" + defaults;
     return {};
   }
   const ParsedSettings parsed = ParseSettings(content);
   if (!parsed.notice.empty()) {
-    notice = "clinavex: " + path.string() + " is damaged (" + parsed.notice +
-             "); using the default settings";
+    notice = "clinavex: " + path.string() + " is damaged (" + parsed.notice + ")" + defaults;
   }
   return parsed.settings;
 }
@@ -63,24 +96,12 @@ bool SaveSettings(const std::filesystem::path& path, const Settings& settings, s
     error = "cannot make " + path.parent_path().string() + ": " + ec.message();
     return false;
   }
-  const std::filesystem::path temporary =
-      path.parent_path() / (path.filename().string() + "." + std::to_string(getpid()) + ".tmp");
-  const std::string text = FormatSettings(settings);
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool written = fd >= 0;
-  if (written) {
-    for (std::size_t at = 0; written && at < text.size();) {
-      const ssize_t n = write(fd, text.data() + at, text.size() - at);
-      if (n < 0 && errno == EINTR) continue;
-      written = n > 0;
-      if (written) at += static_cast<std::size_t>(n);
-    }
-    written = fsync(fd) == 0 && written;
-    written = close(fd) == 0 && written;
-  }
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path.string() + ": " + std::strerror(errno);
-    std::filesystem::remove(temporary, ec);
+  // A temporary file of its own (mkstemp) beside the file the path names,
+  // through a link (settings kept with the dotfiles) to the link's target,
+  // the link left as it is; renamed over the file with its mode.
+  std::string reason;
+  if (!platform::ReplaceFile(path.string(), FormatSettings(settings), reason)) {
+    error = "cannot write " + path.string() + ": " + reason;
     return false;
   }
   return true;

@@ -13,11 +13,13 @@ namespace clinavex {
 std::filesystem::path SettingsPath();
 
 // The file's settings; a missing file gives the defaults silently, a
-// damaged or unreadable one the defaults and `notice` (one line).
+// damaged or unreadable one, or one that is no regular file (a directory,
+// a FIFO, a device), the defaults and `notice` (one line).
 Settings LoadSettings(const std::filesystem::path& path, std::string& notice);
 
 // Writes a temporary file beside it and renames it over the file, so that
-// the file is whole or as it was; false with `error` when it cannot.
+// the file is whole or as it was; false with `error` when it cannot. A
+// link is written through, to the file it names, and stays a link.
 bool SaveSettings(const std::filesystem::path& path, const Settings& settings, std::string& error);
 
 }  // namespace clinavex

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "base/word_wrap.h"
 
 #include "console/console.h"
 #include "console/window_stack.h"
@@ -39,11 +42,21 @@ Settings SettingsOf(const std::array<bool, 4>& f) {
   return s;
 }
 
+// The reason in full, broken into lines of the window's width (a long path
+// is cut into pieces), at most eight of them.
 void ShowError(const std::string& error) {
-  OpenWindow(8, 9, 72, 15, AccentColour, true, "Error", kPressAnyKey);
+  constexpr std::size_t kWidth = 60;
+  constexpr std::size_t kMostLines = 8;
+  std::vector<std::string> lines = WrapWords(error, kWidth);
+  if (lines.size() > kMostLines) {
+    lines.resize(kMostLines);
+    lines.back() = lines.back().substr(0, kWidth - 3) + "...";
+  }
+  const int count = static_cast<int>(lines.size());
+  OpenWindow(8, 9, 72, 14 + count, AccentColour, true, "Error", kPressAnyKey);
   SetColour(AccentColour);
   WriteAt(3, 3, "  The settings were not saved:");
-  WriteAt(3, 4, error.substr(0, 60));
+  for (int i = 0; i < count; ++i) WriteAt(3, 4 + i, lines[static_cast<std::size_t>(i)]);
   WaitAnyKey();
   CloseWindow();
 }

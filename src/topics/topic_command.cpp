@@ -1,5 +1,6 @@
 #include "topics/topic_command.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -40,29 +41,43 @@ struct TopicIndex {
   std::vector<std::string> own;
 };
 
-void AllTopics(TopicIndex& index, bool with_own) {
+// Which topics an index holds.
+enum class Holding { kBuiltIn, kBoth, kOwn };
+
+// A user's topic named like a built-in one is left out of kBoth: the name
+// finds the built-in topic, and "own:NAME" the user's.
+void AllTopics(TopicIndex& index, Holding holding) {
   for (const TopicGroupPages& group : TopicGroupsPages()) {
     const BuiltInList* list = FindList(group.group);
-    if (list == nullptr) continue;
+    if (list == nullptr || holding == Holding::kOwn) continue;
     for (int i = 0; i < list->count; ++i) {
       index.groups.push_back(group.group);
       index.names.push_back(list->entries[static_cast<std::size_t>(i)]);
     }
   }
-  if (!with_own) return;
+  if (holding == Holding::kBuiltIn) return;
   index.own = ListUserTopics();
+  const std::size_t built_in = index.names.size();
   for (const std::string& name : index.own) {
+    const auto same = [&](std::string_view other) { return LowerCase(other) == LowerCase(name); };
+    if (std::any_of(index.names.begin(), index.names.begin() + static_cast<std::ptrdiff_t>(built_in), same)) {
+      continue;
+    }
     index.groups.push_back(kUserTopicsGroup);
     index.names.push_back(name);
   }
 }
+
+constexpr std::string_view kOwnPrefix = "own:";
 
 // The topic `name` stands for (in any case, by its start or a word's), with
 // its page count from the group's tables or the user's topic file. When it
 // is ambiguous, `candidates` lists what it could be.
 NameMatch FindTopicNamed(std::string_view name, FoundTopic& found, std::string* candidates = nullptr) {
   TopicIndex index;
-  AllTopics(index, true);
+  const bool own = LowerCase(name.substr(0, kOwnPrefix.size())) == kOwnPrefix;
+  if (own) name.remove_prefix(kOwnPrefix.size());
+  AllTopics(index, own ? Holding::kOwn : Holding::kBoth);
   const NameMatch match = MatchName(name, index.names);
   if (match.kind == NameMatch::kAmbiguous && candidates != nullptr) {
     *candidates = CandidateList(match, index.names);
@@ -119,13 +134,13 @@ void PrintPage(const FoundTopic& topic, int page, bool colour, std::ostream& out
 
 std::vector<std::string_view> AllTopicNames() {
   TopicIndex index;
-  AllTopics(index, false);
+  AllTopics(index, Holding::kBuiltIn);
   return index.names;
 }
 
 std::vector<TopicEntry> TopicEntries() {
   TopicIndex index;
-  AllTopics(index, false);
+  AllTopics(index, Holding::kBuiltIn);
   std::vector<TopicEntry> entries;
   for (std::size_t i = 0; i < index.names.size(); ++i) {
     TopicEntry entry{index.groups[i], index.names[i], 0};
@@ -156,7 +171,7 @@ std::vector<std::string> TopicPageRows(const TopicEntry& topic, int page) {
   return rows;
 }
 
-int RunTopicsCommand(std::ostream& out, std::ostream&) {
+int RunTopicsCommand(std::ostream& out, std::ostream& err) {
   for (const TopicGroupPages& group : TopicGroupsPages()) {
     out << group.group << '\n';
     if (const BuiltInList* list = FindList(group.group)) {
@@ -165,11 +180,12 @@ int RunTopicsCommand(std::ostream& out, std::ostream&) {
       }
     }
   }
-  const std::vector<std::string> own = ListUserTopics();
-  if (!own.empty()) {
+  const UserTopicFiles own = ListUserTopicFiles();
+  if (!own.names.empty()) {
     out << kUserTopicsGroup << '\n';
-    for (const std::string& name : own) out << "  " << name << '\n';
+    for (const std::string& name : own.names) out << "  " << name << '\n';
   }
+  if (own.left_out > 0) err << "clinavex: " << UserTopicsDirectory().string() << ": " << LeftOutNotice(own) << '\n';
   return 0;
 }
 
@@ -198,6 +214,13 @@ int RunTopicCommand(const TopicRequest& request, std::ostream& out, std::ostream
   if (!topic.notice.empty()) {
     err << "clinavex: " << QuotedText(topic.topic) << ": the topic's file is not all valid ("
         << topic.notice << "); shown as far as it is valid\n";
+  }
+  if (topic.user_name.empty()) {
+    std::string own(topic.topic);
+    if (FindUserTopic(own)) {
+      err << "clinavex: " << QuotedText(own) << " is also a topic of your own; \"topic " << kOwnPrefix
+          << own << "\" shows it\n";
+    }
   }
 
   const CellBuffer off_screen;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "base/cp437.h"
+#include "platform/graphics/image_encoders.h"
 
 namespace clinavex {
 namespace {
@@ -56,6 +58,8 @@ class Notice {
 
 }  // namespace
 
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 ParsedUserTopic ParseUserTopic(std::string_view bytes) {
   ParsedUserTopic result;
   result.topic.pages.assign(1, {});
@@ -69,6 +73,15 @@ ParsedUserTopic ParseUserTopic(std::string_view bytes) {
 
   const auto end_line = [&](bool last) {
     if (!line.empty() && line.back() == U'\r') line.pop_back();
+    if (line != U"\f" && std::any_of(line.begin(), line.end(), IsControlCharacter)) {
+      // Shown, saved and printed as a mark of their own: a form feed or
+      // carriage return left in the text would become a page break once
+      // saved, and an escape byte would reach the printer as a command.
+      notice.Add("line " + std::to_string(line_number) + " of page " + std::to_string(page) +
+                 " holds control characters (shown as ?)");
+      std::replace_if(line.begin(), line.end(), IsControlCharacter, kReplacementCharacter);
+      if (static_cast<int>(line.size()) > kUserTopicColumns) line.resize(kUserTopicColumns);
+    }
     if (line == U"\f") {
       if (static_cast<int>(result.topic.pages.size()) == kUserTopicPages) {
         pages_dropped = true;
@@ -150,9 +163,10 @@ fs::path UserTopicsDirectory() {
   fs::path base;
   if (data_home != nullptr && data_home[0] == '/') {
     base = data_home;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    base = fs::path(home) / ".local" / "share";
   } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home != nullptr && home[0] != '\0' ? home : "/") / ".local" / "share";
+    return {};  // no home to keep them in: not the root directory's
   }
   return base / "clinavex" / "topics";
 }
@@ -171,24 +185,76 @@ std::string UserTopicNameProblem(std::string_view name) {
   return "";
 }
 
-std::vector<std::string> ListUserTopics() {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator it(UserTopicsDirectory(), error), end; !error && it != end;
-       it.increment(error)) {
-    const fs::path& path = it->path();
-    if (path.extension() != kExtension) continue;
-    const std::string name = path.stem().string();
-    std::error_code status_error;
-    if (!UserTopicNameProblem(name).empty() || !fs::is_regular_file(path, status_error)) continue;
-    names.push_back(name);
+namespace {
+
+// The temporary file of a save is ".NAME.topic." and six characters; one
+// that old was left by a save that never finished (a kill, a power cut).
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
+
+bool IsOurTemporary(const std::string& file_name) {
+  const std::size_t marker = file_name.rfind(std::string(kExtension) + ".");
+  if (file_name.size() < 2 || file_name[0] != '.' || marker == std::string::npos ||
+      file_name.size() != marker + kExtension.size() + 1 + 6) {
+    return false;
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+  return UserTopicNameProblem(std::string_view(file_name).substr(1, marker - 1)).empty();
+}
+
+void RemoveIfStale(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path, error))) return;
+  const auto written = fs::last_write_time(path, error);
+  if (!error && fs::file_time_type::clock::now() - written > kStaleTemporaryAge) fs::remove(path, error);
+}
+
+// A file name as it may be shown: bytes outside printable ASCII as "?".
+std::string Printable(const std::string& file_name) {
+  std::string out = file_name.substr(0, 60);
+  for (char& c : out) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+UserTopicFiles ListUserTopicFiles() {
+  UserTopicFiles files;
+  const fs::path dir = UserTopicsDirectory();
+  std::error_code error;
+  if (dir.empty()) return files;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& path = it->path();
+    const std::string file_name = path.filename().string();
+    if (IsOurTemporary(file_name)) {
+      RemoveIfStale(path);
+      continue;
+    }
+    std::error_code status_error;
+    if (path.extension() != kExtension || !fs::is_regular_file(path, status_error)) continue;
+    const std::string name = path.stem().string();
+    if (!UserTopicNameProblem(name).empty()) {
+      if (files.left_out++ == 0) files.first_left_out = Printable(file_name);
+      continue;
+    }
+    files.names.push_back(name);
+  }
+  std::sort(files.names.begin(), files.names.end(), [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return Lower(x) < Lower(y); });
   });
-  return names;
+  return files;
 }
+
+std::string LeftOutNotice(const UserTopicFiles& files) {
+  if (files.left_out == 0) return "";
+  const std::string count =
+      files.left_out == 1 ? "1 file is" : std::to_string(files.left_out) + " files are";
+  return count + " not listed, as \"" + files.first_left_out +
+         "\": a topic's name holds only letters, digits, blanks and - _ ' ( ) , . & +";
+}
+
+std::vector<std::string> ListUserTopics() { return ListUserTopicFiles().names; }
 
 bool FindUserTopic(std::string& name) {
   for (const std::string& saved : ListUserTopics()) {
@@ -200,72 +266,163 @@ bool FindUserTopic(std::string& name) {
   return false;
 }
 
-UserTopicLoad LoadUserTopic(std::string_view name) {
-  UserTopicLoad load;
+namespace {
+
+UserTopicStamp StampOf(const struct stat& status) {
+  UserTopicStamp stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(status.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+  stamp.size = static_cast<std::uint64_t>(status.st_size);
+  stamp.modified_ns = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  return stamp;
+}
+
+constexpr std::string_view kNoPlace = "there is no place for your topics: HOME is not set";
+
+// The topic's file opened for reading, never waiting (a FIFO put there)
+// and only when it is a regular file; -1 with `error` otherwise.
+int OpenTopicFile(std::string_view name, std::string& error, struct stat& status) {
   if (std::string problem = UserTopicNameProblem(name); !problem.empty()) {
-    load.error = problem;
-    return load;
+    error = problem;
+    return -1;
   }
-  const fs::path path = TopicPath(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (UserTopicsDirectory().empty()) {
+    error = kNoPlace;
+    return -1;
+  }
+  const int fd = ::open(TopicPath(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    load.error = Reason(errno);
-    return load;
+    error = Reason(errno);
+    return -1;
   }
-  std::string bytes;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error = "it is not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads `fd` to its end, or to `limit` bytes and one more.
+bool ReadUpTo(int fd, std::uintmax_t limit, std::string& bytes, std::string& error) {
   char buffer[8192];
-  bool too_big = false;
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      load.error = Reason(errno);
-      ::close(fd);
-      return load;
+      error = Reason(errno);
+      return false;
     }
-    if (n == 0) break;
+    if (n == 0) return true;
     bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > kLargestFile) {
-      too_big = true;
-      break;
-    }
+    if (bytes.size() > limit) return true;
   }
+}
+
+}  // namespace
+
+UserTopicStamp StampUserTopic(std::string_view name) {
+  struct stat status {};
+  if (UserTopicNameProblem(name).empty() && !UserTopicsDirectory().empty() &&
+      ::stat(TopicPath(name).c_str(), &status) == 0) {
+    return StampOf(status);
+  }
+  return {};
+}
+
+UserTopicLoad LoadUserTopic(std::string_view name) {
+  UserTopicLoad load;
+  struct stat status {};
+  const int fd = OpenTopicFile(name, load.error, status);
+  if (fd < 0) return load;
+  std::string bytes;
+  const bool read = ReadUpTo(fd, kLargestFile, bytes, load.error);
   ::close(fd);
+  if (!read) return load;
   load.ok = true;
-  load.parsed = ParseUserTopic(bytes);
-  if (too_big && load.parsed.notice.empty()) load.parsed.notice = "the file is larger than a topic";
+  load.stamp = StampOf(status);
+  load.parsed = ParseUserTopic(bytes.substr(0, kLargestFile));
+  if (bytes.size() > kLargestFile && load.parsed.notice.empty()) {
+    load.parsed.notice = "the file is larger than a topic";
+  }
   return load;
 }
 
-std::string SaveUserTopic(std::string_view name, const UserTopic& topic) {
+namespace {
+
+// The largest file whose whole text is kept beside it before a save puts
+// only its valid part in its place.
+constexpr std::uintmax_t kLargestKept = 16 * 1024 * 1024;
+
+// Copies the topic's file as it is now to the first free name of
+// NAME.topic.orig, NAME.topic.orig2 ... (never over an earlier copy), with
+// its mode. The copy's file name, or empty with `error`.
+std::string KeepOriginal(std::string_view name, std::string& error) {
+  struct stat status {};
+  const int fd = OpenTopicFile(name, error, status);
+  if (fd < 0) return "";
+  std::string bytes;
+  const bool read = ReadUpTo(fd, kLargestKept, bytes, error);
+  ::close(fd);
+  if (!read) return "";
+  if (bytes.size() > kLargestKept) {
+    error = "the file is too large to keep a copy of it";
+    return "";
+  }
+  for (int n = 1; n <= 9; ++n) {
+    const std::string copy_name =
+        std::string(name) + std::string(kExtension) + ".orig" + (n == 1 ? "" : std::to_string(n));
+    const fs::path copy = UserTopicsDirectory() / copy_name;
+    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           status.st_mode & 0777);
+    if (out < 0 && errno == EEXIST) continue;
+    if (out < 0) {
+      error = Reason(errno);
+      return "";
+    }
+    // The original's mode exactly, whatever the umask would take from it.
+    int failure = ::fchmod(out, status.st_mode & 0777) == 0 ? 0 : errno;
+    for (std::size_t at = 0; failure == 0 && at < bytes.size();) {
+      const ssize_t n_written = ::write(out, bytes.data() + at, bytes.size() - at);
+      if (n_written < 0 && errno == EINTR) continue;
+      if (n_written <= 0) {
+        failure = n_written < 0 ? errno : EIO;
+      } else {
+        at += static_cast<std::size_t>(n_written);
+      }
+    }
+    if (failure == 0 && ::fsync(out) != 0) failure = errno;
+    if (::close(out) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
+      ::unlink(copy.c_str());
+      error = Reason(failure);
+      return "";
+    }
+    return copy_name;
+  }
+  error = "nine copies of its earlier versions are kept already";
+  return "";
+}
+
+}  // namespace
+
+std::string SaveUserTopic(std::string_view name, const UserTopic& topic, std::string* kept_as) {
   if (std::string problem = UserTopicNameProblem(name); !problem.empty()) return problem;
   const fs::path dir = UserTopicsDirectory();
+  if (dir.empty()) return std::string(kNoPlace);
   std::error_code error;
   fs::create_directories(dir, error);
   if (error) return dir.string() + ": " + error.message();
-  const std::string text = SerializeUserTopic(topic);
-
-  std::string temp = (dir / ("." + std::string(name) + std::string(kExtension) + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Reason(errno);
-  ::fchmod(fd, 0644);
-  std::size_t written = 0;
-  int failure = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      failure = errno;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
+  std::string failure;
+  if (kept_as != nullptr) {
+    *kept_as = KeepOriginal(name, failure);
+    if (kept_as->empty()) return "its whole file could not be kept: " + failure;
   }
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::rename(temp.c_str(), TopicPath(name).c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    ::unlink(temp.c_str());
-    return Reason(failure);
+  // Written whole beside the old version and renamed over it, with the old
+  // file's mode (a new one gets the umask's).
+  if (!platform::ReplaceFile(TopicPath(name).string(), SerializeUserTopic(topic), failure)) {
+    return failure;
   }
   return "";
 }
@@ -284,7 +441,9 @@ std::string UserTopicDocument(std::string_view name, const UserTopic& topic,
     out += std::string(name) + "   Page " + std::to_string(p + 1) + " of " + std::to_string(pages);
     out += line_end;
     out += line_end;
-    for (const std::u32string& row : topic.pages[static_cast<std::size_t>(p)]) {
+    for (std::u32string row : topic.pages[static_cast<std::size_t>(p)]) {
+      // Nothing of the text reaches the printer as a command.
+      std::replace_if(row.begin(), row.end(), IsControlCharacter, kReplacementCharacter);
       out += UserTopicLineUtf8(row);
       out += line_end;
     }

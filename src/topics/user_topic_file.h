@@ -6,10 +6,14 @@
 //
 // A file that breaks these limits (or is not UTF-8) is read as far as it is
 // valid: the parse keeps what fits and says in one line what it left out.
-// A save writes a temporary file beside the topic and renames it over the
-// old one, so a crash, a kill or a full disk never loses the saved version.
+// Control characters in the text are shown as ?. A save writes a temporary
+// file beside the topic and renames it over the old one, so a crash, a
+// kill or a full disk never loses the saved version; the file keeps its
+// mode. With no home directory there is no place for topics: they are
+// neither listed nor saved.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,12 +47,18 @@ struct ParsedUserTopic {
 // The topic in `bytes` as far as it is valid.
 ParsedUserTopic ParseUserTopic(std::string_view bytes);
 
+// C0 and C1 control characters and DEL: none is kept in a topic's text,
+// each becomes kReplacementCharacter.
+bool IsControlCharacter(char32_t c);
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
 // The file text of `topic`: its lines ended by LF, trailing blank lines of
 // each page and trailing empty pages left out, pages joined by a form-feed
 // line.
 std::string SerializeUserTopic(const UserTopic& topic);
 
-// Where the topics live (not created by asking).
+// Where the topics live (not created by asking); empty when neither
+// XDG_DATA_HOME (an absolute path) nor HOME is set.
 std::filesystem::path UserTopicsDirectory();
 
 // Why `name` cannot name a topic, or empty when it can. A name is 1 to 35
@@ -57,6 +67,18 @@ std::filesystem::path UserTopicsDirectory();
 // name a path outside the topics directory.
 std::string UserTopicNameProblem(std::string_view name);
 
+// The saved topics, sorted ignoring case, and how many .topic files were
+// left out because their names break the rule. Temporary files of saves
+// that never finished, ten minutes old, are removed on the way.
+struct UserTopicFiles {
+  std::vector<std::string> names;
+  int left_out = 0;
+  std::string first_left_out;  // its file name, bytes beyond ASCII as ?
+};
+UserTopicFiles ListUserTopicFiles();
+// One line on the files left out, or empty when none was.
+std::string LeftOutNotice(const UserTopicFiles& files);
+
 // The names of the saved topics, sorted ignoring case.
 std::vector<std::string> ListUserTopics();
 
@@ -64,23 +86,42 @@ std::vector<std::string> ListUserTopics();
 // (`name` then holds its saved spelling).
 bool FindUserTopic(std::string& name);
 
+// One version of a topic's file: another program's save (a second
+// Clinavex, a text editor) changes it.
+struct UserTopicStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  bool operator==(const UserTopicStamp&) const = default;
+};
+// The file of `name` as it is now (exists false when there is none).
+UserTopicStamp StampUserTopic(std::string_view name);
+
 struct UserTopicLoad {
   bool ok = false;
   ParsedUserTopic parsed;
-  std::string error;  // why it could not be read, when not ok
+  UserTopicStamp stamp;  // the version read
+  std::string error;     // why it could not be read, when not ok
 };
+// Reads only a regular file, and never waits on one.
 UserTopicLoad LoadUserTopic(std::string_view name);
 
 // Saves `topic` as `name`; returns empty on success, else the reason, with
-// the previous version (if any) left as it was.
-std::string SaveUserTopic(std::string_view name, const UserTopic& topic);
+// the previous version (if any) left as it was. With `kept_as`, the file
+// as it is first gets a copy beside it, NAME.topic.orig (or .orig2 and on,
+// never over an earlier copy), whose file name `kept_as` receives; nothing
+// is saved when the copy cannot be made.
+std::string SaveUserTopic(std::string_view name, const UserTopic& topic,
+                          std::string* kept_as = nullptr);
 
 // Removes the topic's file; empty on success, else the reason.
 std::string RemoveUserTopic(std::string_view name);
 
 // The topic as printed: for each page a heading line with the name and page
 // number, a blank line, the page's lines in UTF-8 and a form feed; lines end
-// with `line_end`.
+// with `line_end`. No control character of the text reaches the printer.
 std::string UserTopicDocument(std::string_view name, const UserTopic& topic,
                               std::string_view line_end = "\r\n");
 

@@ -10,7 +10,9 @@
 #include "base/bounded_string.h"
 #include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
+#include "base/text_case.h"
 #include "base/text_screen_model.h"
+#include "base/word_wrap.h"
 #include "console/console.h"
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
@@ -19,6 +21,7 @@
 #include "entry/list_keys.h"
 #include "base/cp437.h"
 #include "print/print_preview.h"
+#include "topics/topic_command.h"
 #include "topics/topic_viewer.h"
 #include "topics/user_topic_file.h"
 #include "user_topics/topic_edit_buffer.h"
@@ -39,21 +42,41 @@ void ShowNotice(std::string_view title, std::vector<std::string> lines, bool err
   ShowTextScreen(screen);
 }
 
-// A Y/N question in a small window; true for Y. Esc answers no.
-bool AskYesNo(std::string_view title, const std::string& question) {
+// A Y/N question in a small window, under a few lines saying what it is
+// about; true for Y. Esc answers no.
+bool AskYesNo(std::string_view title, const std::string& question,
+              const std::vector<std::string>& about = {}) {
   ContextString context = "Topic editor...";
   std::string answer;
   const int width = static_cast<int>(question.size());
-  OpenWindow(15, 9, std::max(50, 15 + width + 8), 14, NormalColour, Framed, title, kFooter);
-  WriteAt(3, 3, question);
-  EditYesNoField(4 + width, 3, answer, context);
+  const int lines = static_cast<int>(about.size());
+  const int left = about.empty() ? 15 : 10;
+  int widest = width + 2;  // the answer's place after the question
+  for (const std::string& line : about) {
+    widest = std::max(widest, static_cast<int>(std::min<std::size_t>(line.size(), kMessageWidth)));
+  }
+  OpenWindow(left, 9, std::max(left + 50, left + widest + 6), 14 + lines + (lines > 0 ? 1 : 0),
+             NormalColour, Framed, title, kFooter);
+  int row = 3;
+  for (const std::string& line : about) WriteAt(3, row++, Cut(line, kMessageWidth));
+  if (lines > 0) ++row;
+  WriteAt(3, row, question);
+  EditYesNoField(4 + width, row, answer, context);
   CloseWindow();
   return context != kEscapeContext && answer == "Y";
 }
 
+// A topic as it was read: its text, and what the editor must know before
+// it saves over the file.
+struct OpenedTopic {
+  UserTopic topic;
+  UserTopicStamp stamp;  // the file's version when read (none for a new topic)
+  bool partial = false;  // only the file's valid part was read
+};
+
 // The saved topic, with a notice first when its file is not all valid;
 // false (after a notice) when it cannot be read at all.
-bool LoadWithNotice(std::string_view name, UserTopic& topic) {
+bool LoadWithNotice(std::string_view name, OpenedTopic& opened) {
   const UserTopicLoad load = LoadUserTopic(name);
   if (!load.ok) {
     ShowNotice("Topic", {Cut(name, kMessageWidth) + " could not be read:", load.error}, true);
@@ -63,8 +86,32 @@ bool LoadWithNotice(std::string_view name, UserTopic& topic) {
     ShowNotice("Topic", {"This topic's file is not all valid: " , load.parsed.notice,
                          "It is shown as far as it is valid."});
   }
-  topic = load.parsed.topic;
+  opened.topic = load.parsed.topic;
+  opened.stamp = load.stamp;
+  opened.partial = !load.parsed.notice.empty();
   return true;
+}
+
+bool LoadWithNotice(std::string_view name, UserTopic& topic) {
+  OpenedTopic opened;
+  if (!LoadWithNotice(name, opened)) return false;
+  topic = std::move(opened.topic);
+  return true;
+}
+
+// Built-in topics' names are not taken by the user's own, so that a name
+// always finds one topic.
+bool IsBuiltInTopicName(std::string_view name) {
+  const std::string wanted = LowerCase(name);
+  for (std::string_view built_in : AllTopicNames()) {
+    if (LowerCase(built_in) == wanted) return true;
+  }
+  return false;
+}
+
+// A notice on the files the list leaves out, when it leaves any.
+void NoticeLeftOut(const UserTopicFiles& files) {
+  if (files.left_out > 0) ShowNotice("Topics not listed", WrapWords(LeftOutNotice(files), kMessageWidth));
 }
 
 // --- a scrolling list of names
@@ -147,6 +194,7 @@ std::string AskNewTopicName() {
       std::string problem = UserTopicNameProblem(name);
       std::string saved = name;
       if (problem.empty() && FindUserTopic(saved)) problem = "a topic of that name exists";
+      if (problem.empty() && IsBuiltInTopicName(name)) problem = "a built-in topic has that name";
       if (problem.empty()) {
         result = name;
         break;
@@ -241,8 +289,42 @@ void ShowEditorHelp() {
   ShowTextScreen(help);
 }
 
-bool Save(std::string_view name, TopicEditBuffer& buffer) {
-  const std::string failure = SaveUserTopic(name, buffer.Topic());
+// Saves the buffer over the topic's file. Nothing is written when nothing
+// was changed. A file of which only a part was shown, or that another
+// program changed since it was read, is saved over only after a question,
+// and its whole text is first kept beside it. True when the file now holds
+// the buffer's text; false when it was not saved (the buffer still changed).
+bool Save(std::string_view name, TopicEditBuffer& buffer, OpenedTopic& opened) {
+  const UserTopicStamp now = StampUserTopic(name);
+  if (!buffer.modified() && opened.stamp.exists) {
+    if (now != opened.stamp) {
+      ShowNotice("Topic", {"Another program changed this topic's file since it",
+                           "was opened here. Nothing was changed here, so the",
+                           "file was not written."});
+    } else if (opened.partial) {
+      ShowNotice("Topic", {"Nothing was changed, so the file was not written:",
+                           "it still holds its whole text."});
+    }
+    return true;
+  }
+  const std::string kept =
+      " Its text is first kept beside it as " + std::string(name) + ".topic.orig (or .orig2 and on).";
+  const bool changed = now != opened.stamp;
+  if (changed && now.exists) {
+    if (!AskYesNo("Topic changed", "Save your text over it (Y/N):",
+                  WrapWords("Another program changed this topic's file since it was opened here." + kept,
+                            kMessageWidth))) {
+      return false;
+    }
+  } else if (opened.partial && now.exists) {
+    if (!AskYesNo("Save topic", "Save the shown text over the file (Y/N):",
+                  WrapWords("Only the valid part of this topic's file is shown." + kept, kMessageWidth))) {
+      return false;
+    }
+  }
+  std::string kept_as;
+  const bool keep = now.exists && (changed || opened.partial);
+  const std::string failure = SaveUserTopic(name, buffer.Topic(), keep ? &kept_as : nullptr);
   if (!failure.empty()) {
     ShowNotice("Topic not saved", {Cut(name, kMessageWidth) + " could not be saved:", failure,
                                    "The saved version is unchanged."},
@@ -250,8 +332,18 @@ bool Save(std::string_view name, TopicEditBuffer& buffer) {
     return false;
   }
   buffer.MarkSaved();
+  platform::SetUnsavedWork(false);
+  opened.stamp = StampUserTopic(name);
+  opened.partial = false;
+  if (keep) ShowNotice("Topic saved", {"The file's earlier text is kept as", kept_as});
   return true;
 }
+
+// While the editor holds changes not saved, the terminal's Esc on its
+// "enlarge the window" notice does not end the program.
+struct UnsavedWorkGuard {
+  ~UnsavedWorkGuard() { platform::SetUnsavedWork(false); }
+};
 
 // Asks and deletes; true when the topic is gone.
 bool DeleteWithQuestion(std::string_view name) {
@@ -268,19 +360,21 @@ bool DeleteWithQuestion(std::string_view name) {
 
 void EditUserTopic(std::string_view name_text) {
   const std::string name(name_text);
-  UserTopic saved;
+  OpenedTopic opened;
   std::string spelling = name;
-  if (FindUserTopic(spelling) && !LoadWithNotice(name, saved)) return;
-  TopicEditBuffer buffer(saved);
+  if (FindUserTopic(spelling) && !LoadWithNotice(name, opened)) return;
+  TopicEditBuffer buffer(opened.topic);
   FormContext = kEditorTitle;
   OpenWindow(1, 2, 80, 25, PageColour, Unframed, "None", "None");
   DrawEditorFooter();
+  const UnsavedWorkGuard unsaved_work;
   for (;;) {
     DrawEditorHeader(name, buffer);
     DrawEditorPage(buffer);
     SetColour(PageColour);
     GotoXY(buffer.column() + 2, buffer.row() + 2);
     CursorOn();
+    platform::SetUnsavedWork(buffer.modified());
     const KeyCode key = ReadCommandKey();
     CursorOff();
     bool ok = true;
@@ -298,7 +392,7 @@ void EditUserTopic(std::string_view name_text) {
       case kKeyDel: ok = buffer.Delete(); break;
       case kKeyEnter: ok = buffer.NewLine(); break;
       case kKeyF1: ShowEditorHelp(); break;
-      case kKeyF2: Save(name, buffer); break;
+      case kKeyF2: Save(name, buffer, opened); break;
       case kKeyF3:
         if (buffer.modified()) {
           ShowNotice("Print", {"Save the topic (F2) first: what is printed", "is the saved topic."});
@@ -325,7 +419,7 @@ void EditUserTopic(std::string_view name_text) {
           EditYesNoField(41, 3, answer, context);
           CloseWindow();
           if (context == kEscapeContext) break;  // back to writing
-          if (answer == "Y" && !Save(name, buffer)) break;
+          if (answer == "Y" && !Save(name, buffer, opened)) break;
         }
         CloseWindow();
         return;
@@ -350,7 +444,9 @@ void RunTopicEditor() {
   for (bool reopen = true; reopen;) {
     reopen = false;
     std::vector<std::string> entries = {"New topic..."};
-    for (std::string& name : ListUserTopics()) entries.push_back(std::move(name));
+    UserTopicFiles files = ListUserTopicFiles();
+    NoticeLeftOut(files);
+    for (std::string& name : files.names) entries.push_back(std::move(name));
     NameList list(kEditorTitle, entries);
     list.Open();
     for (bool done = false; !done;) {
@@ -393,7 +489,9 @@ void RunTopicEditor() {
 }
 
 void ShowUserTopics() {
-  const std::vector<std::string> names = ListUserTopics();
+  const UserTopicFiles files = ListUserTopicFiles();
+  NoticeLeftOut(files);
+  const std::vector<std::string>& names = files.names;
   if (names.empty()) {
     ShowNotice(kUserTopicsGroup, {"You have no topics of your own yet.",
                                   "Write one with File > Topic editor..."});

@@ -88,16 +88,39 @@ TEST(DosingTableGenerator, TheSoundFilesGenerateTheTable) {
   EXPECT_EQ(run.errors, "");
   for (const char* expected :
        {"{\"AMOXICILLIN\", {\"AMOXIL\"}, \"Penicillin\",",
-        "{{\"3 months and older\", 25.0, true, 2, \"12 h\", 500.0, 0.0, 0.0}}",
-        "{{\"By weight\", \"4 h\", 10.0, {{15.0, 160.0}, {21.0, 240.0}}}}",
-        // at_or_below 30 holds below 30.5; a general line has no bound.
-        "\"GFR\", {{0.0, \"GFR below 30: not the 875 mg tablet.\"}, {30.5, \"GFR 10-30: every "
-        "12 h.\"}, {10.0, \"GFR below 10: every 24 h.\"}}",
+        "{{\"3 months and older\", 25.0, true, 2, \"12 h\", 500.0, 0.0, 0.0, {0.0, 0.0}, 0.0, {}}}",
+        "{{\"By weight\", \"4 h\", 10.0, {{15.0, 160.0}, {21.0, 240.0}}, {0.0, 0.0}}}",
+        // Each line with its measure and bounds as written; a general line
+        // has none.
+        "\"GFR\", {{\"GFR\", \"GFR below 30: not the 875 mg tablet.\", 0.0, false, 0.0, false},\n"
+        "        {\"GFR\", \"GFR 10-30: every 12 h.\", 30.0, true, 0.0, false},\n"
+        "        {\"GFR\", \"GFR below 10: every 24 h.\", 10.0, false, 0.0, false}}",
         "{{400.0, 5.0}}", "{\"CEFDINIR\", {}, \"Cephalosporin\","}) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
   // In alphabetical order of generic names, whatever the order of the files.
   EXPECT_LT(run.output.find("AMOXICILLIN"), run.output.find("CEFDINIR"));
+}
+
+TEST(DosingTableGenerator, AgesWeightLimitsLowerBoundsAndMeasuresAreKept) {
+  std::string drug = Replaced(kDrug, "max_mg_per_dose = 500\n",
+                              "max_mg_per_dose = 500\nfrom_months = 3\nunder_months = 144\n"
+                              "under_kg = 40\nliquids = [{ mg = 600, ml = 5 }]\n");
+  drug = Replaced(drug, "from_kg = 10\n", "from_kg = 10\nfrom_months = 24\n");
+  drug = Replaced(drug, "text = \"Under 3 months", "youngest_months = 2\ntext = \"Under 3 months");
+  drug = Replaced(drug, "below = 10\n", "below = 10\nabove = 2\nmeasure = \"CrCl\"\n");
+  drug = Replaced(drug, "text = \"GFR below 30", "at_or_below = 30\ntext = \"GFR below 30");
+  const GeneratorRun run = Generate(drug);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (const char* expected :
+       {"500.0, 0.0, 0.0, {3.0, 144.0}, 40.0, {{600.0, 5.0}}}", "{{15.0, 160.0}, {21.0, 240.0}}, {24.0, 0.0}}",
+        "{\"Under 3 months: up to 30 mg/kg/day.\"}, 2.0,",
+        "{\"GFR\", \"GFR below 30: not the 875 mg tablet.\", 30.0, true, 0.0, false}",
+        // A line of the same bound as the one before it may follow it.
+        "{\"GFR\", \"GFR 10-30: every 12 h.\", 30.0, true, 0.0, false}",
+        "{\"CrCl\", \"GFR below 10: every 24 h.\", 10.0, false, 2.0, true}"}) {
+    EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+  }
 }
 
 TEST(DosingTableGenerator, ProseIsWrappedIntoLinesOf74) {
@@ -136,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"misspelt field", Replaced(kDrug, "max_mg_per_dose", "max_mg_a_dose"),
              kFile + ":18: unknown field 'max_mg_a_dose' (this record takes: doses_a_day, every, "
-                     "max_mg_per_day, max_mg_per_dose, mg_per_kg, mg_per_kg_low, per, use)"},
+                     "from_months, liquids, max_mg_per_day, max_mg_per_dose, mg_per_kg, "
+                     "mg_per_kg_low, per, under_kg, under_months, use)"},
         Case{"drug without source",
              Replaced(kDrug, "source = \"US label: Amoxil section 2.\"\n", ""),
              kFile + ":1: missing field 'source' (a text)"},
@@ -178,9 +202,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"kidney bounds out of order", Replaced(kDrug, "below = 10", "below = 40"),
              kFile + ":40: 'below = 40' follows 'at_or_below = 30': the bounded lines go from the "
                      "highest bound down"},
-        Case{"kidney bound twice", Replaced(kDrug, "below = 10", "below = 30.5"),
-             kFile + ":40: 'below = 30.5' follows 'at_or_below = 30': the bounded lines go from "
+        Case{"kidney bound past the one before", Replaced(kDrug, "below = 10", "below = 30.6"),
+             kFile + ":40: 'below = 30.6' follows 'at_or_below = 30': the bounded lines go from "
                      "the highest bound down"},
+        Case{"lower kidney bound not below the upper",
+             Replaced(kDrug, "below = 10", "below = 10\nfrom = 10"),
+             kFile + ":41: the line's lower bound (10) must be below its 'below = 10'"},
+        Case{"both kinds of lower bound",
+             Replaced(kDrug, "below = 10", "below = 10\nfrom = 2\nabove = 2"),
+             kFile + ":42: give 'from' or 'above', not both"},
+        Case{"line measure not allowed",
+             Replaced(kDrug, "below = 10", "below = 10\nmeasure = \"SCr\""),
+             kFile + ":41: field 'measure' is 'SCr'; it must be one of 'CrCl', 'eGFR', 'GFR'"},
+        Case{"ages upside down",
+             Replaced(kDrug, "max_mg_per_dose = 500", "max_mg_per_dose = 500\nfrom_months = 24\nunder_months = 12"),
+             kFile + ":20: field 'under_months' (12) must be more than 'from_months' (24)"},
+        Case{"age past a child's",
+             Replaced(kDrug, "max_mg_per_dose = 500", "max_mg_per_dose = 500\nfrom_months = 300"),
+             kFile + ":19: field 'from_months' is 300; it must be more than 0 and at most 216 months"},
         Case{"both kinds of bound", Replaced(kDrug, "below = 10", "below = 10\nat_or_below = 9"),
              kFile + ":41: give 'below' or 'at_or_below', not both"},
         Case{"kidney bound past the program's", Replaced(kDrug, "below = 10", "below = 300"),

@@ -158,6 +158,35 @@ TEST_F(Faults, CrashSignalsGiveTheTerminalBackBeforeTheProcessDies) {
   ExpectSignalsGiveTheTerminalBack({States()[1], States()[2], States()[5]}, {SIGSEGV, SIGABRT, SIGBUS, SIGFPE});
 }
 
+// Every other signal whose default ends the program: the user signals, the
+// timers, input ready, a power failure, a real-time signal, and the
+// exhausted limit, the bad system call and the trap.
+TEST_F(Faults, EveryOtherEndingSignalGivesTheTerminalBack) {
+  ExpectSignalsGiveTheTerminalBack({States()[1]},
+                                   {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGRTMIN + 3});
+  ExpectSignalsGiveTheTerminalBack({States()[2]}, {SIGXCPU, SIGSYS, SIGTRAP});
+}
+
+// A stop sent from outside (kill -TSTP; Ctrl-Z is a key): the terminal
+// is given back before the program stops, and taken again with the
+// screen whole when it goes on. (Here no shell could continue it, so the
+// kernel lets it go on at once.)
+TEST_F(Faults, AStopFromOutsideGivesTheTerminalBackUntilTheProgramGoesOn) {
+  PtySession session(OptionsFor(States()[2]));
+  ASSERT_TRUE(States()[2].reach(session)) << session.Screen();
+  session.Settle();
+  const std::vector<CellLook> before = session.Cells();
+  const std::size_t sent = session.Output().size();
+  session.Signal(SIGTSTP);
+  ASSERT_TRUE(session.WaitFor([&] { return session.Output().find("\x1b[?1049l", sent) != std::string::npos; }))
+      << "the terminal was not given back";
+  ASSERT_TRUE(session.WaitFor([&] { return session.AltScreen() && session.Cells() == before; }))
+      << session.Screen();
+  session.Send("0\r");  // the form goes on: the age is 40
+  EXPECT_TRUE(session.WaitForText("40")) << session.Screen();
+  EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(100)).has_value());
+}
+
 // Closing the terminal: where it is the program's controlling terminal the
 // kernel's hang-up signal ends it; where it is not, the read fails and the
 // program ends with code 1. Either way nothing keeps running.
@@ -314,6 +343,35 @@ TEST_F(Faults, AStalledCupsServerNeverHoldsTheProgram) {
     ASSERT_TRUE(session.WaitExit(std::chrono::seconds(2)).has_value()) << "still running";
     ExpectGivenBack(session, signal_number, "stalled CUPS, signal " + std::to_string(signal_number));
   }
+}
+
+// A named queue on the same silent server: the lookup of the name goes
+// through the program's own bounded connection too, so Esc gives up, and
+// the command line ends after the question's time limit with the reason
+// (a lookup through libcups's default connection waited two minutes).
+TEST_F(Faults, ANamedQueueOnAStalledCupsServerIsBoundedToo) {
+  const SilentCupsServer server;
+  ASSERT_TRUE(server.listening());
+  PtySession::Options options;
+  options.env = {{"CUPS_SERVER", server.path()}, {"CLINAVEX_PRINTER", "cups:Q"}};
+  options.unset_env = {"LPDEST", "PRINTER"};
+  {
+    PtySession session(options);
+    ASSERT_TRUE(PrintingAsked(session)) << session.Screen();
+    session.SendEsc();
+    ASSERT_TRUE(session.WaitForText("not printed")) << session.Screen();
+    session.SendEsc();  // out of the preview, to the list
+    EXPECT_TRUE(session.WaitForText("Suture care")) << session.Screen();
+  }
+  PtySession::Options command = options;
+  command.args = {"sheet", "Cystitis", "--printer", "cups:Q"};
+  command.columns = 200;  // the message on one line
+  PtySession session(command);
+  // Far past the time limits (5 s), far short of the default connection's.
+  const std::optional<int> code = session.WaitExit(std::chrono::seconds(40));
+  ASSERT_TRUE(code.has_value()) << "still waiting on the server";
+  EXPECT_NE(*code, 0);
+  EXPECT_TRUE(session.Contains("did not answer within 5 seconds")) << session.Screen();
 }
 
 // Print > "Off-work", typed through to its preview, then P.

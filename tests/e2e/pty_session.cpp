@@ -255,6 +255,17 @@ bool PtySession::PassStartScreens() {
   return WaitForText("Enter-open menu/run");
 }
 
+bool PtySession::QuitFromTheMenus() {
+  Send(std::string(keys::Down));
+  SendEsc();
+  SendEsc();
+  if (!WaitForText("want to quit (Y/N)?")) return false;
+  Send("y");
+  if (!WaitForText("written by a practising family physician.")) return false;
+  Send(" ");
+  return true;
+}
+
 CellLook PtySession::Cell(int column, int row) const {
   VTermScreenCell cell{};
   CellLook look;

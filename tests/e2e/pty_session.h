@@ -97,6 +97,10 @@ class PtySession {
   // Waits for the title window, then the disclaimer, pressing a key for
   // each, until the menu bar is up; false when a screen did not come.
   bool PassStartScreens();
+  // From the menu bar: a pull-down opened, Esc twice, Y to the quit
+  // question and a key on the About window; false when a screen did not
+  // come.
+  bool QuitFromTheMenus();
   // Reads until no output has come for `quiet`.
   void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
   // Reads until `complete` holds and then no output comes for `quiet`:

@@ -84,13 +84,7 @@ TEST(Terminal, ArrowsTabAndShiftTabWalkTheMenus) {
 TEST(Terminal, EscEscYQuitsAndRestoresTheTerminal) {
   PtySession session(Program());
   ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
-  session.Send(std::string(keys::Down));
-  session.SendEsc();
-  session.SendEsc();
-  ASSERT_TRUE(session.WaitForText("want to quit (Y/N)?")) << session.Screen();
-  session.Send("y");
-  ASSERT_TRUE(session.WaitForText("written by a practising family physician.")) << session.Screen();
-  session.Send(" ");
+  ASSERT_TRUE(session.QuitFromTheMenus()) << session.Screen();
   EXPECT_EQ(session.WaitExit(), 0);
   EXPECT_FALSE(session.AltScreen());
   EXPECT_TRUE(session.CursorVisible());

@@ -1,14 +1,17 @@
 // Start-up on terminals the program cannot use or that answer badly: a
 // TERM that cannot be driven, a terminal that never answers the graphics
 // query (which waits for the first chart), a signal while that query
-// waits, a graphics answer that comes too late, and the bytes one small
-// screen change costs.
+// waits, a graphics answer that comes too late, the bytes one small
+// screen change costs; and a settings file that is no file.
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "e2e/pty_session.h"
@@ -176,6 +179,42 @@ TEST(TerminalStart, MovingTheHighlightOneItemSendsOnlyTheChange) {
   // a full repaint would be some kilobytes.
   EXPECT_GT(bytes, 0u);
   EXPECT_LT(bytes, 160u) << bytes << " bytes for one highlight move";
+}
+
+// What stands where settings.ini belongs, if it is no regular file: the
+// program starts at once on the default settings and says why when it ends.
+TEST(TerminalStart, ASettingsFileThatIsNoFileIsNotRead) {
+  char pattern[] = "/tmp/clinavex-e2e-config-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path& path);
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }, "is a FIFO"},
+      {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "is a device"},
+      {"a directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path settings = dir / "clinavex" / "settings.ini";
+    std::filesystem::remove_all(dir / "clinavex");
+    std::filesystem::create_directories(settings.parent_path());
+    c.make(settings);
+    PtySession::Options options;
+    options.env = {{"XDG_CONFIG_HOME", dir.string()}};
+    options.columns = 200;  // the notice on one line
+    PtySession session(options);
+    ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
+    ASSERT_TRUE(session.QuitFromTheMenus()) << session.Screen();
+    EXPECT_EQ(session.WaitExit(), 0);
+    EXPECT_TRUE(session.WaitForText(std::string(c.said) + "; using the default settings")) << session.Screen();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // A topic of the user's own through the real binary: written in File >
 // "Topic editor...", saved with F2, found again after a restart under
-// Topics > "Miscellaneous...", and printed to a file port.
+// Topics > "Miscellaneous...", and printed to a file port; killed during a
+// save; a save past the file size limit; the size notice over changes not
+// saved; and two programs saving one topic.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
@@ -34,6 +40,23 @@ struct ScratchHome {
     std::filesystem::remove_all(dir, ignored);
   }
   const std::filesystem::path& path() const { return dir; }
+  // The topics directory under it, made, and a topic file written there.
+  std::filesystem::path Topics() const {
+    const std::filesystem::path topics = dir / "clinavex/topics";
+    std::filesystem::create_directories(topics);
+    return topics;
+  }
+  std::filesystem::path WriteTopic(std::string_view name, std::string_view text) const {
+    const std::filesystem::path file = Topics() / (std::string(name) + ".topic");
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  // A session's options with the topics here.
+  PtySession::Options Options() const {
+    PtySession::Options options;
+    options.env = {{"XDG_DATA_HOME", dir.string()}};
+    return options;
+  }
   std::filesystem::path dir;
 };
 
@@ -117,6 +140,101 @@ TEST(UserTopics, KilledDuringASaveLeavesAWholeVersion) {
     const std::string after = ReadFile(file);
     EXPECT_TRUE(after == before || after == before.substr(1)) << after.size() << " bytes";
   }
+}
+
+// File > "Topic editor...", the topic `entry` lines below "New topic...",
+// open in the editor.
+bool EditorOn(PtySession& session, int entry, std::string_view name) {
+  if (!session.PassStartScreens()) return false;
+  session.Send(std::string(keys::Enter) + keys::Times(3, keys::Down) + std::string(keys::Enter));
+  if (!session.WaitForText("New topic...")) return false;
+  session.Send(keys::Times(entry, keys::Down) + std::string(keys::Enter));
+  return session.WaitForText("Editing: " + std::string(name));
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save past the file size limit (ulimit -f 4): the write fails, the
+// program says so and goes on, the old version and nothing else is left.
+TEST(UserTopics, ASavePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
+  ScratchHome home;
+  std::string page;
+  for (int row = 0; row < 22; ++row) page += std::string(78, 'a') + "\n";
+  const std::string text = page + "\f\n" + page + "\f\n" + page + "\f\n" + page;  // about 7 kB
+  const std::filesystem::path topics = home.WriteTopic("Long", text).parent_path();
+  const PtySession::Options options = home.Options();
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 4 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);  // inherited by the program alone
+  PtySession session(options);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ASSERT_TRUE(EditorOn(session, 1, "Long")) << session.Screen();
+  session.Send("\x1b[3~");  // Del
+  session.Send(std::string(kF2));
+  ASSERT_TRUE(session.WaitForText("could not be saved:")) << session.Screen();
+  EXPECT_TRUE(session.Contains("File too large")) << session.Screen();
+  EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(100)).has_value()) << "the program goes on";
+  EXPECT_EQ(ReadFile(topics / "Long.topic"), text);
+  EXPECT_EQ(FilesIn(topics), std::vector<std::string>{"Long.topic"}) << "a temporary file is left";
+}
+
+// The window shrunk below 80 x 25 while a topic has changes not saved:
+// Esc on the notice does not end the program and lose them; enlarged
+// again, the editor is as it was and F2 saves.
+TEST(UserTopics, TheSizeNoticeOverChangesNotSavedDoesNotLeave) {
+  ScratchHome home;
+  const std::filesystem::path file = home.WriteTopic("Plan", "kept\n");
+  PtySession session(home.Options());
+  ASSERT_TRUE(EditorOn(session, 1, "Plan")) << session.Screen();
+  session.Send("x");
+  session.Resize(80, 24);
+  ASSERT_TRUE(session.WaitForText("Your changes are not saved yet: enlarge the window to go on."))
+      << session.Screen();
+  EXPECT_FALSE(session.Contains("Press Esc to leave")) << session.Screen();
+  session.SendEsc();
+  EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(300)).has_value()) << "Esc left, losing the change";
+  session.Resize(80, 25);
+  ASSERT_TRUE(session.WaitForText("(changed)")) << session.Screen();
+  session.Send(std::string(kF2));
+  EXPECT_EQ(ReadFile(file), "xkept\n");
+
+  // Saved: the notice offers its way out again.
+  session.Resize(80, 24);
+  ASSERT_TRUE(session.WaitForText("Press Esc to leave Clinavex.")) << session.Screen();
+  session.SendEsc();
+  EXPECT_EQ(session.WaitExit(), 0);
+}
+
+// Two programs open one topic; the first saves, then the second: it asks
+// before it saves over the first one's version, and keeps it beside.
+TEST(UserTopics, TwoProgramsSavingOneTopicLoseNoUpdateSilently) {
+  ScratchHome home;
+  const std::filesystem::path file = home.WriteTopic("Plan", "start\n");
+  PtySession first(home.Options()), second(home.Options());
+  ASSERT_TRUE(EditorOn(first, 1, "Plan")) << first.Screen();
+  ASSERT_TRUE(EditorOn(second, 1, "Plan")) << second.Screen();
+  first.Send("A");
+  first.Send(std::string(kF2));
+  ASSERT_EQ(ReadFile(file), "Astart\n");
+  second.Send(std::string(kF2));  // nothing changed in the second: nothing written
+  ASSERT_TRUE(second.WaitForText("Nothing was changed here, so the")) << second.Screen();
+  EXPECT_EQ(ReadFile(file), "Astart\n");
+  second.Send(" ");
+  second.Send("B");
+  second.Send(std::string(kF2));
+  ASSERT_TRUE(second.WaitForText("Another program changed this topic's file since")) << second.Screen();
+  EXPECT_EQ(ReadFile(file), "Astart\n") << "saved over before the answer";
+  second.Type("Y");
+  ASSERT_TRUE(second.WaitForText("The file's earlier text is kept as")) << second.Screen();
+  EXPECT_EQ(ReadFile(file), "Bstart\n");
+  EXPECT_EQ(ReadFile(file.string() + ".orig"), "Astart\n");
 }
 
 }  // namespace

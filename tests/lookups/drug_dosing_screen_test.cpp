@@ -22,11 +22,29 @@ TEST_F(DrugDosingWindow, BrandNameAndWeightGiveTheChildsDose) {
   Type("amoxil");
   Press({keys::Enter});
   Type("20");
-  Press({keys::Enter, keys::Enter});  // weight, then no kidney function
+  Press({keys::Enter, keys::Enter, keys::Enter});  // weight, then no age, no kidney function
   ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
   const std::string page = Screen();
-  EXPECT_NE(page.find("Amoxicillin (Amoxil, Moxatag)"), std::string::npos) << page;
+  EXPECT_NE(page.find("Amoxicillin (Amoxil, Moxatag, Amox)"), std::string::npos) << page;
   EXPECT_NE(page.find("20 kg: 250 mg every 12 h"), std::string::npos) << page;
+  CloseLeftOpen();
+}
+
+// A dose that depends on the age asks for it, and what does not read as
+// an age is asked again.
+TEST_F(DrugDosingWindow, TheAgeIsAskedWhereADoseDependsOnIt) {
+  Type("doxycycline");
+  Press({keys::Enter});
+  Type("30");
+  Press({keys::Enter});
+  Type("9y");  // not an age: asked again
+  Press({keys::Enter});
+  Type("9");
+  Press({keys::Enter});
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  const std::string page = Screen();
+  EXPECT_NE(page.find("Children (age 9 years)"), std::string::npos) << page;
+  EXPECT_NE(page.find("30 kg: 66 mg every 12 h"), std::string::npos) << page;
   CloseLeftOpen();
 }
 

@@ -220,6 +220,23 @@ TEST_F(CupsPrinter, RefusingQueueAndUnknownQueue) {
   EXPECT_TRUE(unknown->Print("Cystitis", "x").has_value());
 }
 
+// A queue named (cups:NAME) is asked for through the port's own
+// connection: found, its state read, a sheet printed on it.
+TEST_F(CupsPrinter, NamedQueueIsFoundAndPrints) {
+  platform::InstallPrinterPort(
+      platform::OpenPrinterPort({platform::PrinterDestination::Kind::kCupsNamed, "Q"}));
+  platform::PrinterPort& port = platform::CurrentPrinterPort();
+  EXPECT_EQ(port.Unusable(), "");
+  EXPECT_EQ(port.Name(), "CUPS printer \"Q\"");
+  EXPECT_EQ(PrinterStatus(0), "No error");
+  Capture("cupsdisable Q");
+  EXPECT_EQ(PrinterStatus(0), "Please turn the printer on!");
+  Capture("cupsenable Q");
+  fs::remove(dir_ / "out.prn");
+  EXPECT_EQ(port.Print("Named", "one line\r\n"), std::nullopt);
+  EXPECT_EQ(Output(10), "one line\r\n");
+}
+
 // A server stopped midway (SIGSTOP): every question is bounded. Esc in the
 // wait gives up at once; without it the question ends at its time limit
 // and the message says the server did not answer.

@@ -3,6 +3,7 @@
 // and the Setup window on the headless terminal.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -131,6 +132,66 @@ TEST(SettingsFile, WrittenSafelyReadBackAndDamagedGivesDefaults) {
   }
 }
 
+// What is put where the settings file belongs: read without waiting and
+// no further than a settings file can be, or not read at all.
+TEST(SettingsFile, OnlyARegularFileOfAFewLinesIsRead) {
+  TempDirectory dir;
+  const auto fifo = dir.path() / "fifo.ini";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.path() / "folder.ini");
+  const auto big = dir.Write("big.ini", std::string(5000, '#'));
+  const auto linked = dir.path() / "linked.ini";
+  std::filesystem::create_symlink(dir.Write("real.ini", "units = english\n"), linked);
+  struct Case {
+    std::filesystem::path path;
+    const char* notice;  // contained; empty: none
+    bool english;
+  };
+  const Case cases[] = {
+      {fifo, "is a FIFO; using the default settings", false},
+      {dir.path() / "folder.ini", "is a directory; using the default settings", false},
+      {"/dev/zero", "is a device; using the default settings", false},
+      {big, "is damaged (too long)", false},
+      {dir.path() / "missing.ini", "", false},
+      {linked, "", true},
+  };
+  for (const Case& c : cases) {
+    std::string notice = "x";
+    const Settings settings = LoadSettings(c.path, notice);
+    EXPECT_EQ(settings.units == UnitSystem::kEnglish, c.english) << c.path;
+    if (*c.notice == '\0') {
+      EXPECT_EQ(notice, "") << c.path;
+    } else {
+      EXPECT_NE(notice.find(c.notice), std::string::npos) << c.path << ": " << notice;
+    }
+  }
+}
+
+// Settings kept with the dotfiles: the link stays a link and its file is
+// written, with its mode; a link planted under a temporary name of the old
+// kind is never written through.
+TEST(SettingsFile, ALinkIsWrittenThroughAndStaysALink) {
+  TempDirectory dir;
+  const auto config = dir.path() / "clinavex";
+  std::filesystem::create_directories(config);
+  const auto dotfile = dir.Write("dotfiles-settings.ini", "units = metric\n");
+  chmod(dotfile.c_str(), 0600);
+  const auto path = config / "settings.ini";
+  std::filesystem::create_symlink(dotfile, path);
+  const auto victim = dir.path() / "victim";
+  std::filesystem::create_symlink(victim, config / ("settings.ini." + std::to_string(getpid()) + ".tmp"));
+
+  std::string error;
+  ASSERT_TRUE(SaveSettings(path, kChanged, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  std::string notice;
+  EXPECT_TRUE(LoadSettings(dotfile, notice) == kChanged);
+  struct stat status {};
+  ASSERT_EQ(stat(dotfile.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  EXPECT_FALSE(std::filesystem::exists(victim)) << "written through the planted link";
+}
+
 class SetupWindow : public testing::ScreenTest {
  protected:
   void SetUp() override {
@@ -162,6 +223,18 @@ TEST_F(SetupWindow, EnterSavesTheChoicesEscLeavesThem) {
   Run([] { ShowSetup(); });
   EXPECT_TRUE(CurrentSettings() == wanted) << "Esc changes nothing";
   EXPECT_EQ(testing::Snapshot(), before);
+}
+
+// A reason longer than a line is shown whole, over as many lines as it needs.
+TEST_F(SetupWindow, AFailedSaveShowsTheWholeReason) {
+  TempDirectory dir;
+  const auto blocker = dir.Write("a-file-where-a-directory-should-be-for-the-settings", "x");
+  Environment env(blocker.c_str(), "/nonexistent");
+  Press({keys::Enter});
+  EXPECT_TRUE(Run([] { ShowSetup(); }).script_exhausted);
+  const std::string screen = testing::ScreenDump();
+  EXPECT_NE(screen.find("The settings were not saved:"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Not a directory"), std::string::npos) << screen;
 }
 
 TEST_F(SetupWindow, ShowsTheChoicesInUse) {

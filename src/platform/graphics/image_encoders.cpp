@@ -1,6 +1,7 @@
 // The sixel, PNG and kitty encoders.
 #include "platform/graphics/image_encoders.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sixel.h>
 #include <sys/stat.h>
@@ -307,6 +308,12 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     guard.Release();  // removes only the temporary file, which this call made
     error = std::strerror(failure);
     return false;
+  }
+  // The rename is in the directory, not in the file: until the directory
+  // reaches the disk, a power cut may bring the old name back.
+  if (const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }
