@@ -21,9 +21,7 @@ ResultBox Box(WindowCorners corners, std::string title, std::vector<ScreenLine> 
   return {{corners, NormalColour, std::move(title), std::move(lines)}, heading};
 }
 
-
-}  // namespace
-
+// `text` cut at blanks into lines of at most `width` characters.
 std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
   std::vector<std::string> lines;
   std::string line;
@@ -43,6 +41,8 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
   if (!line.empty()) lines.push_back(line);
   return lines;
 }
+
+}  // namespace
 
 void AddLines(ResultBox& box, const std::vector<std::string>& lines, ColourPair colour) {
   if (lines.empty()) return;

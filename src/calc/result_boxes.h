@@ -49,9 +49,6 @@ ResultBox FluidBox(const FluidPlan& plan, std::int32_t bolus);
 // 200. Their windows are in AccentColour throughout.
 std::vector<ResultBox> CardiacRiskBoxes(const RiskProfile& profile, const CardiacRisks& risks);
 
-// `text` cut at blanks into lines of at most `width` characters.
-std::vector<std::string> Wrapped(std::string_view text, std::size_t width);
-
 // `lines` added below the box's last line after one blank row, each cut at
 // blanks to the box's inner width, in `colour`; the window grows downwards
 // (moved up when it would pass the screen's last row). "Warning: " goes

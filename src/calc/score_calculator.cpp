@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/word_wrap.h"
+
 namespace clinavex {
 namespace {
 
@@ -105,8 +107,8 @@ ItemWindows::ItemWindows(std::string_view lead, const std::vector<QuestionnaireI
     };
     int row = 3;
     add(row++, AccentColour, "  Item " + std::to_string(i + 1) + " of " + std::to_string(count));
-    for (std::string& line : Wrapped(lead, width)) add(row++, NormalColour, std::move(line));
-    for (std::string& line : Wrapped(item.question, width)) add(row++, AccentColour, "  " + line);
+    for (std::string& line : WrapWords(lead, width)) add(row++, NormalColour, std::move(line));
+    for (std::string& line : WrapWords(item.question, width)) add(row++, AccentColour, "  " + line);
     ++row;
     for (std::size_t answer = 0; answer < item.answers.size(); ++answer) {
       add(row++, NormalColour, "    " + std::to_string(answer) + "  " + std::string(item.answers[answer]));
