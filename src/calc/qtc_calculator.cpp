@@ -20,12 +20,12 @@ enum class Field { kQt, kHr, kRr, kBaseline };
 constexpr FormField kFields[] = {
     {"qt", "QT interval", "ms", Quantity::kNone, {kInteger, 3, 200, 800}, 52, 5,
      {{{3, 5, N, "QT interval (ms):"}}}},
-    {"hr", "heart rate (or give rr)", "/min", Quantity::kNone, {kInteger, 3, 0, 300}, 52, 6,
+    {"hr", "heart rate, 20 to 300 (or give rr)", "/min", Quantity::kNone, {kInteger, 3, 0, 300}, 52, 6,
      {{{3, 6, N, "Heart rate (/min; Enter: give RR):"}}}, true},
-    {"rr", "RR interval, when no heart rate is given", "ms", Quantity::kNone,
+    {"rr", "RR interval, 200 to 3000, when no heart rate is given", "ms", Quantity::kNone,
      {kInteger, 4, 0, 3000}, 52, 7, {{{3, 7, N, "RR interval (ms):"}}}, true,
      {{NotGiven(Field::kHr)}}},
-    {"baseline", "the QTc before a QT-prolonging drug", "ms", Quantity::kNone,
+    {"baseline", "the QTc before a QT-prolonging drug, 200 to 800", "ms", Quantity::kNone,
      {kInteger, 3, 0, 800}, 52, 8, {{{3, 8, N, "Baseline QTc (ms; Enter: none):"}}}, true},
 };
 static_assert(KeyAt(kFields, Field::kBaseline) == "baseline");
