@@ -199,9 +199,9 @@ struct Tables {
         // The counts of the mechanism tables, kept in step by a test.
         Prose(10, "3. Most severe first: 305 rules on 370 drugs,"),
         Prose(11, "   sourced but not yet reviewed, then 190 names"),
-        Prose(12, "   of the older tables (reviewed 2026-12)."),
-        Prose(13, "   \"No interactions noted...\" is no all-clear:"),
-        Prose(14, "   see a current reference.")}},
+        Prose(12, "   of the older tables (revised 2026-12, not"),
+        Prose(13, "   yet reviewed). \"No interactions noted...\" is"),
+        Prose(14, "   no all-clear: see a current reference.")}},
       {"Info", {{key::kHealthMaintenance}}, {17, 4, 74, 21}, NormalColour, "Health maintenance",
        ContextShown::kWhole,
        {Prose(3, "  Answer age and sex, then the questions asked for"),

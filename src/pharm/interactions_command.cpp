@@ -152,7 +152,7 @@ int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std
     }
     const auto suggestion = SuggestDrugName(name);
     unknown_lines.push_back(NotInTables(name, suggestion));
-    err << unknown_lines.back() << '\n';
+    err << "clinavex: " << unknown_lines.back() << '\n';
     unknown.push_back({{"name", name}, {"did_you_mean", suggestion ? *suggestion : ""}});
   }
   const int code = unknown.empty() ? 0 : kNotFound;

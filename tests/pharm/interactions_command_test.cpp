@@ -62,7 +62,9 @@ TEST(InteractionsCommand, UnknownNameIsReportedInCapitals) {
   EXPECT_EQ(run.code, 1);
   const std::string reported =
       "XYZZY is not in the tables; did you mean XYZAL?\nFROBNIL is not in the tables\n";
-  EXPECT_EQ(run.err, reported);
+  EXPECT_EQ(run.err,
+            "clinavex: XYZZY is not in the tables; did you mean XYZAL?\n"
+            "clinavex: FROBNIL is not in the tables\n");
   EXPECT_EQ(run.out, reported + "\nLess than two medications entered...\n") << "on stdout too";
 
   // Known names are still checked, the unknown one named beneath them.
@@ -386,7 +388,7 @@ TEST(InteractionsCommand, JsonGivesNamesAndInteractions) {
          {"severity", "major"},
          {"effect", "MAJOR: Avoid \xCE\xB2-blocker use in asthmatics"},
          {"management", "Avoid nonselective blockers in asthma; cardioselective with care"},
-         {"source", "older tables, sources in the F5 bibliography (reviewed 2026-12)"},
+         {"source", "older tables, sources in the F5 bibliography (revised 2026-12, not yet reviewed)"},
          {"also", nlohmann::json::array()}}}},
   };
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
