@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "shell/command_line.h"
+#include "shell/prepared_search_places.h"
 
 int main(int argc, char** argv) {
   // The character set only (UTF-8 for the screen): numbers are read and
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
   // A file past the size limit (ulimit -f) is a failed write that the save
   // reports, its temporary file removed, not a death that leaves it.
   std::signal(SIGXFSZ, SIG_IGN);
+  clinavex::InstallPreparedSearchPlaces(clinavex::ProgramSearchPlaces());
   return clinavex::RunCommandLine(argc, argv, std::cout, std::cerr);
 }

@@ -430,7 +430,7 @@ TEST(DrugNames, NamesAsTheyAreTyped) {
   EXPECT_FALSE(ResolveDrugName("").has_value());
 }
 
-TEST(DrugNames, SuggestsAKnownNameWithinTwoEdits) {
+TEST(DrugNames, SuggestsANearKnownName) {
   struct Case {
     const char* typed;
     const char* suggestion;  // "" for none
