@@ -197,7 +197,7 @@ struct Tables {
         Prose(8, "   <Enter> on the empty field and answer Y. On"),
         Prose(9, "   a result page <F4> gives a finding's source."),
         // The counts of the mechanism tables, kept in step by a test.
-        Prose(10, "3. Most severe first: 305 rules on 555 drugs,"),
+        Prose(10, "3. Most severe first: 305 rules on 556 drugs,"),
         Prose(11, "   sourced but not yet reviewed, then 190 names"),
         Prose(12, "   of the older tables (revised 2026-12, not"),
         Prose(13, "   yet reviewed). \"No interactions noted...\" is"),
