@@ -40,7 +40,9 @@ Cha2ds2VascInput Input(const Answers& a) {
           YesNo(a, kDiabetes),     YesNo(a, kStroke), YesNo(a, kVascular)};
 }
 
-std::optional<std::string> Refusal(const Answers& a) { return ReasonOf(ScoreCha2ds2Vasc(Input(a))); }
+std::optional<std::string> Refusal(const Answers& a) {
+  return ReasonOf(ScoreCha2ds2Vasc(Input(a)));
+}
 
 CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return Scored(key::kCha2ds2Vasc, ScoreCha2ds2Vasc(Input(a)), [](const Cha2ds2Vasc& r) {

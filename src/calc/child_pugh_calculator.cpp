@@ -53,7 +53,9 @@ ChildPughInput Input(const Answers& a, LabUnits units = LabUnits::kConventional)
   if (units == LabUnits::kSi) {
     // Back in the unit typed, to the field's decimal, so that a limit
     // typed (50 umol/l) stays that limit.
-    if (in.bilirubin) in.bilirubin = Rounded(FromCalculatorUnit(UnitsOf(Quantity::kBilirubin)[1], *in.bilirubin), 1);
+    if (in.bilirubin)
+      in.bilirubin =
+          Rounded(FromCalculatorUnit(UnitsOf(Quantity::kBilirubin)[1], *in.bilirubin), 1);
     if (in.albumin) *in.albumin *= 10.0;
   }
   if (a.Given(kAscites) && !a.Text(kAscites).empty()) {

@@ -15,14 +15,17 @@ enum class Field { kAge, kAst, kAlt, kPlatelets };
 constexpr FormField kFields[] = {
     {"age", "age", "years", Quantity::kNone, {kInteger, 3, 18, 120}, 48, 5,
      {{{3, 5, N, "Age (years):"}}}},
-    {"ast", "AST", "U/l", Quantity::kNone, {kReal, 5, 1, 10000}, 48, 6, {{{3, 6, N, "AST (U/l):"}}}},
-    {"alt", "ALT", "U/l", Quantity::kNone, {kReal, 5, 1, 10000}, 48, 7, {{{3, 7, N, "ALT (U/l):"}}}},
+    {"ast", "AST", "U/l", Quantity::kNone, {kReal, 5, 1, 10000}, 48, 6,
+     {{{3, 6, N, "AST (U/l):"}}}},
+    {"alt", "ALT", "U/l", Quantity::kNone, {kReal, 5, 1, 10000}, 48, 7,
+     {{{3, 7, N, "ALT (U/l):"}}}},
     {"platelets", "platelet count", "x 10^9/l", Quantity::kNone, {kReal, 4, 1, 2000}, 48, 8,
      {{{3, 8, N, "Platelets (x 10^9/l, i.e. x 1000/mm3):"}}}},
 };
 static_assert(KeyAt(kFields, Field::kPlatelets) == "platelets");
 
-constexpr PromptPiece kFormula[] = {{3, 3, N, "  FIB-4 = age x AST / (platelets x square root of ALT)"}};
+constexpr PromptPiece kFormula[] = {
+    {3, 3, N, "  FIB-4 = age x AST / (platelets x square root of ALT)"}};
 constexpr EntryWindowLook kWindows[] = {
     {.corners = {10, 5, 70, 15}, .footer = kQuitMoreInfoFooter, .lines = kFormula}};
 

@@ -10,7 +10,9 @@ namespace {
 using enum FieldKind;
 constexpr ColourPair N = NormalColour;
 
-enum class Field { kHypertension, kRenal, kLiver, kStroke, kBleeding, kLabile, kAge, kDrugs, kAlcohol };
+enum class Field {
+  kHypertension, kRenal, kLiver, kStroke, kBleeding, kLabile, kAge, kDrugs, kAlcohol
+};
 
 constexpr FormField kFields[] = {
     {"hypertension", "uncontrolled hypertension, systolic above 160 mm Hg", "", Quantity::kNone,
@@ -51,7 +53,8 @@ std::optional<std::string> Refusal(const Answers& a) { return ReasonOf(ScoreHasB
 
 CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return Scored(key::kHasBled, ScoreHasBled(Input(a)), [](const HasBled& r) {
-    return ScoreShown{{{"HAS-BLED score", std::to_string(r.score)}}, JsonFields{{"score", r.score}}};
+    return ScoreShown{{{"HAS-BLED score", std::to_string(r.score)}},
+                      JsonFields{{"score", r.score}}};
   });
 }
 

@@ -23,8 +23,8 @@ enum class Field { kLmp, kCycle, kOn, kScan, kScanWeeks, kScanDays };
 constexpr FormField kFields[] = {
     {"lmp", "first day of the last menstrual period (YYYY-MM-DD)", "", Quantity::kNone,
      {kText, 10, 0, 0}, 50, 5, {{{3, 5, N, "Last menstrual period (YYYY-MM-DD):"}}}, true},
-    {"cycle", "cycle length, 20 to 45 (left out: 28)", "days", Quantity::kNone, {kInteger, 2, 0, 45}, 50, 6,
-     {{{3, 6, N, "Cycle length, days (Enter: 28):"}}}, true},
+    {"cycle", "cycle length, 20 to 45 (left out: 28)", "days", Quantity::kNone,
+     {kInteger, 2, 0, 45}, 50, 6, {{{3, 6, N, "Cycle length, days (Enter: 28):"}}}, true},
     {"on", "the date the age is given for (left out: today, YYYY-MM-DD)", "", Quantity::kNone,
      {kText, 10, 0, 0}, 50, 7, {{{3, 7, N, "Age on (YYYY-MM-DD; Enter: today):"}}}, true},
     {"scan", "date of the earliest ultrasound (YYYY-MM-DD)", "", Quantity::kNone,
@@ -67,7 +67,9 @@ PregnancyDatesInput Input(const Answers& a) {
   if (const auto cycle = RealIfGiven(a, kCycle)) in.cycle = static_cast<std::int32_t>(*cycle);
   in.on = Date(a, kOn).value_or(Today());
   in.scan = Date(a, kScan);
-  if (const auto weeks = RealIfGiven(a, kScanWeeks)) in.scan_weeks = static_cast<std::int32_t>(*weeks);
+  if (const auto weeks = RealIfGiven(a, kScanWeeks)) {
+    in.scan_weeks = static_cast<std::int32_t>(*weeks);
+  }
   if (const auto days = RealIfGiven(a, kScanDays)) in.scan_days = static_cast<std::int32_t>(*days);
   return in;
 }

@@ -20,8 +20,8 @@ enum class Field { kQt, kHr, kRr, kBaseline };
 constexpr FormField kFields[] = {
     {"qt", "QT interval", "ms", Quantity::kNone, {kInteger, 3, 200, 800}, 52, 5,
      {{{3, 5, N, "QT interval (ms):"}}}},
-    {"hr", "heart rate, 20 to 300 (or give rr)", "/min", Quantity::kNone, {kInteger, 3, 0, 300}, 52, 6,
-     {{{3, 6, N, "Heart rate (/min; Enter: give RR):"}}}, true},
+    {"hr", "heart rate, 20 to 300 (or give rr)", "/min", Quantity::kNone,
+     {kInteger, 3, 0, 300}, 52, 6, {{{3, 6, N, "Heart rate (/min; Enter: give RR):"}}}, true},
     {"rr", "RR interval, 200 to 3000, when no heart rate is given", "ms", Quantity::kNone,
      {kInteger, 4, 0, 3000}, 52, 7, {{{3, 7, N, "RR interval (ms):"}}}, true,
      {{NotGiven(Field::kHr)}}},
@@ -50,7 +50,8 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       shown.json[name] = ms;
     }
-    shown.figures.push_back({"Heart rate", Figure(r.hr, 0) + "/min, RR " + Figure(r.rr, 0) + " ms"});
+    shown.figures.push_back(
+        {"Heart rate", Figure(r.hr, 0) + "/min, RR " + Figure(r.rr, 0) + " ms"});
     return shown;
   });
 }

@@ -41,7 +41,8 @@ CalculatorResult ScoreResult(std::string_view title, ScoreShown shown,
   for (ScoreFigure& figure : shown.figures) {
     const std::string label = "  " + figure.label + ": ";
     lines.push_back({3, row, NormalColour, label});
-    lines.push_back({3 + static_cast<int>(label.size()), row, AccentColour, std::move(figure.value)});
+    lines.push_back(
+        {3 + static_cast<int>(label.size()), row, AccentColour, std::move(figure.value)});
     ++row;
   }
   ResultBox box{{kScoreBox, NormalColour, std::string(title), std::move(lines)}};
@@ -57,7 +58,8 @@ CalculatorResult ScoreResult(std::string_view title, ScoreShown shown,
 CalculatorResult RefusedResult(std::string_view title, const InputRefusal& refusal) {
   ResultBox box{{kScoreBox, NormalColour, std::string(title), {}}};
   std::string reason = refusal.reason;
-  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
   AddLines(box, {"Not scored: " + reason + "."}, AccentColour);
   CalculatorResult result;
   result.boxes.push_back(std::move(box));
@@ -83,7 +85,6 @@ std::string NameAnswered(std::string_view answer, std::span<const std::string_vi
   }
   return count == 1 ? std::string(found) : typed;
 }
-
 
 std::vector<QuestionnaireItem> ItemsAnswered(std::span<const std::string_view> questions,
                                              std::span<const std::string_view> answers) {
@@ -111,7 +112,8 @@ ItemWindows::ItemWindows(std::string_view lead, const std::vector<QuestionnaireI
     for (std::string& line : WrapWords(item.question, width)) add(row++, AccentColour, "  " + line);
     ++row;
     for (std::size_t answer = 0; answer < item.answers.size(); ++answer) {
-      add(row++, NormalColour, "    " + std::to_string(answer) + "  " + std::string(item.answers[answer]));
+      add(row++, NormalColour,
+          "    " + std::to_string(answer) + "  " + std::string(item.answers[answer]));
     }
     windows_.push_back({.first_field = first_field + i,
                         .corners = kItemWindow,

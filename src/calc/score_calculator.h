@@ -150,8 +150,13 @@ inline constexpr WindowCorners kItemWindow = {4, 3, 76, 21};
 
 // An item's field, answered 0 to `top` (3 or 4), Enter alone 0.
 constexpr FormField ItemField(std::string_view key, std::string_view meaning, int top) {
-  return {key, meaning, "", Quantity::kNone, {FieldKind::kInteger, 1, 0, static_cast<double>(top)},
-          kItemColumn, kItemRow,
+  return {key,
+          meaning,
+          "",
+          Quantity::kNone,
+          {FieldKind::kInteger, 1, 0, static_cast<double>(top)},
+          kItemColumn,
+          kItemRow,
           {{{3, kItemRow, NormalColour,
              top == 3 ? "  Answer (0-3, Enter alone 0):" : "  Answer (0-4, Enter alone 0):"}}}};
 }
@@ -181,8 +186,8 @@ class ItemWindows {
  public:
   // `lead` stands above each item ("Over the last 2 weeks, how often...");
   // `before` are windows of the fields before the first item's, kept first.
-  ItemWindows(std::string_view lead, const std::vector<QuestionnaireItem>& items,
-              int first_field, std::vector<EntryWindowLook> before = {});
+  ItemWindows(std::string_view lead, const std::vector<QuestionnaireItem>& items, int first_field,
+              std::vector<EntryWindowLook> before = {});
   std::span<const EntryWindowLook> windows() const { return windows_; }
 
  private:

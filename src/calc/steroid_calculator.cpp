@@ -55,7 +55,8 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
     for (const auto& [drug, mg] : r.doses) {
       for (const SteroidEquivalent& steroid : SteroidEquivalents()) {
         if (steroid.key == drug) {
-          shown.figures.push_back({std::string(steroid.name), FormatShortest(Rounded(mg, 2)) + " mg"});
+          shown.figures.push_back(
+              {std::string(steroid.name), FormatShortest(Rounded(mg, 2)) + " mg"});
         }
       }
       shown.json[std::string(drug)] = Rounded(mg, 2);

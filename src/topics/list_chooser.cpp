@@ -45,7 +45,9 @@ void RunFeature(std::string_view group, std::string_view entry) {
 // The entry after `selected` (wrapping) that starts with `letter` in
 // either case; `selected` when none does.
 int NextStartingWith(const TopicList& list, int count, int selected, char letter) {
-  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  const auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   for (int step = 1; step <= count; ++step) {
     const int index = (selected - 1 + step) % count + 1;
     const std::string_view entry = list[static_cast<std::size_t>(index - 1)];

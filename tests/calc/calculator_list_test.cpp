@@ -71,7 +71,8 @@ bool NamedInLine(const std::string& text, std::string_view start, std::string_vi
 std::string_view ChooserOf(std::string_view entry) {
   for (const BuiltInList& list : BuiltInLists()) {
     bool menu_item = false;
-    for (const Menu& menu : MenuTable) menu_item = menu_item || FindMenuItem(menu.title, list.group);
+    for (const Menu& menu : MenuTable)
+      menu_item = menu_item || FindMenuItem(menu.title, list.group);
     if (!menu_item) continue;
     for (int i = 0; i < list.count; ++i) {
       if (std::string_view(list.entries[static_cast<std::size_t>(i)]) == entry) return list.group;

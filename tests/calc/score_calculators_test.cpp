@@ -46,7 +46,8 @@ TEST(ScoreCalculators, KeepTheNamesOfTheirTexts) {
     std::vector<std::string_view> keys;
     for (const FormField& field : calculator->fields) keys.push_back(field.key);
     EXPECT_EQ(keys, texts->keys);
-    const CalcRun run = Calc(std::string(calculator->name), Words(std::string(calculator->example)));
+    const CalcRun run =
+        Calc(std::string(calculator->name), Words(std::string(calculator->example)));
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::ordered_json got = nlohmann::ordered_json::parse(run.out);
     std::vector<std::string> names;
@@ -81,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     EachScore, ScoreJson,
     ::testing::Values(
         // 65-74 and female 1 each, vascular disease 1.
-        JsonCase{"cha2ds2-vasc",
-                 "age=70 sex=F chf=N hypertension=N diabetes=N stroke=N vascular=Y",
+        JsonCase{"cha2ds2-vasc", "age=70 sex=F chf=N hypertension=N diabetes=N stroke=N vascular=Y",
                  R"({"score":3})", 0},
         // Hypertension, bleeding and age above 65.
         JsonCase{"has-bled",
@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "dvt=N alternative=N hr=N immobilised=Y previous=N haemoptysis=Y cancer=N",
                  R"({"score":2.5,"likely":false,"probability":"moderate"})", 0},
         // A pulse of 100 is a criterion; the low-probability proviso warns.
-        JsonCase{"perc", "age=49 hr=100 sao2=95 haemoptysis=N oestrogen=N previous=N leg=N surgery=N",
+        JsonCase{"perc",
+                 "age=49 hr=100 sao2=95 haemoptysis=N oestrogen=N previous=N leg=N surgery=N",
                  R"({"negative":false,"criteria":1})", 1},
         JsonCase{"curb-65", "confusion=Y urea=19 rr=29 sbp=90 dbp=61 age=64", R"({"score":1})", 0},
         // Urea 7.1 mmol/l is above 7.
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"score":1})", 0},
         JsonCase{"centor", "age=10 fever=Y exudate=Y nodes=Y cough=N", R"({"score":5})", 0},
         // Item 9 above 0 warns whatever the total.
-        JsonCase{"phq9", "q1=1 q2=1 q3=1 q4=1 q5=1 q6=1 q7=1 q8=1 q9=1",
-                 R"({"score":9,"item9":1})", 1},
+        JsonCase{"phq9", "q1=1 q2=1 q3=1 q4=1 q5=1 q6=1 q7=1 q8=1 q9=1", R"({"score":9,"item9":1})",
+                 1},
         JsonCase{"gad7", "q1=2 q2=2 q3=2 q4=1 q5=1 q6=1 q7=0", R"({"score":9})", 0},
         JsonCase{"audit-c", "sex=F q1=2 q2=1 q3=0", R"({"score":3,"positive":true})", 0},
         JsonCase{"audit-c", "sex=M q1=2 q2=1 q3=0", R"({"score":3,"positive":false})", 0},
@@ -188,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "age=0"},
         RefusedCase{"wells-pe", "dvt=Y alternative=N hr=N immobilised=N previous=N haemoptysis=N",
                     "no answer for cancer"},
-        RefusedCase{"perc", "age=49 hr=80 sao2=101 haemoptysis=N oestrogen=N previous=N leg=N surgery=N",
+        RefusedCase{"perc",
+                    "age=49 hr=80 sao2=101 haemoptysis=N oestrogen=N previous=N leg=N surgery=N",
                     "sao2=101"},
         RefusedCase{"curb-65", "confusion=N urea=20 rr=20 sbp=110 dbp=120 age=70",
                     "dbp: must be below the systolic"},
@@ -200,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"gad7", "q1=0 q2=0 q3=0", "no answer for q4"},
         RefusedCase{"audit-c", "q1=1 q2=1 q3=1", "no answer for sex"},
         RefusedCase{"qtc", "qt=400", "hr: not given"},
-        RefusedCase{"qtc", "qt=400 hr=80 rr=750", "rr=750: the form asks this only when hr is not given"},
+        RefusedCase{"qtc", "qt=400 hr=80 rr=750",
+                    "rr=750: the form asks this only when hr is not given"},
         RefusedCase{"qtc", "qt=400 hr=10", "hr: 10 is outside 20 to 300"},
         RefusedCase{"corrected-calcium", "calcium=8.0 albumin=30", "albumin=30"},
         RefusedCase{"corrected-sodium", "na=130", "glucose is missing"},
