@@ -57,10 +57,8 @@ CalculatorResult ScoreResult(std::string_view title, ScoreShown shown,
 
 CalculatorResult RefusedResult(std::string_view title, const InputRefusal& refusal) {
   ResultBox box{{kScoreBox, NormalColour, std::string(title), {}}};
-  std::string reason = refusal.reason;
-  if (!reason.empty())
-    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-  AddLines(box, {"Not scored: " + reason + "."}, AccentColour);
+  // The reason starts with the field's key, as the command line names it.
+  AddLines(box, {"Not scored: " + refusal.reason + "."}, AccentColour);
   CalculatorResult result;
   result.boxes.push_back(std::move(box));
   return result;

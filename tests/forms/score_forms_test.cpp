@@ -144,5 +144,15 @@ TEST_F(ScoreReferences, FourAndFiveShowTheCriteriaAndTheSources) {
   }
 }
 
+// Answers each field takes but the score refuses together are named in the
+// box, by the key the command line names.
+TEST_F(ScoreReferences, AnswersRefusedTogetherAreNamedInTheBox) {
+  Press({keys::Char('c'), keys::Enter});  // CURB-65
+  Type("n20\r20\r110\r120\r70\r");
+  ASSERT_TRUE(Run([] { DispatchItem(key::kTools, key::kScores); }).script_exhausted);
+  EXPECT_NE(ScreenDump().find("Not scored: dbp: must be below the systolic."), std::string::npos)
+      << ScreenDump();
+}
+
 }  // namespace
 }  // namespace clinavex
