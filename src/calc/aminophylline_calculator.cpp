@@ -55,15 +55,50 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   p.level = a.Number(kLevel);
   const AminophyllineDose d = ComputeAminophylline(p);
   const std::vector<std::string_view> raisers = TheophyllineRaisers();
-  return {.boxes = {AminophyllineBox(d), TheophyllineInteractionsBox(raisers)},
-          .json = {{"loading_dose", d.loading_dose},
-                   {"maintenance_rate", d.maintenance_rate},
-                   {"loading_theophylline", d.loading_theophylline},
-                   {"maintenance_theophylline", d.maintenance_theophylline},
-                   {"population", PopulationName(d.population)},
-                   {"capped", d.capped},
-                   {"target_range", {kTheophyllineTargetLow, kTheophyllineTargetHigh}},
-                   {"raise_level", raisers}}};
+  const auto loading = [&](double mg) { return d.loading_given ? JsonFields(mg) : JsonFields(nullptr); };
+  const auto infusion = [&](double mg) { return d.infusion_started ? JsonFields(mg) : JsonFields(nullptr); };
+  const auto listed = [](std::span<const TheophyllineInteraction> list) {
+    JsonFields items = JsonFields::array();
+    for (const TheophyllineInteraction& item : list) {
+      items.push_back({{"name", item.name}, {"source", item.source}});
+    }
+    return items;
+  };
+  CalculatorResult result{.json = {{"loading_dose", loading(d.loading_dose)},
+                                   {"maintenance_rate", infusion(d.maintenance_rate)},
+                                   {"loading_theophylline", loading(d.loading_theophylline)},
+                                   {"maintenance_theophylline", infusion(d.maintenance_theophylline)},
+                                   {"population", PopulationName(d.population)},
+                                   {"capped", d.capped},
+                                   {"target_range", {kTheophyllineTargetLow, kTheophyllineTargetHigh}},
+                                   {"raise_level", raisers}}};
+  result.boxes.push_back(AminophyllineBox(d));
+  if (d.adjustment != nullptr) {
+    result.json["level_band"] = d.adjustment->name;
+    result.json["level_action"] = d.adjustment->action;
+    result.boxes.push_back(TheophyllineLevelBox(p.level, *d.adjustment));
+  }
+  result.json["label_raisers"] = listed(LabelTheophyllineRaisers());
+  result.json["label_lowerers"] = listed(LabelTheophyllineLowerers());
+  result.json["smoking_cessation"] = {{"name", kSmokingCessation.name},
+                                      {"source", kSmokingCessation.source}};
+  result.boxes.push_back(TheophyllineLabelBox(LabelTheophyllineRaisers(),
+                                              LabelTheophyllineLowerers(), kSmokingCessation));
+  result.boxes.push_back(TheophyllineInteractionsBox(raisers));
+  return result;
+}
+
+// The label doses on ideal body weight in obesity (theophylline spreads
+// little into fat): above 150 kg the weight is most likely an actual
+// weight, or mistyped.
+constexpr PlausibleRange kPlausible[] = {
+    {"weight", "Weight (kg)", kNoLowerBound, 150,
+     "the label doses on ideal body weight (theophylline spreads little into fat): give "
+     "the ideal weight, or check the value."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
 }
 
 }  // namespace
@@ -76,6 +111,7 @@ extern const Calculator kAminophyllineCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kAminophylline,
     .context = key::kAminophylline,
     .help = key::kAminophylline,

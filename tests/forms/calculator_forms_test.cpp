@@ -487,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
         EscCase{"Pharm", "Aminophylline", "70\r45\r\rnn\r\x1b", "left from before"},
         // Esc on the dose box: the interactions box does not follow.
         EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\x1b", "left from before"},
-        EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\r\r", "left from before"}));
+        // The dose, the label's interactions and the checker's: a key each.
+        EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\r\r\r", "left from before"}));
 
 TEST_F(CalculatorForms, BedsideFormsHandOnTheirItemToTheReferenceKeys) {
   ASSERT_TRUE(RunItem("Formulas", "Blood gas", "\x04\x05\x01\x1b"));
