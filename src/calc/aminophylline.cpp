@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/clearance_dosing.h"
+
 namespace clinavex {
 namespace {
 
@@ -89,6 +91,14 @@ const LevelAdjustment& AdjustmentForLevel(double level) {
 
 AminophyllineDose ComputeAminophylline(const AminophyllinePatient& patient) {
   AminophyllineDose d;
+  d.dosing_weight = patient.weight_kg;
+  if (patient.age_years >= 18 && patient.height_cm > 0 && !patient.sex.empty()) {
+    d.ideal_weight = DevineIdealWeight(patient.sex, patient.height_cm);
+    if (patient.weight_kg > kObeseShareOfIdeal * d.ideal_weight) {
+      d.dosing_weight = d.ideal_weight;
+      d.by_ideal_weight = true;
+    }
+  }
   if (patient.level > 0) {
     d.adjustment = &AdjustmentForLevel(patient.level);
     d.loading_given = patient.level < kTheophyllineLoadingTarget;
@@ -100,7 +110,7 @@ AminophyllineDose ComputeAminophylline(const AminophyllinePatient& patient) {
     const double per_kg = patient.level > 0
                               ? (kTheophyllineLoadingTarget - patient.level) * kVolumeOfDistribution
                               : kLoadingTheophyllinePerKg;
-    d.loading_theophylline = per_kg * patient.weight_kg;
+    d.loading_theophylline = per_kg * d.dosing_weight;
     d.loading_dose = d.loading_theophylline / kTheophyllinePerAminophylline;
     // A level a hair below 10 leaves less than the milligram the dose is
     // shown to: no dose rather than "0 mg".
@@ -115,7 +125,7 @@ AminophyllineDose ComputeAminophylline(const AminophyllinePatient& patient) {
   if (!d.infusion_started) return d;
   d.theophylline_rate_per_kg = rate.rate_per_kg;
   d.daily_maximum = rate.daily_maximum;
-  d.maintenance_theophylline = rate.rate_per_kg * patient.weight_kg;
+  d.maintenance_theophylline = rate.rate_per_kg * d.dosing_weight;
   if (rate.daily_maximum > 0 && d.maintenance_theophylline > rate.daily_maximum / 24) {
     d.maintenance_theophylline = rate.daily_maximum / 24;
     d.capped = true;

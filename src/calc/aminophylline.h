@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,17 @@ struct AminophyllinePatient {
   bool heart_failure = false;
   bool liver_disease = false;
   double level = 0;  // a serum theophylline level, mcg/ml, when one was taken in 24 h; else 0
+  // An adult's height (cm; 0: not given) and sex ("M" or "F"), for the
+  // ideal body weight.
+  double height_cm = 0;
+  std::string sex = {};
 };
+
+// Adults whose weight is above this share of the ideal body weight are
+// dosed by the ideal weight: the label doses on ideal body weight in
+// obesity, theophylline spreading little into fat. 120 % is the threshold
+// of obesity the clearance form uses as well.
+inline constexpr double kObeseShareOfIdeal = 1.2;
 
 enum class TheophyllinePopulation {
   kChild1To9,
@@ -60,6 +71,9 @@ struct AminophyllineDose {
   // lowering what runs (20 and above).
   bool infusion_started = true;
   const LevelAdjustment* adjustment = nullptr;  // with a level
+  double ideal_weight = 0;   // kg (Devine), 0 without an adult's height and sex
+  double dosing_weight = 0;  // kg: the ideal weight when by_ideal_weight, else the weight given
+  bool by_ideal_weight = false;
   double loading_dose = 0;              // mg aminophylline (0 when none is given)
   double loading_theophylline = 0;      // mg theophylline
   double theophylline_rate_per_kg = 0;  // mg/kg/hr theophylline

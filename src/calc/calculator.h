@@ -158,8 +158,9 @@ struct Calculator {
   // calculator's own units; `shown` is the user's choice of units, for a
   // figure the boxes give in them as well.
   CalculatorResult (*compute)(const Answers& answers, const UnitChoice& shown) = nullptr;
-  // Warnings of inputs or a result outside the method's range, added to
-  // the result's warnings and its first box by both runners (none yet).
+  // Warnings of inputs or a result outside the method's range or beyond
+  // what is likely typed right (a table of PlausibleRange rows, below),
+  // added to the result's warnings and its first box by both runners.
   std::vector<std::string> (*plausibility)(const Answers& answers,
                                            const CalculatorResult& result) = nullptr;
 

@@ -77,14 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"weight=70", "age=40", "smokes=n", "heart_failure=n", "liver_disease=n"},
              R"({"loading_dose":399.0,"maintenance_rate":34.69565217391305,
                  "loading_theophylline":322.0,"maintenance_theophylline":28.0,
-                 "population":"adult non-smoker","capped":false,"target_range":[5.0,15.0]})"},
+                 "population":"adult non-smoker","capped":false,"target_range":[5.0,15.0],
+                 "weight_used":70.0})"},
         Case{"aminophylline",
              {"weight=70", "age=70", "smokes=N", "heart_failure=Y", "liver_disease=N",
               "level=6"},
              R"({"loading_dose":173.47826086956522,"maintenance_rate":17.347826086956523,
                  "loading_theophylline":140.0,"maintenance_theophylline":14.0,
                  "population":"heart failure or liver disease","capped":false,
-                 "target_range":[5.0,15.0],"level_band":"below 10",
+                 "target_range":[5.0,15.0],"weight_used":70.0,"level_band":"below 10",
                  "level_action":"On a running infusion: if symptoms persist and the rate is tolerated, raise it about 25 %; recheck the level after 12 h (children) or 24 h (adults)."})"}));
 
 class BedsideRefuses : public ::testing::TestWithParam<Case> {};
@@ -207,6 +208,31 @@ TEST(BedsideCalc, AminophyllineLevelBandsAtTheirEdges) {
                            true, out, err),
             0);
   EXPECT_NEAR(nlohmann::json::parse(out.str())["loading_theophylline"].get<double>(), 3.5, 1e-9);
+}
+
+// An adult's height and sex give the ideal weight (Devine: a man of 175 cm
+// 70.5 kg); above 120 % of it the doses are the ideal weight's.
+TEST(BedsideCalc, AminophyllineDosesAnObeseAdultByTheIdealWeight) {
+  struct WeightCase {
+    std::vector<std::string> more;
+    double weight_used;
+    bool warned;
+  };
+  const WeightCase cases[] = {
+      {{"height=175", "sex=M"}, 50 + 2.3 * (175 / 2.54 - 60), true},
+      {{}, 120, false},
+  };
+  for (const WeightCase& c : cases) {
+    std::vector<std::string> words = {"weight=120", "age=40", "smokes=N", "heart_failure=N",
+                                      "liver_disease=N"};
+    words.insert(words.end(), c.more.begin(), c.more.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCalcCommand("aminophylline", words, true, out, err), 0) << err.str();
+    const auto json = nlohmann::json::parse(out.str());
+    EXPECT_NEAR(json["weight_used"].get<double>(), c.weight_used, 1e-3) << words.size();
+    EXPECT_NEAR(json["loading_theophylline"].get<double>(), 4.6 * c.weight_used, 1e-2);
+    EXPECT_EQ(json["warnings"].empty(), !c.warned) << json["warnings"];
+  }
 }
 
 TEST(BedsideCalc, BloodGasLines) {
