@@ -1,6 +1,6 @@
 // The drug dosing window: the name field (Enter on it empty opens the
-// list), a refusal for a name the table does not know, the weight and the
-// kidney function asked only of drugs whose dose they change, and the page
+// list), a refusal for a name the table does not know, the weight, the age
+// and the kidney function asked only of drugs whose dose they change, and the page
 // in the scrolling window. After the page the name field is ready for the
 // next drug.
 #include <algorithm>
@@ -28,7 +28,8 @@ constexpr int kNameWidth = 32;
 bool Escaped() { return FormContext == kEscapeContext; }
 
 bool HasRenalBands(const DoseEntry& e) {
-  return std::any_of(e.renal.begin(), e.renal.end(), [](const RenalLine& r) { return r.below > 0; });
+  return std::any_of(e.renal.begin(), e.renal.end(),
+                     [](const RenalLine& r) { return r.Bounded(); });
 }
 
 const DoseEntry* PickDrug() {
@@ -42,23 +43,38 @@ const DoseEntry* PickDrug() {
   return &DoseTable()[*picked];
 }
 
-// Weight and kidney function for the drug, or false on Esc.
-bool AskForDrug(const DoseEntry& e, std::optional<double>& kg, std::optional<double>& kidney) {
-  OpenWindow(15, 9, 65, 15, NormalColour, Framed, ShownName(e.generic), kFooter);
+// Weight, age (where a dose depends on it) and kidney function for the
+// drug, or false on Esc.
+bool AskForDrug(const DoseEntry& e, DosePatient& patient) {
+  OpenWindow(15, 9, 65, 16, NormalColour, Framed, ShownName(e.generic), kFooter);
   int row = 2;
   if (!e.child.empty() || !e.child_bands.empty()) {
     WriteAt(3, row, "Child's weight, kg (Enter: none):");
     double value = 0;
     EditRealField(38, row++, 5, value, 0, 250, FormContext);
     if (Escaped()) return CloseWindow(), false;
-    if (value > 0) kg = value;
+    if (value > 0) patient.kg = value;
+  }
+  if (patient.kg && DependsOnAge(e)) {
+    // Years, or months or weeks with m or w ("18m", "2w"); asked again
+    // until it reads as an age or is left empty.
+    WriteAt(3, row, "Age: 4, 18m, 2w (Enter: none):");
+    for (;;) {
+      std::string typed;
+      EditTextField(38, row, 6, typed, FormContext);
+      if (Escaped()) return CloseWindow(), false;
+      if (typed.empty()) break;
+      patient.age_months = AgeInMonths(typed);
+      if (patient.age_months) break;
+    }
+    ++row;
   }
   if (HasRenalBands(e)) {
     WriteAt(3, row, std::string(e.renal_basis) + ", ml/min (Enter: none):");
     double value = 0;
     EditRealField(38, row++, 5, value, 0, 200, FormContext);
     if (Escaped()) return CloseWindow(), false;
-    if (value > 0) kidney = value;
+    if (value > 0) patient.kidney = value;
   }
   CloseWindow();
   return true;
@@ -79,9 +95,9 @@ void ShowDrugDosing() {
       if (!typed->empty()) ShowRefusal(*typed, "not found...check spelling");
       continue;
     }
-    std::optional<double> kg, kidney;
-    if (!AskForDrug(*entry, kg, kidney)) continue;
-    ShowScrollingText(ShownName(entry->generic), DoseLines(*entry, kg, kidney), FormContext);
+    DosePatient patient;
+    if (!AskForDrug(*entry, patient)) continue;
+    ShowScrollingText(ShownName(entry->generic), DoseLines(*entry, patient), FormContext);
   }
 }
 

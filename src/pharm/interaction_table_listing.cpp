@@ -78,6 +78,10 @@ void PrintText(std::ostream& out, const MessageShown& shown) {
     }
     out << names << ": " << ingredients << '\n';
   }
+  out << "\nLABELS PASSED (drug: date; label sections; by whom)\n";
+  for (const LabelPass& pass : LabelPasses()) {
+    out << pass.drug << ": " << pass.passed << "; " << pass.sections << "; " << pass.by << '\n';
+  }
   out << "\nENTRIES\n";
   for (const TableRow& row : rows) {
     out << row.severity << " | " << row.kind << (row.family.empty() ? "" : " | " + row.family)
@@ -105,6 +109,13 @@ void PrintJson(std::ostream& out, const MessageShown& shown) {
     for (std::string_view ingredient : product.ingredients) ingredients.push_back(ingredient);
     products.push_back({{"names", names}, {"ingredients", ingredients}});
   }
+  nlohmann::ordered_json passes = nlohmann::ordered_json::array();
+  for (const LabelPass& pass : LabelPasses()) {
+    passes.push_back({{"drug", pass.drug},
+                      {"passed", pass.passed},
+                      {"sections", pass.sections},
+                      {"by", pass.by}});
+  }
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (const TableRow& row : InteractionTableRows()) {
     entries.push_back({{"kind", row.kind},
@@ -118,6 +129,7 @@ void PrintJson(std::ostream& out, const MessageShown& shown) {
   }
   out << nlohmann::ordered_json{{"classes", classes},
                                 {"products", products},
+                                {"label_pass", passes},
                                 {"entries", entries}}
              .dump(2)
       << '\n';

@@ -67,6 +67,15 @@ struct TripleRule {
   std::string_view source;
 };
 
+// That a drug's US label (its contraindications, boxed warning, warnings
+// and drug interactions) was gone through for the rules, when and by whom.
+struct LabelPass {
+  std::string_view drug;      // a generic name of the products
+  std::string_view passed;    // "YYYY-MM-DD"
+  std::string_view sections;  // of the label, e.g. "4, 5, 7"
+  std::string_view by;
+};
+
 const std::vector<DrugProduct>& DrugProducts();
 const std::vector<DrugClass>& DrugClasses();
 // Rules between two named drugs, tested before the class rules.
@@ -74,10 +83,12 @@ const std::vector<MechanismRule>& SpecificPairRules();
 // Rules between classes (or a class and a drug).
 const std::vector<MechanismRule>& ClassPairRules();
 const std::vector<TripleRule>& TripleRules();
+// In the order of label_pass.toml.
+const std::vector<LabelPass>& LabelPasses();
 
 // Where the entries of the older tables come from, for their listing.
 inline constexpr std::string_view kOlderTablesSource =
-    "older tables, sources in the F5 bibliography (reviewed 2026-12)";
+    "older tables, sources in the F5 bibliography (revised 2026-12, not yet reviewed)";
 
 // The result line's message rule: severity word, ": ", message.
 inline constexpr std::size_t kMessageWidth = 70;

@@ -52,11 +52,19 @@ management = "do"
 source = "a study"
 )";
 
+const std::string kLabelPass = R"([[drug]]
+name = "WARFARIN"
+passed = 2026-12-26
+sections = "4, 5, 7"
+by = "a content pass"
+)";
+
 using Files = std::map<std::string, std::string>;
 
 Files Sound() {
   return {{"products.toml", kProducts},
           {"classes.toml", kClasses},
+          {"label_pass.toml", kLabelPass},
           {"rules/specific_pairs.toml", ""},
           {"rules/class_pairs.toml", kRule},
           {"rules/three_drugs.toml", kTriple}};
@@ -65,8 +73,9 @@ Files Sound() {
 GeneratorRun Generate(const Files& files) {
   // The files in the order the build passes them.
   std::vector<std::pair<std::string, std::string>> ordered;
-  for (const char* name : {"products.toml", "classes.toml", "rules/specific_pairs.toml",
-                           "rules/class_pairs.toml", "rules/three_drugs.toml"}) {
+  for (const char* name : {"products.toml", "classes.toml", "label_pass.toml",
+                           "rules/specific_pairs.toml", "rules/class_pairs.toml",
+                           "rules/three_drugs.toml"}) {
     if (files.contains(name)) ordered.emplace_back(name, files.at(name));
   }
   for (const auto& [name, text] : files) {
@@ -89,7 +98,8 @@ TEST(InteractionTablesGenerator, TheSoundFilesGenerateTheTables) {
         "    {{0, 2}, {0, 1}},\n", "    {{4, 2}, {6, 2}},\n",
         "    {\"azole antifungal\", \"a label\", {8, 2}},\n",
         "Severity::kMajor", "Effect::kRaisesFirst", "kSpecificPairs[] = {\n    {},\n};",
-        "TripleRules()"}) {
+        "TripleRules()",
+        "    {\"WARFARIN\", \"2026-12-26\", \"4, 5, 7\", \"a content pass\"},\n"}) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
 }
@@ -191,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "[\"WARFARIN SODIUM CRYSTALLINE\"]"),
              "products.toml:3: no name of 'WARFARIN SODIUM CRYSTALLINE' fits the 22-character "
              "medication field"},
+        Case{"name longer than a medication name", "products.toml",
+             Replaced(kProducts, "\"COUMADIN\"", "\"" + std::string(36, 'W') + "\""),
+             "products.toml:3: product name '" + std::string(36, 'W') +
+                 "' is longer than 35 characters (a medication name's width)"},
         Case{"misspelt product field", "products.toml",
              Replaced(kProducts, "ingredients", "ingredient"),
              "products.toml:10: unknown field 'ingredient' (this record takes: ingredients, names)"},
@@ -201,9 +215,35 @@ INSTANTIATE_TEST_SUITE_P(
              "'FLUCONAZOLE' first in 'names' and leave 'ingredients' out"},
         Case{"syntax error", "products.toml", Replaced(kProducts, "[\"WARFARIN\"", "[WARFARIN"),
              "products.toml:3: Error while parsing value: could not determine value type"},
-        Case{"unknown file", "rules/qt.toml", kRule,
-             "rules/qt.toml:1: not a file of the interaction tables (products.toml, "
-             "classes.toml, specific_pairs.toml, class_pairs.toml, three_drugs.toml)"}));
+        // Any other file of rules/ holds class-pair rules, checked alike.
+        Case{"rule file by mechanism", "rules/qt.toml",
+             Replaced(kRule, "\"WARFARIN\"", "\"WARFRIN\""),
+             "rules/qt.toml:3: rule side 'WARFRIN' names no class of classes.toml and no "
+             "generic name of products.toml"},
+        Case{"rule given twice across files", "rules/qt.toml", kRule,
+             "rules/qt.toml:1: rule 'CYP2C9 | WARFARIN | azole antifungal' is given twice "
+             "(first at " + kPairs + ":1)"},
+        Case{"unknown file", "rules.toml", kRule,
+             "rules.toml:1: not a file of the interaction tables (products.toml, "
+             "classes.toml, label_pass.toml, rules/*.toml)"},
+        Case{"label pass for no drug", "label_pass.toml",
+             Replaced(kLabelPass, "\"WARFARIN\"", "\"WARFARINE\""),
+             "label_pass.toml:2: label pass for 'WARFARINE', which is no generic name of "
+             "products.toml"},
+        Case{"label pass for a class", "label_pass.toml",
+             Replaced(kLabelPass, "\"WARFARIN\"", "\"azole antifungal\""),
+             "label_pass.toml:2: label pass for 'azole antifungal', which is no generic name "
+             "of products.toml"},
+        Case{"label pass given twice", "label_pass.toml", kLabelPass + "\n" + kLabelPass,
+             "label_pass.toml:8: label pass 'WARFARIN' is given twice (first at "
+             "label_pass.toml:2)"},
+        Case{"label pass date in quotes", "label_pass.toml",
+             Replaced(kLabelPass, "2026-12-26", "\"2026-12-26\""),
+             "label_pass.toml:3: field 'passed' must be a date (2026-12-26, without quotes), "
+             "not a text"},
+        Case{"label pass without its author", "label_pass.toml",
+             Replaced(kLabelPass, "by = \"a content pass\"\n", ""),
+             "label_pass.toml:1: missing field 'by' (a text)"}));
 
 }  // namespace
 }  // namespace clinavex::testing

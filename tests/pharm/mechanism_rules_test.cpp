@@ -206,12 +206,105 @@ INSTANTIATE_TEST_SUITE_P(
         MechanismCase{{"naratriptan", "phenelzine"}, kMajor, "serotonin syndrome"},
         MechanismCase{{"sumatriptan", "phenelzine"}, kCI, "serotonin syndrome"}));
 
+// Pairs whose labels contraindicate, avoid or limit them, as a pharmacist
+// would try them: the first finding is at least as severe as the label.
+class LabelSeverity : public ::testing::TestWithParam<MechanismCase> {};
+
+TEST_P(LabelSeverity, IsFlaggedAtLeastAsTheLabelSays) {
+  const MechanismCase& c = GetParam();
+  const std::vector<Finding> findings = Rated(c.names);
+  ASSERT_FALSE(findings.empty()) << "silent";
+  EXPECT_LE(findings.front().top().severity, c.severity) << Shown(findings);
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                          [&](const Finding& f) { return Tells(f, c.message_part); }))
+      << Shown(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelPass, LabelSeverity,
+    ::testing::Values(
+        MechanismCase{{"ticagrelor", "clarithromycin"}, kMajor, "ticagrelor levels rise"},
+        MechanismCase{{"brilinta", "rifampin"}, kMajor, "ticagrelor levels fall"},
+        MechanismCase{{"ticagrelor", "aspirin"}, kModerate, "100 mg"},
+        MechanismCase{{"sumatriptan", "dihydroergotamine"}, kCI, "vasospasm"},
+        MechanismCase{{"rizatriptan", "ergotamine/caffeine"}, kCI, "vasospasm"},
+        MechanismCase{{"zolmitriptan", "methylergonovine"}, kCI, "vasospasm"},
+        MechanismCase{{"naratriptan", "sumatriptan"}, kCI, "two triptans"},
+        MechanismCase{{"eletriptan", "clarithromycin"}, kCI, "eletriptan"},
+        MechanismCase{{"eletriptan", "ketoconazole"}, kCI, "eletriptan"},
+        MechanismCase{{"ziprasidone", "moxifloxacin"}, kCI, "QT"},
+        MechanismCase{{"ziprasidone", "citalopram"}, kCI, "QT"},
+        MechanismCase{{"advair", "paxlovid"}, kMajor, "salmeterol"},
+        MechanismCase{{"paxlovid", "suvorexant"}, kMajor, "suvorexant"},
+        MechanismCase{{"paxlovid", "ticagrelor"}, kMajor, "ticagrelor"},
+        MechanismCase{{"ritonavir", "dexamethasone"}, kModerate, "Cushing"},
+        MechanismCase{{"suvorexant", "ketoconazole"}, kMajor, "suvorexant"},
+        MechanismCase{{"verapamil", "clarithromycin"}, kMajor, "hypotension"},
+        MechanismCase{{"duloxetine", "ciprofloxacin"}, kMajor, "duloxetine"},
+        MechanismCase{{"duloxetine", "fluvoxamine"}, kMajor, "duloxetine"},
+        MechanismCase{{"domperidone", "ketoconazole"}, kCI, "domperidone"},
+        MechanismCase{{"simvastatin", "rifampin"}, kModerate, "statin levels fall"},
+        MechanismCase{{"lovastatin", "carbamazepine"}, kModerate, "statin levels fall"},
+        MechanismCase{{"atorvastatin", "phenytoin"}, kModerate, "atorvastatin levels fall"},
+        MechanismCase{{"dabigatran", "dronedarone"}, kMajor, "dabigatran"},
+        MechanismCase{{"dabigatran", "verapamil"}, kModerate, "dabigatran"},
+        MechanismCase{{"edoxaban", "ketoconazole"}, kModerate, "edoxaban"},
+        MechanismCase{{"ondansetron", "sertraline"}, kModerate, "serotonin"},
+        MechanismCase{{"ondansetron", "phenelzine"}, kModerate, "serotonin"},
+        MechanismCase{{"quetiapine", "moxifloxacin"}, kMajor, "QT"},
+        MechanismCase{{"hydroxyzine", "citalopram"}, kMajor, "QT"},
+        MechanismCase{{"trazodone", "levofloxacin"}, kMajor, "QT"},
+        MechanismCase{{"ritonavir", "amiodarone"}, kCI, "antiarrhythmic"},
+        MechanismCase{{"lurasidone", "clarithromycin"}, kCI, "lurasidone"},
+        MechanismCase{{"ranolazine", "diltiazem"}, kMajor, "500 mg"},
+        MechanismCase{{"ivabradine", "ketoconazole"}, kCI, "ivabradine"},
+        MechanismCase{{"alfuzosin", "itraconazole"}, kCI, "alfuzosin"},
+        MechanismCase{{"itraconazole", "methadone"}, kCI, "levels rise"},
+        MechanismCase{{"posaconazole", "atorvastatin"}, kCI, "levels rise"},
+        MechanismCase{{"voriconazole", "rifampin"}, kCI, "antifungal failure"},
+        MechanismCase{{"carbamazepine", "nefazodone"}, kCI, "nefazodone"},
+        MechanismCase{{"ketorolac", "ibuprofen"}, kCI, "NSAID"},
+        MechanismCase{{"oxycodone", "phenelzine"}, kMajor, "serotonin syndrome"},
+        MechanismCase{{"atomoxetine", "phenelzine"}, kCI, "hypertensive"},
+        MechanismCase{{"bupropion", "linezolid"}, kCI, "hypertensive"},
+        MechanismCase{{"tramadol", "bupropion"}, kModerate, "seizure"},
+        MechanismCase{{"tramadol", "carbamazepine"}, kMajor, "seizure"},
+        MechanismCase{{"tizanidine", "famotidine"}, kMajor, "tizanidine"},
+        MechanismCase{{"pioglitazone", "gemfibrozil"}, kModerate, "pioglitazone"},
+        MechanismCase{{"lamotrigine", "carbamazepine"}, kModerate, "lamotrigine levels fall"},
+        MechanismCase{{"spironolactone", "amiloride"}, kMajor, "hyperkalemia"},
+        MechanismCase{{"fluconazole", "quinidine"}, kCI, "torsades"},
+        MechanismCase{{"metoclopramide", "haloperidol"}, kMajor, "extrapyramidal"},
+        MechanismCase{{"warfarin", "tamoxifen"}, kMajor, "INR rises"},
+        MechanismCase{{"pravastatin", "cyclosporine"}, kMajor, "20 mg"},
+        MechanismCase{{"livalo", "cyclosporine"}, kCI, "pitavastatin"},
+        MechanismCase{{"flecainide", "amiodarone"}, kMajor, "flecainide levels rise"},
+        MechanismCase{{"promethazine", "oxycodone"}, kMajor, "respiratory depression"},
+        MechanismCase{{"tamsulosin", "doxazosin"}, kModerate, "two alpha-blockers"},
+        MechanismCase{{"nortriptyline", "paroxetine"}, kModerate, "tricyclic levels rise"}));
+
 // Rifabutin, a moderate inducer, is not among Paxlovid's contraindicated
-// inducers, nor among the strong inducers the anticoagulant labels name.
+// inducers, nor among the strong inducers the anticoagulant labels name;
+// with Paxlovid it is ritonavir that raises rifabutin.
 TEST(MechanismRules, RifabutinIsNoStrongInducer) {
-  EXPECT_EQ(Shown(Rated({"paxlovid", "rifabutin"})), "(none)");
+  EXPECT_EQ(Shown(Rated({"paxlovid", "rifabutin"})),
+            "NIRMATRELVIR/RITONAVIR (PAXLOVID) and RIFABUTIN: MAJOR: rifabutin levels rise: "
+            "uveitis, neutropenia\n");
   EXPECT_EQ(Shown(Rated({"apixaban", "rifabutin"})), "(none)");
   EXPECT_EQ(Rated({"paxlovid", "rifampin"}).front().top().severity, kCI);
+}
+
+// Epinephrine stays usable for anaphylaxis on an MAOI or linezolid: watched,
+// not contraindicated; the indirect amines stay contraindicated.
+TEST(MechanismRules, EpinephrineWithAnMaoInhibitorIsNotContraindicated) {
+  for (const char* maoi : {"phenelzine", "tranylcypromine", "linezolid"}) {
+    for (const char* epinephrine : {"epinephrine", "epipen"}) {
+      const std::vector<Finding> findings = Rated({maoi, epinephrine});
+      ASSERT_FALSE(findings.empty()) << maoi << " + " << epinephrine;
+      EXPECT_NE(findings.front().top().severity, kCI) << Shown(findings);
+    }
+  }
+  EXPECT_EQ(Rated({"phenelzine", "pseudoephedrine"}).front().top().severity, kCI);
 }
 
 // The mended messages.
@@ -255,6 +348,29 @@ TEST(MechanismRules, PairsThatDoNotInteractGiveNothing) {
            {"levothyroxine", "lisinopril"}, {"clopidogrel", "pantoprazole"},
            // A dihydropyridine is no verapamil or diltiazem.
            {"atenolol", "amlodipine"}, {"metoprolol", "nifedipine"}, {"digoxin", "amlodipine"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunInteractionsCommand(pair, false, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("No interactions noted..."), std::string::npos)
+        << pair[0] << " + " << pair[1] << ":\n" << out.str();
+  }
+}
+
+// Drugs of the label pass beside drugs they do not interact with: no false
+// alarm from the new rules or the classes they joined.
+TEST(MechanismRules, LabelPassDrugsWithDrugsTheyDoNotInteractWith) {
+  for (const auto& pair : std::vector<std::vector<std::string>>{
+           {"ticagrelor", "pantoprazole"}, {"ticagrelor", "azithromycin"},
+           {"eletriptan", "azithromycin"}, {"sumatriptan", "propranolol"},
+           {"rizatriptan", "metoprolol"},  {"ziprasidone", "amlodipine"},
+           {"quetiapine", "metformin"},    {"hydroxyzine", "amoxicillin"},
+           {"trazodone", "levothyroxine"}, {"duloxetine", "amoxicillin"},
+           {"dabigatran", "pantoprazole"}, {"edoxaban", "amlodipine"},
+           {"ondansetron", "acetaminophen"}, {"suvorexant", "azithromycin"},
+           {"advair", "azithromycin"},     {"verapamil", "azithromycin"},
+           {"atorvastatin", "cephalexin"}, {"clopidogrel", "famotidine"},
+           {"lamotrigine", "levetiracetam"}, {"lurasidone", "azithromycin"},
+           {"tizanidine", "amoxicillin"},  {"apixaban", "azithromycin"},
+           {"ivabradine", "amlodipine"},   {"pioglitazone", "fenofibrate"}}) {
     std::ostringstream out, err;
     EXPECT_EQ(RunInteractionsCommand(pair, false, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("No interactions noted..."), std::string::npos)
@@ -314,7 +430,7 @@ TEST(DrugNames, NamesAsTheyAreTyped) {
   EXPECT_FALSE(ResolveDrugName("").has_value());
 }
 
-TEST(DrugNames, SuggestsAKnownNameWithinTwoEdits) {
+TEST(DrugNames, SuggestsANearKnownName) {
   struct Case {
     const char* typed;
     const char* suggestion;  // "" for none
@@ -334,7 +450,7 @@ TEST(DrugNames, SuggestsAKnownNameWithinTwoEdits) {
   std::ostringstream out, err;
   EXPECT_EQ(RunInteractionsCommand({"SIMVASTATN", "CLARITHROMYCIN", "AMLODIPINE"}, false, out, err),
             1);
-  EXPECT_EQ(err.str(), "SIMVASTATN is not in the tables; did you mean SIMVASTATIN?\n");
+  EXPECT_EQ(err.str(), "clinavex: SIMVASTATN is not in the tables; did you mean SIMVASTATIN?\n");
   // The known names are still checked.
   EXPECT_NE(out.str().find("CLARITHROMYCIN"), std::string::npos) << out.str();
 }
@@ -452,6 +568,33 @@ TEST(InteractionTableListing, ListsEveryEntryWithItsSource) {
   std::ostringstream text;
   RunInteractionTableCommand(false, text);
   EXPECT_NE(text.str().find("source: Ray et al, N Engl J Med 2004"), std::string::npos);
+}
+
+// The drugs whose label was passed: each a generic name of the products,
+// each shown with its date in the listing and its JSON.
+TEST(InteractionTableListing, ShowsTheLabelPassOfEachDrug) {
+  std::set<std::string_view> generics;
+  for (const DrugProduct& product : DrugProducts()) {
+    generics.insert(product.ingredients.begin(), product.ingredients.end());
+  }
+  ASSERT_FALSE(LabelPasses().empty());
+  std::ostringstream json, text;
+  RunInteractionTableCommand(true, json);
+  RunInteractionTableCommand(false, text);
+  const nlohmann::json doc = nlohmann::json::parse(json.str());
+  ASSERT_EQ(doc["label_pass"].size(), LabelPasses().size());
+  for (std::size_t i = 0; i < LabelPasses().size(); ++i) {
+    const LabelPass& pass = LabelPasses()[i];
+    EXPECT_TRUE(generics.contains(pass.drug)) << pass.drug;
+    EXPECT_EQ(pass.passed.size(), 10u) << pass.drug << ": " << pass.passed;
+    EXPECT_EQ(doc["label_pass"][i]["drug"], std::string(pass.drug));
+    EXPECT_EQ(doc["label_pass"][i]["passed"], std::string(pass.passed));
+    EXPECT_NE(text.str().find(std::string(pass.drug) + ": " + std::string(pass.passed) + "; "),
+              std::string::npos)
+        << pass.drug;
+    // Who passed it, and that no pharmacist reviewed it unless one did.
+    EXPECT_FALSE(pass.by.empty()) << pass.drug;
+  }
 }
 
 // For the features that look drugs up in the checker's tables.

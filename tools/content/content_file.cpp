@@ -245,6 +245,20 @@ bool Record::Flag(std::string_view key) {
   return OptionalFlag(key).value_or(false);
 }
 
+std::string Record::Date(std::string_view key) {
+  const toml::node* node = Field(key, true, "a date");
+  if (node == nullptr) return {};
+  const toml::date* date = node->as_date() != nullptr ? &node->as_date()->get() : nullptr;
+  if (date == nullptr) {
+    WrongType(key, "a date (2026-12-26, without quotes)");
+    return {};
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date->year),
+                static_cast<unsigned>(date->month), static_cast<unsigned>(date->day));
+  return text;
+}
+
 std::optional<Record> Record::Table(std::string_view key) {
   const toml::node* node = Field(key, false, "a table");
   if (node == nullptr) return std::nullopt;

@@ -100,6 +100,8 @@ class Record {
   std::optional<std::int64_t> OptionalInteger(std::string_view key);
   bool Flag(std::string_view key);
   std::optional<bool> OptionalFlag(std::string_view key);
+  // A required TOML date (2026-12-26), as "YYYY-MM-DD".
+  std::string Date(std::string_view key);
   // A nested table, or an array of tables ([[key]] or key = [{...}, ...]).
   std::optional<Record> Table(std::string_view key);
   std::vector<Record> Tables(std::string_view key);

@@ -1,9 +1,11 @@
 // The interaction checker's mechanism tables from data/content/interactions/:
 // `clinavex_interaction_tables OUTPUT.cpp FILE...` reads the drug products
 // (products.toml), the mechanism classes (classes.toml) and the rules
-// (specific_pairs.toml, class_pairs.toml, three_drugs.toml), checks them,
-// and writes the C++ source that defines DrugProducts(), DrugClasses(),
-// SpecificPairRules(), ClassPairRules() and TripleRules().
+// (specific_pairs.toml, class_pairs.toml and the other class-pair files of
+// rules/, three_drugs.toml) and the record of the labels passed
+// (label_pass.toml), checks them, and writes the C++ source that defines
+// DrugProducts(), DrugClasses(), SpecificPairRules(), ClassPairRules(),
+// TripleRules() and LabelPasses().
 //
 // Besides the checks of every content file (unknown, missing, mistyped or
 // empty fields), it checks what a wrong entry would do to a result: a
@@ -11,8 +13,10 @@
 // name of which fits the medication field, a class given twice, a class
 // member that is no product's generic name nor a canonical name of the
 // older dictionary, a member listed twice, a class with a drug's name, a
-// rule side that names no class and no drug, a rule given twice, and a
-// message or management line wider than the result window.
+// product name longer than a medication name (35 characters), a rule
+// side that names no class and no drug, a rule given twice, a message or
+// management line wider than the result window, and a label pass for a
+// drug that is no generic name of products.toml, or given twice.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -32,8 +36,9 @@ namespace {
 
 // The medication field of the checker's window.
 constexpr std::size_t kFieldWidth = 22;
-// The older tables' canonical names are at most this long; a combination's
-// canonical name (its ingredients joined by "/") is cut to it.
+// A medication name (typed or canonical) is at most this long; a
+// combination whose ingredients joined by "/" are longer is named by its
+// first name.
 constexpr std::size_t kCanonicalWidth = NameString::kMax;
 
 struct Product {
@@ -47,6 +52,12 @@ struct Class {
   std::string file;
   std::size_t line = 0;  // of the members
   std::size_t name_line = 0;
+};
+
+struct PassRecord {
+  std::string name, passed, sections, by;
+  std::string file;
+  std::size_t line = 0;  // of the name
 };
 
 struct Rule {
@@ -77,6 +88,7 @@ class Generator {
 
   void Read(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
+    const std::string folder = std::filesystem::path(path).parent_path().filename().string();
     Document document(path, diagnostics_);
     if (!document.parsed()) {
       unparsed_ = true;
@@ -87,15 +99,20 @@ class Generator {
       for (Record& record : root.Tables("product")) ReadProduct(record);
     } else if (name == "classes.toml") {
       for (Record& record : root.Tables("class")) ReadClass(record);
-    } else if (name == "specific_pairs.toml" || name == "class_pairs.toml") {
-      auto& rules = name == "specific_pairs.toml" ? specific_ : class_pairs_;
-      for (Record& record : root.Tables("rule")) rules.push_back(ReadRule(record, 2));
+    } else if (name == "label_pass.toml") {
+      for (Record& record : root.Tables("drug")) ReadLabelPass(record);
     } else if (name == "three_drugs.toml") {
       for (Record& record : root.Tables("rule")) triples_.push_back(ReadRule(record, 3));
+    } else if (name == "specific_pairs.toml" ||
+               (folder == "rules" && name.ends_with(".toml"))) {
+      // Every other file of rules/ holds class-pair rules, grouped by
+      // mechanism, read in the order the build names them.
+      auto& rules = name == "specific_pairs.toml" ? specific_ : class_pairs_;
+      for (Record& record : root.Tables("rule")) rules.push_back(ReadRule(record, 2));
     } else {
       diagnostics_.Error(path, 1,
                          "not a file of the interaction tables (products.toml, classes.toml, "
-                         "specific_pairs.toml, class_pairs.toml, three_drugs.toml)");
+                         "label_pass.toml, rules/*.toml)");
       return;
     }
     root.Finish();
@@ -140,6 +157,13 @@ class Generator {
                                  "products.toml");
         }
         pairs.Add(key, rule.file, rule.line, diagnostics_);
+      }
+    }
+    for (const PassRecord& pass : label_passes_) {
+      if (!generics_.contains(pass.name)) {
+        diagnostics_.Error(pass.file, pass.line,
+                           "label pass for '" + pass.name +
+                               "', which is no generic name of products.toml");
       }
     }
   }
@@ -202,6 +226,13 @@ class Generator {
              CppString(rule.source) + "},\n";
     }
     if (triples_.empty()) out += "    {},\n";
+    out += "};\n\n";
+    out += "constexpr LabelPass kLabelPasses[] = {\n";
+    for (const PassRecord& pass : label_passes_) {
+      out += "    {" + CppString(pass.name) + ", " + CppString(pass.passed) + ", " +
+             CppString(pass.sections) + ", " + CppString(pass.by) + "},\n";
+    }
+    if (label_passes_.empty()) out += "    {},\n";
     out += "};\n\n}  // namespace\n\n";
     out += "const std::vector<DrugProduct>& DrugProducts() {\n"
            "  static const std::vector<DrugProduct> products = [] {\n"
@@ -231,6 +262,7 @@ class Generator {
     table("MechanismRule", "SpecificPairRules", "kSpecificPairs", specific_.size());
     table("MechanismRule", "ClassPairRules", "kClassPairs", class_pairs_.size());
     table("TripleRule", "TripleRules", "kTriples", triples_.size());
+    table("LabelPass", "LabelPasses", "kLabelPasses", label_passes_.size());
     out += "}  // namespace clinavex\n";
     return out;
   }
@@ -255,7 +287,11 @@ class Generator {
     for (const std::string& name : product.names) {
       fits = fits || name.size() <= kFieldWidth;
       const std::string key = DrugNameKey(name);
-      if (key.empty()) {
+      if (name.size() > kCanonicalWidth) {
+        record.Error("names", "product name '" + name + "' is longer than " +
+                                  std::to_string(kCanonicalWidth) +
+                                  " characters (a medication name's width)");
+      } else if (key.empty()) {
         record.Error("names", "product name '" + name + "' has no letters or digits");
       } else if (keys.insert(key).second) {
         product_names_.Add(key, record.file(), record.LineOf("names"), diagnostics_);
@@ -273,8 +309,10 @@ class Generator {
       joined += (joined.empty() ? "" : "/") + ingredient;
       generics_.insert(ingredient);
     }
-    if (joined.size() > kCanonicalWidth) {
-      record.Error("ingredients", "the ingredients joined by '/' ('" + joined + "') are longer than " +
+    // A combination is named by its ingredients joined by "/", or by its
+    // first name where they are longer than a medication name.
+    if (joined.size() > kCanonicalWidth && product.ingredients.size() < 2) {
+      record.Error("ingredients", "ingredient '" + joined + "' is longer than " +
                                       std::to_string(kCanonicalWidth) + " characters");
     }
     products_.push_back(std::move(product));
@@ -299,6 +337,20 @@ class Generator {
       }
     }
     classes_.push_back(std::move(drug_class));
+  }
+
+  void ReadLabelPass(Record& record) {
+    PassRecord pass;
+    pass.name = record.Text("name");
+    pass.passed = record.Date("passed");
+    pass.sections = record.Text("sections");
+    pass.by = record.Text("by");
+    pass.file = record.file();
+    pass.line = record.LineOf("name");
+    record.Finish();
+    if (pass.name.empty()) return;
+    label_pass_names_.Add(pass.name, pass.file, pass.line, diagnostics_);
+    label_passes_.push_back(std::move(pass));
   }
 
   Rule ReadRule(Record& record, std::size_t sides) {
@@ -327,9 +379,11 @@ class Generator {
   std::vector<Product> products_;
   std::vector<Class> classes_;
   std::vector<Rule> specific_, class_pairs_, triples_;
+  std::vector<PassRecord> label_passes_;
   std::set<std::string, std::less<>> generics_;
   UniqueKeys product_names_{"product name"};
   UniqueKeys class_names_{"class"};
+  UniqueKeys label_pass_names_{"label pass"};
 };
 
 }  // namespace
