@@ -97,6 +97,18 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
   });
 }
 
+// A bilirubin above 30 mg/dl is rare; one of 34 to 60 is a common figure
+// in umol/l typed where mg/dl is asked, and would score 3 points.
+constexpr PlausibleRange kPlausible[] = {
+    {"bilirubin", "Bilirubin (mg/dl)", kNoLowerBound, 30,
+     "most often a bilirubin in umol/l typed without its unit (write bilirubin=40umol/l): "
+     "check the unit."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kChildPughCalculator = ScoreCalculator({
@@ -108,6 +120,7 @@ extern const Calculator kChildPughCalculator = ScoreCalculator({
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
+    .plausibility = Plausibility,
     .entry = key::kChildPugh,
 });
 

@@ -54,6 +54,18 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
                 });
 }
 
+// A total calcium below 4 mg/dl is hardly seen alive; 2.2 is a normal
+// calcium in mmol/l typed where mg/dl is asked.
+constexpr PlausibleRange kPlausible[] = {
+    {"calcium", "Calcium (mg/dl)", 4, kNoUpperBound,
+     "most often a calcium in mmol/l typed without its unit (write calcium=2.2mmol/l): check "
+     "the unit."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kCorrectedCalciumCalculator = ScoreCalculator({
@@ -65,6 +77,7 @@ extern const Calculator kCorrectedCalciumCalculator = ScoreCalculator({
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
+    .plausibility = Plausibility,
     .entry = key::kCorrectedCalcium,
 });
 

@@ -42,6 +42,18 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   });
 }
 
+// A glucose below 20 mg/dl is most often one in mmol/l typed where mg/dl
+// is asked.
+constexpr PlausibleRange kPlausible[] = {
+    {"glucose", "Glucose (mg/dl)", 20, kNoUpperBound,
+     "most often a glucose in mmol/l typed without its unit (write glucose=33mmol/l): check "
+     "the unit."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kCorrectedSodiumCalculator = ScoreCalculator({
@@ -53,6 +65,7 @@ extern const Calculator kCorrectedSodiumCalculator = ScoreCalculator({
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
+    .plausibility = Plausibility,
     .entry = key::kCorrectedSodium,
 });
 

@@ -31,6 +31,8 @@ struct ScoreDeclaration {
   std::vector<std::string_view> (*unanswered)(const Answers& answers) = nullptr;
   std::optional<std::string> (*refusal)(const Answers& answers) = nullptr;
   CalculatorResult (*compute)(const Answers& answers, const UnitChoice& shown) = nullptr;
+  std::vector<std::string> (*plausibility)(const Answers& answers,
+                                           const CalculatorResult& result) = nullptr;
   std::string_view entry = {};
 };
 
@@ -43,6 +45,7 @@ constexpr Calculator ScoreCalculator(const ScoreDeclaration& d) {
           .unanswered = d.unanswered,
           .refusal = d.refusal,
           .compute = d.compute,
+          .plausibility = d.plausibility,
           .item = d.entry,
           .context = d.entry,
           .help = d.entry,

@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 2.00 mmol/l is 8.016 mg/dl.
         JsonCase{"corrected-calcium", "calcium=2.00mmol/l albumin=2.0",
                  R"({"corrected_calcium":10.0,"corrected_calcium_0_8":9.6})", 1},
+        // A calcium in mmol/l typed without its unit is warned of.
+        JsonCase{"corrected-calcium", "calcium=2.2 albumin=3.0",
+                 R"({"corrected_calcium":3.2,"corrected_calcium_0_8":3.0})", 2},
         // 500 mg/dl above 100: 130 + 1.6 x 5 and 130 + 2.4 x 5; above 400 warns.
         JsonCase{"corrected-sodium", "na=130 glucose=600", R"({"katz":138.0,"hillier":142.0})", 1},
         JsonCase{"fib4", "age=50 ast=40 alt=25 platelets=200", R"({"fib4":2.0})", 0},
@@ -132,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"score":10,"class":"C"})", 1},
         JsonCase{"child-pugh", "bilirubin=1.9 albumin=3.6 inr=1.6 ascites=n encephalopathy=0",
                  R"({"score":5,"class":"A"})", 1},
+        // A bilirubin in umol/l typed without its unit scores 3 and is warned of.
+        JsonCase{"child-pugh", "bilirubin=40 albumin=3.0 inr=1.5 ascites=none encephalopathy=none",
+                 R"({"score":8,"class":"B"})", 2},
         // LMP + 280 days; 90 days on.
         JsonCase{"pregnancy-dates", "lmp=2026-01-01 on=2026-04-01",
                  R"({"edd":"2026-10-08","ga_weeks":12,"ga_days":6})", 1},
