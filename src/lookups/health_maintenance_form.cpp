@@ -1,6 +1,7 @@
 // The health maintenance form: age and sex, then only the questions that
 // can change this patient's list (pregnancy and the Rh(D) status for women,
-// the smoking history for those who have smoked, the 10-year risk where a
+// the smoking history for those who have smoked where a row waits for it,
+// the 10-year risk where a
 // statin is in question, fracture and fall risk at the ages they apply,
 // mpox risk of the sexually active). What is left unknown (a BMI of 0) is
 // listed below the list with the rows that wait for it.
@@ -97,8 +98,14 @@ bool AskAnswers(PreventionAnswers& a) {
     std::optional<bool> now;
     if (!AskYesNo(row++, "Smoking now (Y/N):", now)) return false;
     a.smoking = now == true ? Smoking::kCurrent : Smoking::kFormer;
-    if (!AskReal(row++, "Pack-years:", 300, a.pack_years, true)) return false;
-    if (now != true && !AskInteger(row++, "Years since quitting:", 0, 100, a.quit_years)) {
+    // Pack-years and the years since quitting only where a row waits for
+    // them (lung cancer screening's ages).
+    if ((MissingQuestions(a) & kAskPackYears) != 0 &&
+        !AskReal(row++, "Pack-years:", 300, a.pack_years, true)) {
+      return false;
+    }
+    if ((MissingQuestions(a) & kAskQuitYears) != 0 &&
+        !AskInteger(row++, "Years since quitting:", 0, 100, a.quit_years)) {
       return false;
     }
   }

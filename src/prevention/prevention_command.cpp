@@ -77,12 +77,6 @@ std::string Impossible(const PreventionAnswers& a) {
     return "pregnant=Y" + age + ": a pregnancy is taken up to age " +
            std::to_string(kOldestPregnancy) + "; check the age";
   }
-  if (a.fracture_risk == true && a.sex == 'M') {
-    return "fracture_risk=Y with sex=M: the question is of postmenopausal women";
-  }
-  if (a.fracture_risk == true && a.pregnant == true) {
-    return "fracture_risk=Y with pregnant=Y: the question is of postmenopausal women";
-  }
   if (a.quit_years && *a.quit_years >= a.age) {
     return "quit_years=" + std::to_string(*a.quit_years) + age +
            ": stopped before birth; check quit_years";

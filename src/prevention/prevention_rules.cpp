@@ -128,7 +128,7 @@ unsigned MissingQuestions(const PreventionAnswers& answers) {
 }
 
 std::string_view ImmunizationSchedule(int age) {
-  return age < 19 ? kChildImmunizationSchedule : kImmunizationSchedule;
+  return age < 18 ? kChildImmunizationSchedule : kImmunizationSchedule;
 }
 
 std::string PatientWords(const PreventionAnswers& answers) {

@@ -143,7 +143,8 @@ inline constexpr std::string_view kImmunizationSchedule = "ACIP adult schedule 2
 inline constexpr std::string_view kChildImmunizationSchedule =
     "ACIP child and adolescent schedule 2025";
 
-// The schedule that holds for this age: the child and adolescent one under 19.
+// The schedule the rows for this age follow: the child and adolescent one
+// under 18 (its catch-up runs to 18, the MenACWY row says so).
 std::string_view ImmunizationSchedule(int age);
 
 // "52-year-old woman", "15-year-old girl", with ", pregnant" when she is.
