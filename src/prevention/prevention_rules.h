@@ -110,7 +110,7 @@ struct Recommendation {
   Verdict (*applies)(const PreventionAnswers&);
 };
 
-// The USPSTF A and B recommendations, then the adult immunizations,
+// The USPSTF A and B recommendations, then the immunizations,
 // generated at build time from data/content/prevention/.
 const std::vector<Recommendation>& PreventionRecommendations();
 const std::vector<Recommendation>& ImmunizationRecommendations();

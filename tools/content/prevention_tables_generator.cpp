@@ -1,6 +1,6 @@
 // The health-maintenance tables from data/content/prevention/:
 // `clinavex_prevention_tables OUTPUT.cpp FILE...` reads the USPSTF
-// recommendations ([[recommendation]] records) and the adult immunizations
+// recommendations ([[recommendation]] records) and the immunizations
 // ([[vaccine]] records), each with who it applies to, checks them, and
 // writes the C++ source that defines PreventionRecommendations() and
 // ImmunizationRecommendations(), each row's rule compiled from its
