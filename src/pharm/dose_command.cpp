@@ -15,6 +15,10 @@ constexpr int kBadArguments = 2;
 constexpr int kNotFound = 1;
 constexpr double kMinWeight = 0.5, kMaxWeight = 250, kMaxKidney = 200;
 
+nlohmann::ordered_json Sourced(const SourcedText& line) {
+  return {{"text", line.text}, {"source", line.source}};
+}
+
 // The worked-out dose of a child's row, or null with the reason none is.
 void PutForWeight(nlohmann::ordered_json& c, const std::string& why, const std::string& key,
                   nlohmann::ordered_json dose) {
@@ -81,7 +85,9 @@ void PrintJson(const DoseEntry& e, const DosePatient& p, std::ostream& out) {
                                 {"renal", renal},
                                 {"limits", e.limits},
                                 {"strengths", e.strengths},
-                                {"source", e.source}}
+                                {"source", e.source},
+                                {"pregnancy", Sourced(e.pregnancy)},
+                                {"lactation", Sourced(e.lactation)}}
              .dump(2)
       << '\n';
 }

@@ -391,6 +391,12 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, const DosePatient& gi
   }
   lines.emplace_back("Strengths");
   Wrap(lines, entry.strengths, "  ", "    ");
+  for (const auto& [title, line] : {std::pair{"Pregnancy", entry.pregnancy},
+                                    std::pair{"Lactation", entry.lactation}}) {
+    lines.emplace_back(title);
+    Wrap(lines, line.text, "  ", "  ");
+    Wrap(lines, "Source: " + std::string(line.source), "  ", "    ");
+  }
   lines.emplace_back();
   Wrap(lines, "Source: " + std::string(entry.source), "", "  ");
   return lines;

@@ -1,7 +1,7 @@
 // The drug dosing table: for each drug the adult dose, the child's dose by
 // weight with its maximum where the drug is used in children, the renal
-// and hepatic or age lines, the usual strengths and the label the facts
-// come from. Pure data and look-ups; nothing here draws.
+// and hepatic or age lines, the usual strengths, the label the facts
+// come from, and a line each on pregnancy and lactation with its source. Pure data and look-ups; nothing here draws.
 #pragma once
 
 #include <optional>
@@ -78,6 +78,12 @@ struct RenalLine {
   bool Holds(double function) const;
 };
 
+// A statement with the work it is taken from.
+struct SourcedText {
+  std::string_view text;    // one paragraph, at most two lines of the page
+  std::string_view source;  // "US label: Zestril 8.1", "LactMed (NLM): lisinopril"
+};
+
 struct DoseEntry {
   std::string_view generic;              // capitals: the key
   std::vector<std::string_view> brands;  // capitals
@@ -93,6 +99,8 @@ struct DoseEntry {
   std::string_view strengths;
   std::vector<Liquid> liquids;
   std::string_view source;               // the label and its sections
+  SourcedText pregnancy;                 // the label's pregnancy summary
+  SourcedText lactation;                 // the label's or a lactation reference's
 };
 
 // The whole table in alphabetical order of generic names, generated at

@@ -1,7 +1,9 @@
 // The dosing table's generator on small drug files, each breaking one rule:
 // the build-time error names the file and line, the exit code is not zero
 // and nothing is written; the sound files generate the table, kidney
-// bounds as the look-up compares them.
+// bounds as the look-up compares them. The drugs' pregnancy and lactation
+// lines come from a file of their own, which must hold one record for each
+// drug and none for a drug the table lacks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,10 +78,28 @@ text = "No adjustment."
 text = "Capsules 300 mg."
 )";
 
-const std::string kFile = "amoxicillin.toml";
+const std::string kLines = R"(# lines
+[[drug]]
+generic = "AMOXICILLIN"
+pregnancy = "Widely used in pregnancy."
+pregnancy_source = "US label: Amoxil 8.1"
+lactation = "Compatible: small amounts in milk."
+lactation_source = "LactMed (NLM): amoxicillin"
 
-GeneratorRun Generate(const std::string& drug, const std::string& other = kOther) {
-  return RunGenerator({{kFile, drug}, {"cefdinir.toml", other}});
+[[drug]]
+generic = "CEFDINIR"
+pregnancy = "Widely used."
+pregnancy_source = "US label: Omnicef 8.1"
+lactation = "Compatible."
+lactation_source = "LactMed (NLM): cefdinir"
+)";
+
+const std::string kFile = "amoxicillin.toml";
+const std::string kLinesFile = "pregnancy_lactation.toml";
+
+GeneratorRun Generate(const std::string& drug, const std::string& other = kOther,
+                      const std::string& lines = kLines) {
+  return RunGenerator({{kFile, drug}, {kLinesFile, lines}, {"cefdinir.toml", other}});
 }
 
 TEST(DosingTableGenerator, TheSoundFilesGenerateTheTable) {
@@ -95,7 +115,10 @@ TEST(DosingTableGenerator, TheSoundFilesGenerateTheTable) {
         "\"GFR\", {{\"GFR\", \"GFR below 30: not the 875 mg tablet.\", 0.0, false, 0.0, false},\n"
         "        {\"GFR\", \"GFR 10-30: every 12 h.\", 30.0, true, 0.0, false},\n"
         "        {\"GFR\", \"GFR below 10: every 24 h.\", 10.0, false, 0.0, false}}",
-        "{{400.0, 5.0}}", "{\"CEFDINIR\", {}, \"Cephalosporin\","}) {
+        "{{400.0, 5.0}}", "{\"CEFDINIR\", {}, \"Cephalosporin\",",
+        "\"US label: Amoxil section 2.\",\n       {\"Widely used in pregnancy.\", \"US label: "
+        "Amoxil 8.1\"}, {\"Compatible: small amounts in milk.\", \"LactMed (NLM): "
+        "amoxicillin\"}},"}) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
   // In alphabetical order of generic names, whatever the order of the files.
@@ -143,6 +166,7 @@ struct Case {
   std::string drug;   // the text of amoxicillin.toml
   std::string error;  // one line of the errors
   std::string other = kOther;
+  std::string lines = kLines;  // the text of pregnancy_lactation.toml
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
@@ -151,7 +175,7 @@ class BadDrugFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadDrugFile, StopsTheBuildAtTheLine) {
   const Case& c = GetParam();
-  ExpectStoppedWith(Generate(c.drug, c.other), c.error);
+  ExpectStoppedWith(Generate(c.drug, c.other, c.lines), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +284,32 @@ INSTANTIATE_TEST_SUITE_P(
              kFile + ":44: field 'text' holds '" + std::string(75, 'x') +
                  "', wider than the 74 characters of its line"},
         Case{"syntax error", Replaced(kDrug, "mg_per_kg = 25", "mg_per_kg 25"),
-             kFile + ":14: Error while parsing key-value pair: expected '=', saw '2'"}));
+             kFile + ":14: Error while parsing key-value pair: expected '=', saw '2'"},
+        Case{"drug without pregnancy and lactation lines", kDrug,
+             "cefdinir.toml:1: 'CEFDINIR' has no pregnancy and lactation lines: add its [[drug]] "
+             "record to " + kLinesFile,
+             kOther, Replaced(kLines, "generic = \"CEFDINIR\"", "generic = \"CEFIXIME\"")},
+        Case{"lines for a drug the table lacks", kDrug,
+             kLinesFile + ":9: 'CEFIXIME' is no drug of the dosing table (no file names it generic)",
+             kOther, Replaced(kLines, "generic = \"CEFDINIR\"", "generic = \"CEFIXIME\"")},
+        Case{"lines given twice for a drug", kDrug,
+             kLinesFile + ":10: drug 'AMOXICILLIN' is given twice (first at " + kLinesFile + ":3)",
+             kOther, Replaced(kLines, "generic = \"CEFDINIR\"", "generic = \"AMOXICILLIN\"")},
+        Case{"lactation line without its source", kDrug,
+             kLinesFile + ":2: missing field 'lactation_source' (a text)", kOther,
+             Replaced(kLines, "lactation_source = \"LactMed (NLM): amoxicillin\"\n", "")},
+        Case{"pregnancy line past two lines of the page", kDrug,
+             kLinesFile + ":4: field 'pregnancy' takes 3 lines of the page; it must fit 2 of 75 "
+                          "characters",
+             kOther,
+             Replaced(kLines, "\"Widely used in pregnancy.\"",
+                      "\"" + std::string(70, 'a') + " " + std::string(70, 'b') + " " +
+                          std::string(70, 'c') + "\"")},
+        Case{"source wider than its line", kDrug,
+             kLinesFile + ":5: field 'pregnancy_source' is 68 characters, more than the 67 that "
+                          "fit: '" + std::string(68, 's') + "'",
+             kOther,
+             Replaced(kLines, "\"US label: Amoxil 8.1\"", "\"" + std::string(68, 's') + "\"")}));
 
 }  // namespace
 }  // namespace clinavex::testing

@@ -1,13 +1,17 @@
 // The drug dosing table: its invariants (every drug has an adult dose, a
-// renal line and a source; every child's dose by weight has a maximum;
-// every name resolves to its own drug), doses worked out by weight at and
+// renal line and a source, and a pregnancy and a lactation line with
+// theirs; every child's dose by weight has a maximum; every name resolves
+// to its own drug), doses worked out by weight at and
 // past their caps, the renal band chosen, and `clinavex dose`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/bounded_string.h"
 #include "base/text_case.h"
@@ -53,6 +57,23 @@ TEST(DosingTable, EveryDrugHasAdultDoseRenalLineAndSource) {
                                   DosePatient{3.5, std::nullopt, 5.0}}) {
       for (const std::string& line : DoseLines(e, p)) EXPECT_LE(line.size(), kDoseLineWidth) << line;
     }
+  }
+}
+
+// Each drug's page ends with a pregnancy and a lactation line, each with
+// the source it is taken from.
+TEST(DosingTable, EveryDrugHasSourcedPregnancyAndLactationLines) {
+  for (const DoseEntry& e : DoseTable()) {
+    for (const auto& [what, line] : {std::pair{"pregnancy", e.pregnancy},
+                                     std::pair{"lactation", e.lactation}}) {
+      EXPECT_FALSE(line.text.empty()) << e.generic << " " << what;
+      EXPECT_FALSE(line.source.empty()) << e.generic << " " << what;
+    }
+    const std::vector<std::string> page = DoseLines(e, {});
+    const auto pregnancy = std::find(page.begin(), page.end(), "Pregnancy");
+    const auto lactation = std::find(page.begin(), page.end(), "Lactation");
+    ASSERT_LT(pregnancy, lactation) << e.generic;
+    EXPECT_EQ(*std::prev(lactation), "  Source: " + std::string(e.pregnancy.source)) << e.generic;
   }
 }
 
@@ -398,6 +419,9 @@ TEST(DoseCommand, KidneyBandMarkedAndJson) {
   EXPECT_EQ(doc["children"][0]["for_weight"], "125-250 mg every 6 h (2.5-5 ml of 250 mg/5 ml)");
   EXPECT_EQ(doc["renal"][1]["applies"], true);  // CrCl 5-14
   EXPECT_EQ(doc["renal"][0]["applies"], false);
+  EXPECT_EQ(doc["pregnancy"]["source"], "US label: Keflex 8.1");
+  EXPECT_EQ(doc["lactation"]["source"], "LactMed (NLM): cephalexin");
+  EXPECT_NE(doc["lactation"]["text"].get<std::string>().find("Compatible"), std::string::npos);
 }
 
 TEST(DoseCommand, ListAndRefusals) {

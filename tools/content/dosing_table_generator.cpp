@@ -1,8 +1,9 @@
 // The drug dosing table from data/content/dosing/, one file per drug:
 // `clinavex_dosing_table OUTPUT.cpp FILE...` reads each drug's names, adult
 // dose, child's doses by weight or weight band, kidney lines, limits and
-// strengths, checks them, and writes the C++ source that defines
-// DoseTable() in alphabetical order of generic names.
+// strengths, and from pregnancy_lactation.toml among the inputs each drug's
+// pregnancy and lactation lines; checks them, and writes the C++ source that
+// defines DoseTable() in alphabetical order of generic names.
 //
 // Besides the checks of every content file, it checks what a wrong entry
 // would do to a page or a dose worked out: a file not named after its
@@ -10,8 +11,9 @@
 // no label, a dose, maximum or strength of zero or past what any label
 // gives, a per-day dose without its number of doses, a range whose low end
 // is not below its high end, weight bands out of order, kidney bounds out
-// of order or past what the program takes, and a word too wide for the
-// page.
+// of order or past what the program takes, a word too wide for the page,
+// and a drug without its pregnancy and lactation lines (or lines for a drug
+// the table does not hold).
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "tools/content/content_file.h"
 #include "tools/content/cpp_output.h"
 #include "tools/content/paragraph.h"
+#include "tools/content/pregnancy_lactation_lines.h"
 
 namespace clinavex::content {
 namespace {
@@ -79,6 +82,9 @@ struct Drug {
   std::vector<KidneyRow> renal;
   std::vector<std::pair<double, double>> liquids;  // mg, ml
   double youngest_months = 0;
+  PregnancyLactation pregnancy_lactation;
+  std::string file;  // where the generic name is written
+  std::size_t line = 0;
 };
 
 std::string Figure(double value) {
@@ -125,10 +131,13 @@ class Generator {
   explicit Generator(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
   void Read(const std::string& path) {
+    if (PregnancyLactationLines::IsTheFile(path)) return pregnancy_lactation_.Read(path);
     Document document(path, diagnostics_);
     if (!document.parsed()) return;
     Record root = document.Root();
     Drug drug;
+    drug.file = path;
+    drug.line = root.LineOf("generic");
     ReadNames(root, path, drug);
     drug.drug_class = root.Text("class", kClassWidth);
     drug.source = root.Text("source");
@@ -158,6 +167,12 @@ class Generator {
   }
 
   std::string Source() {
+    for (Drug& d : drugs_) {
+      if (!d.generic.empty()) {
+        d.pregnancy_lactation = pregnancy_lactation_.For(d.generic, d.file, d.line);
+      }
+    }
+    pregnancy_lactation_.ReportUnused();
     std::sort(drugs_.begin(), drugs_.end(),
               [](const Drug& a, const Drug& b) { return a.generic < b.generic; });
     std::string out = GeneratedNotice("The drug dosing table", "data/content/dosing/");
@@ -240,7 +255,10 @@ class Generator {
     }
     out += "},\n       " + Texts(d.limits) + ",\n       " + CppString(d.strengths) + ", " +
            Pairs(d.liquids);
-    return out + ",\n       " + CppString(d.source) + "},\n";
+    const PregnancyLactation& p = d.pregnancy_lactation;
+    return out + ",\n       " + CppString(d.source) + ",\n       {" + CppString(p.pregnancy.text) +
+           ", " + CppString(p.pregnancy.source) + "}, {" + CppString(p.lactation.text) + ", " +
+           CppString(p.lactation.source) + "}},\n";
   }
 
   // A section every drug has: its absence is an error at the file's start.
@@ -420,6 +438,7 @@ class Generator {
 
   Diagnostics& diagnostics_;
   UniqueKeys names_{"drug name"};
+  PregnancyLactationLines pregnancy_lactation_{diagnostics_};
   std::vector<Drug> drugs_;
 };
 
