@@ -105,10 +105,6 @@ constexpr PlausibleRange kPlausible[] = {
      "check the unit."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
-}
-
 }  // namespace
 
 extern const Calculator kChildPughCalculator = ScoreCalculator({
@@ -120,7 +116,7 @@ extern const Calculator kChildPughCalculator = ScoreCalculator({
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .plausibility = Plausibility,
+    .plausibility = PlausibleBy<kPlausible, kFields>,
     .entry = key::kChildPugh,
 });
 

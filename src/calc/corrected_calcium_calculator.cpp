@@ -62,10 +62,6 @@ constexpr PlausibleRange kPlausible[] = {
      "the unit."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
-}
-
 }  // namespace
 
 extern const Calculator kCorrectedCalciumCalculator = ScoreCalculator({
@@ -77,7 +73,7 @@ extern const Calculator kCorrectedCalciumCalculator = ScoreCalculator({
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .plausibility = Plausibility,
+    .plausibility = PlausibleBy<kPlausible, kFields>,
     .entry = key::kCorrectedCalcium,
 });
 

@@ -50,10 +50,6 @@ constexpr PlausibleRange kPlausible[] = {
      "the unit."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
-}
-
 }  // namespace
 
 extern const Calculator kCorrectedSodiumCalculator = ScoreCalculator({
@@ -65,7 +61,7 @@ extern const Calculator kCorrectedSodiumCalculator = ScoreCalculator({
     .unanswered = AllAnswered<kFields>,
     .refusal = Refusal,
     .compute = Compute,
-    .plausibility = Plausibility,
+    .plausibility = PlausibleBy<kPlausible, kFields>,
     .entry = key::kCorrectedSodium,
 });
 

@@ -97,6 +97,12 @@ std::vector<std::string_view> AllAnswered(const Answers& answers) {
   return MissingAnswers(kFields, answers);
 }
 
+// The plausibility warnings of a table of PlausibleRange rows.
+template <const auto& kTable, const auto& kFields>
+std::vector<std::string> PlausibleBy(const Answers& answers, const CalculatorResult& result) {
+  return RangeWarnings(kTable, kFields, answers, result.json);
+}
+
 // The reason the core refused the answers, as the command line's error.
 template <typename Result>
 std::optional<std::string> ReasonOf(const Computed<Result>& computed) {
