@@ -92,7 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "  The anion gap is: -229\n"
                                   "(normal 7-12)\n"
                                   "Warning: A gap below 0 or above 50 is\n"
-                                  "not physiological: check the values.\n"},
+                                  "not physiological: check the values.\n"
+                                  "Warning: Sodium 60 is below 100:\n"
+                                  "rarely real: check the value and the\n"
+                                  "sample.\n"
+                                  "Warning: Chloride 190 is above 150:\n"
+                                  "rarely real: check the value and the\n"
+                                  "sample.\n"
+                                  "Warning: Bicarbonate 99 is above 60:\n"
+                                  "rarely real: check the value.\n"},
                       CommandCase{"peds-iv",
                                   {"weight=12", "deficit=25", "bolus=200"},
                                   "Suggested IV fluid: D5NS + 20 meq KCL/l once voiding\n"
@@ -210,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"peds-iv",
                     {"weight=199"},
                     R"({"maintenance":100,"deficit":0,"first_24h":100,"second_24h":100,
-                     "maintenance_capped":true,"warnings":["Maintenance capped at the adult 100 ml/hr (2.4 l/day)."]})"},
+                     "maintenance_capped":true,"warnings":["Maintenance capped at the adult 100 ml/hr (2.4 l/day).",
+                     "Weight (kg) 199 is above 120: rarely a child's: check it was not typed in pounds."]})"},
         CommandCase{"peds-iv",
                     {"weight=2", "deficit=5"},
                     R"({"maintenance":8,"deficit":100,"first_24h":10,"second_24h":9,
@@ -231,10 +240,16 @@ TEST(CalcCommand, UnknownCalculatorIsNotFound) {
   const CommandCase cases[] = {
       {"bmx", {}, "clinavex: calc: no calculator \"bmx\" (try apache, crcl, gent, "
                   "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                  "family-apgar, aminophylline, prevent)"},
+                  "family-apgar, aminophylline, prevent, cha2ds2-vasc, has-bled, wells-dvt, "
+                  "wells-pe, perc, curb-65, centor, phq9, gad7, audit-c, qtc, "
+                  "corrected-calcium, corrected-sodium, fib4, child-pugh, pregnancy-dates, "
+                  "mme, steroid)"},
       {"crcl\a\x7f", {}, "clinavex: calc: no calculator \"crcl\\x07\\x7F\" (try apache, crcl, gent, "
                           "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                          "family-apgar, aminophylline, prevent)"},
+                          "family-apgar, aminophylline, prevent, cha2ds2-vasc, has-bled, wells-dvt, "
+                          "wells-pe, perc, curb-65, centor, phq9, gad7, audit-c, qtc, "
+                          "corrected-calcium, corrected-sodium, fib4, child-pugh, pregnancy-dates, "
+                          "mme, steroid)"},
   };
   for (const CommandCase& c : cases) {
     const Outcome run = Calc(c.name, c.words);
@@ -258,7 +273,7 @@ constexpr const char* kCreatinineField =
 INSTANTIATE_TEST_SUITE_P(
     Values, CalcRefuses,
     ::testing::Values(
-        CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline"},
+        CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline, audit-c"},
         CommandCase{"crcl", Clearance("1.2.3"),
                     std::string("clinavex: calc crcl: creatinine=1.2.3") + kCreatinineField},
         CommandCase{"crcl", Clearance("20.01"),
@@ -546,7 +561,7 @@ TEST(CalcCommand, BashCompletionKnowsEveryCalculatorsKeys) {
     EXPECT_NE(run.err.find("(its fields: " + keys + ")"), std::string::npos) << name << ": " << run.err;
     ++calculators;
   }
-  EXPECT_EQ(calculators, 14);
+  EXPECT_EQ(calculators, 32);
 }
 
 }  // namespace
