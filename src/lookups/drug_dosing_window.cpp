@@ -16,6 +16,7 @@
 #include "lookups/pick_list.h"
 #include "lookups/scrolling_text.h"
 #include "pharm/dosing_table.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -64,6 +65,33 @@ bool AskForDrug(const DoseEntry& e, std::optional<double>& kg, std::optional<dou
   return true;
 }
 
+// What the visit summary keeps of a page: the adult dose and the renal
+// line that applies (marked on the page), or the page's first lines.
+std::vector<std::string> DoseSummary(const DoseEntry& e, const std::vector<std::string>& lines,
+                                     std::optional<double> kidney) {
+  std::vector<std::string> kept(e.adult.begin(), e.adult.end());
+  if (kidney) {
+    const std::string function = std::string(e.renal_basis) + " " +
+                                 std::to_string(static_cast<int>(*kidney)) + " ml/min: ";
+    if (const auto line = RenalLineFor(e, *kidney)) {
+      kept.push_back(function + std::string(e.renal[*line].text));
+    }
+  }
+  if (kept.empty()) kept.assign(lines.begin(), lines.begin() + std::min<std::ptrdiff_t>(6, std::ssize(lines)));
+  return kept;
+}
+
+// With a patient set, nothing is asked: a child's weight is the patient's
+// under 18 years, and the kidney function is the patient's creatinine
+// clearance or eGFR, whichever the drug's label uses.
+void FromPatient(const DoseEntry& e, std::optional<double>& kg, std::optional<double>& kidney) {
+  const VisitPatient& patient = CurrentPatient();
+  const VisitDerived derived = DeriveFigures(patient);
+  if (patient.age > 0 && patient.age < 18 && patient.weight > 0) kg = patient.weight;
+  if (!HasRenalBands(e)) return;
+  kidney = e.renal_basis == "eGFR" ? derived.egfr : derived.clearance;
+}
+
 }  // namespace
 
 void ShowDrugDosing() {
@@ -80,8 +108,11 @@ void ShowDrugDosing() {
       continue;
     }
     std::optional<double> kg, kidney;
-    if (!AskForDrug(*entry, kg, kidney)) continue;
-    ShowScrollingText(ShownName(entry->generic), DoseLines(*entry, kg, kidney), FormContext);
+    if (PatientIsSet()) FromPatient(*entry, kg, kidney);
+    else if (!AskForDrug(*entry, kg, kidney)) continue;
+    const std::vector<std::string> lines = DoseLines(*entry, kg, kidney);
+    RecordDose(ShownName(entry->generic), DoseSummary(*entry, lines, kidney));
+    ShowScrollingText(ShownName(entry->generic), lines, FormContext);
   }
 }
 

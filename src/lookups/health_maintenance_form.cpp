@@ -4,6 +4,8 @@
 // question, fracture and fall risk at the ages they apply).
 #include "lookups/health_maintenance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "entry/field_editors.h"
 #include "lookups/scrolling_text.h"
 #include "prevention/prevention_rules.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -50,37 +53,86 @@ bool AskReal(int row, std::string_view text, double high, double& answer) {
   return !Escaped();
 }
 
-// The answers, or false when the user left with Esc.
-bool AskAnswers(PreventionAnswers& a) {
-  int row = 2;
-  // Age and sex are needed; an empty answer is asked again.
-  do {
-    if (!AskInteger(row, "Age (18-110):", 0, 110, a.age)) return false;
-    if (a.age < 18) Beep(200);
-  } while (a.age < 18);
-  ++row;
-  std::string sex;
-  do {
-    Prompt(row, "Sex (F/M):");
-    EditSexField(kAnswerColumn, row, sex, FormContext);
-    if (Escaped()) return false;
-  } while (sex.empty());
-  a.sex = sex[0];
-  ++row;
-  if (a.sex == 'F' && a.age <= 55 && !AskYesNo(row++, "Pregnant (Y/N):", a.pregnant)) return false;
-  bool ever = false;
-  if (!AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
-  if (ever) {
-    bool now = false;
-    if (!AskYesNo(row++, "Smoking now (Y/N):", now)) return false;
-    a.smoking = now ? Smoking::kCurrent : Smoking::kFormer;
-    if (!AskReal(row++, "Pack-years:", 300, a.pack_years)) return false;
-    if (!now && !AskInteger(row++, "Years since quitting:", 0, 100, a.quit_years)) return false;
+// An answer the patient of the visit gives: shown on its row, not asked.
+void Taken(int row, std::string_view text, const std::string& value) {
+  Prompt(row, text);
+  SetColour(HighlightColour);
+  WriteAt(kAnswerColumn, row, value);
+  SetColour(NormalColour);
+  WriteText(" patient");
+}
+
+std::string Figure(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// The answers the patient's record and this visit's PREVENT result give,
+// each taken without asking: age and sex (both needed), pregnancy, the
+// smoking history, the BMI, whether lipids, diabetes or hypertension are in
+// question, and the 10-year ASCVD risk. False when the record lacks the
+// age or sex; the form then asks them all.
+bool TakeFromPatient(PreventionAnswers& a, int& row, bool& ascvd_known) {
+  const VisitPatient& p = CurrentPatient();
+  if (!PatientIsSet() || p.age < 18 || p.sex.empty()) return false;
+  a.age = std::min(p.age, 110);
+  Taken(row++, "Age (18-110):", std::to_string(a.age));
+  a.sex = p.sex[0];
+  Taken(row++, "Sex (F/M):", p.sex);
+  if (a.sex == 'F' && a.age <= 55 && !p.pregnant.empty()) {
+    a.pregnant = p.pregnant == "Y";
+    Taken(row++, "Pregnant (Y/N):", p.pregnant);
+  }
+  if (const VisitDerived d = DeriveFigures(p); d.bmi) {
+    a.bmi = std::round(*d.bmi * 10) / 10;
+    Taken(row++, "BMI:", Figure(a.bmi));
+  }
+  if (p.diabetic == "Y" || p.bp_treated == "Y") {
+    a.cvd_risk = true;
+    Taken(row++, "Lipids, diabetes or hypertension (Y/N):", "Y");
+  }
+  if (const VisitResult* prevent = LatestResult("prevent");
+      prevent != nullptr && prevent->json.contains("ascvd") && prevent->json["ascvd"].is_number()) {
+    a.ascvd_risk = std::round(prevent->json["ascvd"].get<double>() * 10) / 10;
+    Taken(row++, "10-year ASCVD risk % (PREVENT):", Figure(a.ascvd_risk));
+    ascvd_known = true;
+  }
+  return true;
+}
+
+// The questions after age, sex and pregnancy; those the patient's record
+// answered already are not asked again.
+bool AskTheRest(PreventionAnswers& a, int row, bool ascvd_known) {
+  const VisitPatient& p = CurrentPatient();
+  const bool patient = PatientIsSet() && (!p.smokes.empty() || p.pack_years > 0);
+  if (patient) {
+    a.smoking = p.smokes == "Y" ? Smoking::kCurrent : p.pack_years > 0 ? Smoking::kFormer
+                                                                       : Smoking::kNever;
+    a.pack_years = p.pack_years;
+    a.quit_years = p.years_quit;
+    Taken(row++, "Smoking:", a.smoking == Smoking::kCurrent  ? "now"
+                             : a.smoking == Smoking::kFormer ? "former"
+                                                             : "never");
+  } else {
+    bool ever = false;
+    if (!AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
+    if (ever) {
+      bool now = false;
+      if (!AskYesNo(row++, "Smoking now (Y/N):", now)) return false;
+      a.smoking = now ? Smoking::kCurrent : Smoking::kFormer;
+      if (!AskReal(row++, "Pack-years:", 300, a.pack_years)) return false;
+      if (!now && !AskInteger(row++, "Years since quitting:", 0, 100, a.quit_years)) return false;
+    }
   }
   if (!AskYesNo(row++, "Sexually active (Y/N):", a.sexually_active)) return false;
-  if (!AskReal(row++, "BMI (0 if not known):", 90, a.bmi)) return false;
-  if (!AskYesNo(row++, "Lipids, diabetes or hypertension (Y/N):", a.cvd_risk)) return false;
-  if ((a.cvd_risk || a.smoking == Smoking::kCurrent) && a.age >= 40 && a.age <= 75 &&
+  if (a.bmi == 0 && !AskReal(row++, "BMI (0 if not known):", 90, a.bmi)) return false;
+  if (!a.cvd_risk &&
+      !AskYesNo(row++, "Lipids, diabetes or hypertension (Y/N):", a.cvd_risk)) {
+    return false;
+  }
+  if (!ascvd_known && (a.cvd_risk || a.smoking == Smoking::kCurrent) && a.age >= 40 && a.age <= 75 &&
       !AskReal(row++, "10-year CVD risk % (0 if not known):", 100, a.ascvd_risk)) {
     return false;
   }
@@ -98,6 +150,30 @@ bool AskAnswers(PreventionAnswers& a) {
   return true;
 }
 
+// The answers, or false when the user left with Esc.
+bool AskAnswers(PreventionAnswers& a) {
+  int row = 2;
+  bool ascvd_known = false;
+  const bool from_patient = TakeFromPatient(a, row, ascvd_known);
+  if (from_patient) return AskTheRest(a, row, ascvd_known);
+  // Age and sex are needed; an empty answer is asked again.
+  do {
+    if (!AskInteger(row, "Age (18-110):", 0, 110, a.age)) return false;
+    if (a.age < 18) Beep(200);
+  } while (a.age < 18);
+  ++row;
+  std::string sex;
+  do {
+    Prompt(row, "Sex (F/M):");
+    EditSexField(kAnswerColumn, row, sex, FormContext);
+    if (Escaped()) return false;
+  } while (sex.empty());
+  a.sex = sex[0];
+  ++row;
+  if (a.sex == 'F' && a.age <= 55 && !AskYesNo(row++, "Pregnant (Y/N):", a.pregnant)) return false;
+  return AskTheRest(a, row, false);
+}
+
 }  // namespace
 
 void ShowHealthMaintenance() {
@@ -113,6 +189,7 @@ void ShowHealthMaintenance() {
           (answers.pregnant ? ", pregnant" : "") + ": " + std::string(kPreventionAsOf),
       ""};
   for (std::string& line : PreventionLines(answers)) lines.push_back(std::move(line));
+  RecordPreventiveList(lines);
   ShowScrollingText("Health maintenance", lines, FormContext);
   CloseWindow();
 }

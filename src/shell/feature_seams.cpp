@@ -9,6 +9,7 @@
 #include "checker/antibiotic_screens.h"
 #include "console/console.h"
 #include "forms/bedside_forms.h"
+#include "forms/patient_panel.h"
 #include "forms/popup_calculator.h"
 #include "entry/reference_keys.h"
 #include "entry/search_key.h"
@@ -48,6 +49,7 @@ void InstallFeatureSeams() {
     if (ChartsCanShow()) ShowAcidBaseNomogramAt({ph, paco2});
   });
   InstallHotKey(kAltCScan, ShowPopupCalculator);
+  InstallHotKey(kAltPScan, ShowPatientPanel);
   InstallTheophyllineRaisers(DrugsRaisingTheophylline);
   RequireInstalled(ReferenceDeskComplete(), "reference desk (F1, F4, F5)");
   RequireInstalled(ListFeaturesComplete(), "list features (antibiotics, patient sheets)");

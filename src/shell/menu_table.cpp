@@ -8,6 +8,7 @@
 #include "checker/interaction_checker.h"
 #include "forms/bedside_forms.h"
 #include "forms/calculator_forms.h"
+#include "forms/patient_panel.h"
 #include "forms/popup_calculator.h"
 #include "lookups/drug_dosing.h"
 #include "lookups/health_maintenance.h"
@@ -15,6 +16,7 @@
 #include "print/off_work_form.h"
 #include "shell/main_loop.h"
 #include "shell/shell_screens.h"
+#include "shell/visit_summary.h"
 #include "topics/list_chooser.h"
 #include "topics/topic_lists.h"
 #include "user_topics/user_topic_screens.h"
@@ -55,6 +57,7 @@ constexpr MenuItem kFileItems[] = {
     {.text = key::kHelpIndex, .run = Run<ShowHelpIndex>, .help = false, .bibliography = false},
     {.text = key::kSetup, .run = RunSetup, .bibliography = false},
     {.text = key::kTopicEditor, .run = Run<RunTopicEditor>, .bibliography = false},
+    {.text = key::kPatient, .run = Run<ShowPatientPanel>, .bibliography = false},
     {.text = key::kExit, .run = Run<ConfirmQuit>, .bibliography = false},
 };
 
@@ -73,6 +76,7 @@ constexpr MenuItem kFormulaItems[] = {
     {.text = key::kBodyMassIndex, .run = RunBedsideForm},
     {.text = key::kBsa, .run = RunBedsideForm},
     {.text = key::kCrClearance, .run = RunFormula},
+    {.text = key::kEgfr, .run = RunNamedForm},
     {.text = key::kOsmolality, .run = RunBedsideForm},
     {.text = key::kPediatricIv, .run = RunFormula},
 };
@@ -84,6 +88,7 @@ constexpr MenuItem kToolItems[] = {
     {.text = key::kFamilyApgar, .run = RunBedsideForm},
     {.text = key::kHealthMaintenance, .run = Run<ShowHealthMaintenance>, .help = false},
     {.text = key::kMedicalQuotes, .run = Run<ShowQuote>},
+    {.text = key::kPrevent, .run = RunNamedForm},
 };
 
 constexpr MenuItem kPharmItems[] = {
@@ -98,6 +103,7 @@ constexpr MenuItem kPharmItems[] = {
 constexpr MenuItem kPrintItems[] = {
     {.text = key::kOffWork, .run = Run<PrintOffWorkCertificate>, .bibliography = false},
     {.text = key::kPatientEduc, .run = ChooseFromList, .bibliography = false},
+    {.text = key::kVisitSummary, .run = Run<ShowVisitSummary>, .bibliography = false},
 };
 
 }  // namespace
@@ -119,7 +125,7 @@ int MenuColumn(int menu) {
 int ItemCount(int menu) { return static_cast<int>(MenuTable[menu - 1].items.size()); }
 
 std::string_view MenuEntry(int menu, int entry) {
-  static constexpr std::string_view kCounts[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
+  static constexpr std::string_view kCounts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   const Menu& m = MenuTable[menu - 1];
   if (entry == 1) return m.title;
   if (entry == 2) return kCounts[m.items.size()];
