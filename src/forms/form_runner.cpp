@@ -157,7 +157,8 @@ FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, const HandedAnsw
   // A field with an offered answer takes Enter alone (0) too, whatever its
   // lower bound; any other value still keeps to the field's own bounds.
   FormField asked = field;
-  if (offer != nullptr) asked.rule.low = std::min(asked.rule.low, 0.0);
+  // So does a field that may be left out.
+  if (offer != nullptr || field.may_be_left_out) asked.rule.low = std::min(asked.rule.low, 0.0);
   const Unit unit = ShownUnit(field.quantity, SetupUnits());
   const bool own_unit =
       field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;

@@ -93,7 +93,8 @@ void EditMedications() {
     OpenWindow(10, 4, 70, 21, NormalColour, Framed, "Patient's medications", "None");
     int row = 2;
     for (std::size_t i = 0; i < meds.size() && row < 14; ++i, ++row) {
-      WriteAt(3, row, std::to_string(i + 1) + ". " + meds[i].resolved.canonical);
+      WriteAt(3, row, (std::to_string(i + 1) + ". " + meds[i].typed + " (" +
+                       meds[i].resolved.canonical + ")").substr(0, 56));
     }
     if (meds.size() >= static_cast<std::size_t>(kVisitMedications)) {
       WriteAt(3, 15, "The list holds twenty names.");
@@ -115,7 +116,7 @@ void EditMedications() {
       CloseWindow();
       continue;
     }
-    AddPatientMedication(typed, *resolved);
+    AddPatientMedication(UpperCase(typed), *resolved);
   }
 }
 

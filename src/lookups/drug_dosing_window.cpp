@@ -4,6 +4,7 @@
 // in the scrolling window. After the page the name field is ready for the
 // next drug.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "console/console.h"
@@ -72,7 +73,7 @@ std::vector<std::string> DoseSummary(const DoseEntry& e, const std::vector<std::
   std::vector<std::string> kept(e.adult.begin(), e.adult.end());
   if (kidney) {
     const std::string function = std::string(e.renal_basis) + " " +
-                                 std::to_string(static_cast<int>(*kidney)) + " ml/min: ";
+                                 std::to_string(std::lround(*kidney)) + " ml/min: ";
     if (const auto line = RenalLineFor(e, *kidney)) {
       kept.push_back(function + std::string(e.renal[*line].text));
     }
@@ -89,7 +90,10 @@ void FromPatient(const DoseEntry& e, std::optional<double>& kg, std::optional<do
   const VisitDerived derived = DeriveFigures(patient);
   if (patient.age > 0 && patient.age < 18 && patient.weight > 0) kg = patient.weight;
   if (!HasRenalBands(e)) return;
-  kidney = e.renal_basis == "eGFR" ? derived.egfr : derived.clearance;
+  // Each as the patient panel shows it: the eGFR to the whole number, the
+  // clearance cut to it, as the clearance form's box does.
+  if (e.renal_basis == "eGFR" && derived.egfr) kidney = std::round(*derived.egfr);
+  if (e.renal_basis != "eGFR" && derived.clearance) kidney = std::trunc(*derived.clearance);
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ void Taken(int row, std::string_view text, const std::string& value) {
   SetColour(HighlightColour);
   WriteAt(kAnswerColumn, row, value);
   SetColour(NormalColour);
-  WriteText(" patient");
 }
 
 std::string Figure(double value) {
@@ -104,7 +103,7 @@ bool TakeFromPatient(PreventionAnswers& a, int& row, bool& ascvd_known) {
 
 // The questions after age, sex and pregnancy; those the patient's record
 // answered already are not asked again.
-bool AskTheRest(PreventionAnswers& a, int row, bool ascvd_known) {
+bool AskTheRest(PreventionAnswers& a, int row, bool ascvd_known, bool from_patient) {
   const VisitPatient& p = CurrentPatient();
   const bool patient = PatientIsSet() && (!p.smokes.empty() || p.pack_years > 0);
   if (patient) {
@@ -115,7 +114,13 @@ bool AskTheRest(PreventionAnswers& a, int row, bool ascvd_known) {
     Taken(row++, "Smoking:", a.smoking == Smoking::kCurrent  ? "now"
                              : a.smoking == Smoking::kFormer ? "former"
                                                              : "never");
-  } else {
+  }
+  if (from_patient || patient) {
+    SetColour(AccentColour);
+    WriteAt(3, row++, "  The answers above are the patient's.");
+    SetColour(NormalColour);
+  }
+  if (!patient) {
     bool ever = false;
     if (!AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
     if (ever) {
@@ -155,7 +160,7 @@ bool AskAnswers(PreventionAnswers& a) {
   int row = 2;
   bool ascvd_known = false;
   const bool from_patient = TakeFromPatient(a, row, ascvd_known);
-  if (from_patient) return AskTheRest(a, row, ascvd_known);
+  if (from_patient) return AskTheRest(a, row, ascvd_known, true);
   // Age and sex are needed; an empty answer is asked again.
   do {
     if (!AskInteger(row, "Age (18-110):", 0, 110, a.age)) return false;
@@ -171,7 +176,7 @@ bool AskAnswers(PreventionAnswers& a) {
   a.sex = sex[0];
   ++row;
   if (a.sex == 'F' && a.age <= 55 && !AskYesNo(row++, "Pregnant (Y/N):", a.pregnant)) return false;
-  return AskTheRest(a, row, false);
+  return AskTheRest(a, row, false, false);
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ void ClearVisit() {
 bool AddPatientMedication(std::string_view typed, const ResolvedName& resolved) {
   auto& meds = g_patient.medications;
   if (static_cast<int>(meds.size()) >= kVisitMedications) return false;
+  // Two drugs of one class share the older tables' name: the typed name
+  // tells them apart.
   const bool known = std::any_of(meds.begin(), meds.end(), [&](const VisitMedication& m) {
-    return m.resolved.canonical == resolved.canonical;
+    return m.typed == typed;
   });
   if (known) return false;
   meds.push_back({std::string(typed), resolved});
@@ -174,17 +176,19 @@ std::string PatientSummary(std::size_t width) {
   if (!PatientIsSet()) return {};
   const VisitPatient& p = g_patient;
   const VisitDerived d = DeriveFigures(p);
+  // The pieces in order of weight; one that no longer fits is left out.
   std::string text;
-  const auto add = [&text](const std::string& piece) {
+  const auto add = [&text, width](const std::string& piece) {
+    if (text.size() + (text.empty() ? 0 : 1) + piece.size() > width) return;
     if (!text.empty()) text += ' ';
     text += piece;
   };
   if (!p.sex.empty()) add(p.sex);
   if (p.age > 0) add(std::to_string(p.age) + "y");
   if (p.weight > 0) add(Shown(std::round(p.weight)) + "kg");
-  if (p.creatinine > 0) add("Cr " + Shown(p.creatinine));
   if (d.clearance) add("CrCl " + Number(std::trunc(*d.clearance), 0));
   if (d.egfr) add("eGFR " + Number(std::round(*d.egfr), 0));
+  if (p.creatinine > 0 && !d.egfr) add("Cr " + Shown(p.creatinine));
   if (!p.medications.empty()) add(std::to_string(p.medications.size()) + " meds");
   if (text.empty()) text = "patient set";
   return text.substr(0, width);
@@ -235,7 +239,9 @@ std::vector<std::string> PatientLines() {
   }
   if (!p.medications.empty()) {
     std::string meds = "medications:";
-    for (const VisitMedication& m : p.medications) meds += " " + m.resolved.canonical;
+    for (const VisitMedication& m : p.medications) {
+      meds += (&m == &p.medications.front() ? " " : ", ") + m.typed;
+    }
     lines.push_back(meds);
   }
   return lines;
