@@ -25,6 +25,7 @@
 #include "topics/more_info_screens.h"
 #include "topics/topic_command.h"
 #include "topics/topic_viewer.h"
+#include "topics/user_topic_file.h"
 
 namespace clinavex {
 namespace {
@@ -40,6 +41,25 @@ void AddTopicPages(SearchPlaces& places) {
       places.push_back({std::string(topic.name) + ", page " + std::to_string(page),
                         TopicPageRows(topic, page),
                         [topic, page] { ShowTopicAt(topic.group, topic.name, page); }});
+    }
+  }
+}
+
+// The user's own topics, read from their files as the search starts: each
+// page a place, opened in the viewer at that page.
+void AddUserTopics(SearchPlaces& places) {
+  for (const std::string& name : ListUserTopics()) {
+    const UserTopicLoad load = LoadUserTopic(name);
+    if (!load.ok) continue;
+    const auto& pages = load.parsed.topic.pages;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      std::vector<std::string> rows{Utf8ToPcText(name)};
+      for (const std::u32string& line : pages[page]) {
+        rows.push_back(Utf8ToPcText(UserTopicLineUtf8(line)));
+      }
+      const int number = static_cast<int>(page) + 1;
+      places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows),
+                        [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
     }
   }
 }
@@ -133,6 +153,7 @@ void AddTranslator(SearchPlaces& places) { AddEntries(places, TranslatorSearchEn
 // The sources: a feature joins the search with one line here.
 const std::vector<SearchSource> kSources = {
     {"topic pages", AddTopicPages},
+    {"the user's topics", AddUserTopics},
     {"more information", AddMoreInfo},
     {"help", AddHelp},
     {"bibliographies", AddBibliographies},

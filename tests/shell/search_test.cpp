@@ -14,6 +14,7 @@
 #include "shell/search_places.h"
 #include "support/command_run.h"
 #include "support/screen_harness.h"
+#include "topics/user_topic_file.h"
 
 namespace clinavex {
 namespace {
@@ -76,6 +77,22 @@ TEST(SearchCommand, ListsWhereEachMatchIsWithItsRow) {
       EXPECT_EQ(run.out, "");
     }
   }
+}
+
+// A topic of the user's own is found by its words, in the program and by
+// `clinavex search`, and opens at its page.
+TEST(SearchPlaces, TheUsersOwnTopicsAreFound) {
+  UserTopic topic;
+  topic.pages = {{U"Clinic routine"}, {U"Quinquennial zosterwatch review"}};
+  ASSERT_EQ(SaveUserTopic("Clinic habits", topic), "");
+  const SearchPlaces places = CollectSearchPlaces();
+  std::vector<std::string> found;
+  for (const SearchHit& hit : FindInPlaces(places, "zosterwatch")) found.push_back(hit.place->where);
+  EXPECT_EQ(found, std::vector<std::string>{"Clinic habits, page 2"});
+  const testing::CommandRun run = testing::RunClinavexCommand({"search", "zosterwatch"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Clinic habits, page 2: ", 0), 0u) << run.out;
+  EXPECT_EQ(RemoveUserTopic("Clinic habits"), "");
 }
 
 class SearchBox : public testing::ScreenTest {};
