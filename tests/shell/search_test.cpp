@@ -92,6 +92,9 @@ TEST(SearchPlaces, TheUsersOwnTopicsAreFound) {
   const testing::CommandRun run = testing::RunClinavexCommand({"search", "zosterwatch"});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Clinic habits, page 2: ", 0), 0u) << run.out;
+  // The bash completion offers it among the topics' names.
+  const testing::CommandRun names = testing::RunClinavexCommand({"names", "topics"});
+  EXPECT_NE(names.out.find("\nClinic habits\n"), std::string::npos) << names.out;
   EXPECT_EQ(RemoveUserTopic("Clinic habits"), "");
 }
 
