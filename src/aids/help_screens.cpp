@@ -64,7 +64,7 @@ struct Tables {
          key::kAnionGap, key::kCardiacRisk, key::kFamilyApgar, key::kMedicalQuotes, key::kApacheII,
          key::kCalculator, key::kDrugDosing, key::kOffWork, key::kDrugInteractions,
          key::kTranslator, key::kAminophylline, key::kGentTobraDose, key::kPatient,
-         key::kVisitSummary, key::kEgfr, key::kPrevent}},
+         key::kRecent, key::kVisitSummary, key::kEgfr, key::kPrevent}},
        {20, 5, 70, 15}, AccentColour, "Help", ContextShown::kWhole,
        KeyScreen({Prose(5, "  <Enter> - run {context}"), Prose(6, "   <Esc>  - close this menu")}, 8)},
       {"Keys",

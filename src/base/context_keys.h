@@ -24,6 +24,7 @@ inline constexpr std::string_view kHelpIndex = "Help index...";
 inline constexpr std::string_view kSetup = "Setup";
 inline constexpr std::string_view kTopicEditor = "Topic editor...";
 inline constexpr std::string_view kPatient = "Patient...";
+inline constexpr std::string_view kRecent = "Recent...";
 inline constexpr std::string_view kExit = "Exit";
 
 // Topics: the topic groups, each opening the chooser on its list, and the

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/opened_names.h"
 #include "base/quoted_text.h"
 #include "base/settings.h"
 #include "base/text_case.h"
@@ -371,6 +372,7 @@ void OfferBackToPatient(const Calculator& calculator, const Answers& answers) {
 
 std::optional<FormRun> RunCalculatorForm(const Calculator& calculator,
                                          std::span<const HandedAnswer> given) {
+  NoteOpened(OpenedKind::kCalculator, {}, calculator.name);
   const std::vector<HandedAnswer> all = WithPatientOffers(calculator, given);
   const std::span<const HandedAnswer> handed(all);
   ContextString own;

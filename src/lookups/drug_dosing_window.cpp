@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/opened_names.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/await_key.h"
@@ -96,7 +97,26 @@ void FromPatient(const DoseEntry& e, std::optional<double>& kg, std::optional<do
   if (e.renal_basis != "eGFR" && derived.clearance) kidney = std::trunc(*derived.clearance);
 }
 
+// The drug's page: for the patient of the visit, or for the weight and
+// kidney function asked.
+void ShowPage(const DoseEntry& entry) {
+  std::optional<double> kg, kidney;
+  if (PatientIsSet()) FromPatient(entry, kg, kidney);
+  else if (!AskForDrug(entry, kg, kidney)) return;
+  const std::vector<std::string> lines = DoseLines(entry, kg, kidney);
+  NoteOpened(OpenedKind::kDrug, {}, ShownName(entry.generic));
+  RecordDose(ShownName(entry.generic), DoseSummary(entry, lines, kidney));
+  ShowScrollingText(ShownName(entry.generic), lines, FormContext);
+}
+
 }  // namespace
+
+void ShowDosingPageOf(std::string_view name) {
+  const ContextString kept = FormContext;
+  FormContext = kDrugDosingContext;
+  if (const DoseEntry* entry = FindDose(name)) ShowPage(*entry);
+  FormContext = kept;
+}
 
 void ShowDrugDosing() {
   static constexpr WordPrompt kPrompt{{15, 5, 65, 12}, "Drug dosing",
@@ -111,12 +131,7 @@ void ShowDrugDosing() {
       if (!typed->empty()) ShowRefusal(*typed, "not found...check spelling");
       continue;
     }
-    std::optional<double> kg, kidney;
-    if (PatientIsSet()) FromPatient(*entry, kg, kidney);
-    else if (!AskForDrug(*entry, kg, kidney)) continue;
-    const std::vector<std::string> lines = DoseLines(*entry, kg, kidney);
-    RecordDose(ShownName(entry->generic), DoseSummary(*entry, lines, kidney));
-    ShowScrollingText(ShownName(entry->generic), lines, FormContext);
+    ShowPage(*entry);
   }
 }
 

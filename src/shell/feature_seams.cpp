@@ -15,6 +15,7 @@
 #include "entry/search_key.h"
 #include "pharm/recorded_partners.h"
 #include "print/education_sheets.h"
+#include "shell/recent_list.h"
 #include "shell/search_box.h"
 #include "topics/list_chooser.h"
 #include "topics/more_info_screens.h"
@@ -50,6 +51,7 @@ void InstallFeatureSeams() {
   });
   InstallHotKey(kAltCScan, ShowPopupCalculator);
   InstallHotKey(kAltPScan, ShowPatientPanel);
+  InstallOpenedListener(NoteRecent);
   InstallTheophyllineRaisers(DrugsRaisingTheophylline);
   RequireInstalled(ReferenceDeskComplete(), "reference desk (F1, F4, F5)");
   RequireInstalled(ListFeaturesComplete(), "list features (antibiotics, patient sheets)");

@@ -15,6 +15,7 @@
 #include "lookups/translator.h"
 #include "print/off_work_form.h"
 #include "shell/main_loop.h"
+#include "shell/recent_list.h"
 #include "shell/shell_screens.h"
 #include "shell/visit_summary.h"
 #include "topics/list_chooser.h"
@@ -58,6 +59,7 @@ constexpr MenuItem kFileItems[] = {
     {.text = key::kSetup, .run = RunSetup, .bibliography = false},
     {.text = key::kTopicEditor, .run = Run<RunTopicEditor>, .bibliography = false},
     {.text = key::kPatient, .run = Run<ShowPatientPanel>, .bibliography = false},
+    {.text = key::kRecent, .run = Run<ShowRecent>, .bibliography = false},
     {.text = key::kExit, .run = Run<ConfirmQuit>, .bibliography = false},
 };
 

@@ -100,7 +100,7 @@ TEST_F(Shell, PullDownRectanglesAndFirstItemHighlight) {
     int x1, y2;  // the rectangle (x1, 2)-(x1 + 21, y2)
     const char* first;
   };
-  const Case cases[] = {{0, 2, 9, "About Clinavex"}, {1, 9, 9, "Differentials..."},
+  const Case cases[] = {{0, 2, 10, "About Clinavex"}, {1, 9, 9, "Differentials..."},
                         {2, 18, 11, "Anion gap"},    {3, 29, 10, "APACHE II"},
                         {4, 37, 9, "Aminophylline"}, {5, 45, 6, "Off-work"}};
   for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(Shell, WrapAroundOnTheBarAndInPullDowns) {
   EXPECT_EQ(HighlightedTitle(), "File") << "Right from Print wraps to File";
 
   RunKeys({keys::Down, keys::Up});
-  EXPECT_EQ(CurrentMenuState().item, 8) << "Up on the first item goes to the last";
+  EXPECT_EQ(CurrentMenuState().item, 9) << "Up on the first item goes to the last";
   RunKeys({keys::Down, keys::Up, keys::Down});
   EXPECT_EQ(CurrentMenuState().item, 3) << "Down on the last item goes to the first";
 
