@@ -83,7 +83,8 @@ soak: test-deps $(TESTING)/CMakeCache.txt
 	@CLINAVEX_SOAK_KEYS=$(SOAK_KEYS) CLINAVEX_SOURCE_DIR=$(CURDIR) $(TESTING)/tests/shell/test_soak
 
 $(BENCH)/CMakeCache.txt:
-	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=ON -DCLINAVEX_BENCH=ON >/dev/null
+	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINAVEX_TESTS=ON -DCLINAVEX_BENCH=ON \
+	  -DCLINAVEX_LTO=ON >/dev/null
 
 bench: test-deps $(BENCH)/CMakeCache.txt
 	@cmake --build $(BENCH) -j $(JOBS) --target clinavex clinavex_bench clinavex_terminal_bench

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <span>
 
+#include "base/exit_status.h"
+#include "base/help_layout.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "calc/calculator.h"
@@ -67,7 +69,7 @@ int UnknownCalculator(std::string_view name, std::ostream& err) {
   }
   err << "clinavex: calc: no calculator " << QuotedText(name) << " (try " << CalculatorNames()
       << ")\n";
-  return 2;
+  return kExitNotFound;
 }
 
 // One key of `clinavex calc NAME --help`: its meaning and units, what the
@@ -84,7 +86,10 @@ std::string DescribeKey(std::span<const FormField> fields, const FormField& fiel
 }
 
 std::string Usage(std::string_view name) {
-  return "usage: clinavex calc " + std::string(name) + " KEY=VALUE... [--json]\n";
+  std::string usage = "clinavex calc ";
+  usage += name;
+  usage += " [--json] KEY=VALUE...";
+  return HelpUsage(usage);
 }
 
 }  // namespace
@@ -97,25 +102,20 @@ std::vector<std::string_view> CalculatorNameList() {
 
 int RunCalcHelp(const std::string& name, std::ostream& out, std::ostream& err) {
   if (name.empty()) {
-    out << Usage("NAME") << "       clinavex calc NAME --help   (the keys of one calculator)\n\n"
-        << "Calculators:\n";
-    for (const Calculator* c : Calculators()) {
-      out << "  " << c->name << std::string(14 - c->name.size(), ' ') << c->summary << '\n';
-    }
+    out << "Calculators:\n";
+    for (const Calculator* c : Calculators()) out << HelpRow(c->name, c->summary);
     return 0;
   }
   const Calculator* calculator = FindCalculator(name);
   if (calculator == nullptr) return UnknownCalculator(name, err);
-  std::size_t key_width = 0;
   const std::span<const FormField> fields = calculator->fields;
-  for (const FormField& field : fields) key_width = std::max(key_width, field.key.size());
-  out << "clinavex calc " << calculator->name << ": " << calculator->summary << "\n\n"
-      << Usage(calculator->name) << "\nKeys:\n";
-  for (const FormField& field : fields) {
-    out << "  " << field.key << std::string(key_width + 2 - field.key.size(), ' ')
-        << DescribeKey(fields, field) << '\n';
-  }
-  out << "\nExample:\n  clinavex calc " << calculator->name << ' ' << calculator->example << '\n';
+  std::string command = "clinavex calc ";
+  command += calculator->name;
+  out << WrapHelpText(command + ": " + std::string(calculator->summary), 0, 2)
+      << Usage(calculator->name) << HelpSectionTitle("Keys");
+  for (const FormField& field : fields) out << HelpRow(field.key, DescribeKey(fields, field));
+  out << HelpSectionTitle("Example") << "  "
+      << WrapHelpText(command + ' ' + std::string(calculator->example), 2, 4);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // The drug dosing window: the name field (Enter on it empty opens the
-// list), a refusal for a name the table does not know, the weight and the
-// kidney function asked only of drugs whose dose they change, and the page
+// list), a refusal for a name the table does not know, the weight, the age
+// and the kidney function asked only of drugs whose dose they change, and the page
 // in the scrolling window. After the page the name field is ready for the
 // next drug.
 #include <algorithm>
@@ -31,7 +31,8 @@ constexpr int kNameWidth = 32;
 bool Escaped() { return FormContext == kEscapeContext; }
 
 bool HasRenalBands(const DoseEntry& e) {
-  return std::any_of(e.renal.begin(), e.renal.end(), [](const RenalLine& r) { return r.below > 0; });
+  return std::any_of(e.renal.begin(), e.renal.end(),
+                     [](const RenalLine& r) { return r.Bounded(); });
 }
 
 const DoseEntry* PickDrug() {
@@ -45,23 +46,38 @@ const DoseEntry* PickDrug() {
   return &DoseTable()[*picked];
 }
 
-// Weight and kidney function for the drug, or false on Esc.
-bool AskForDrug(const DoseEntry& e, std::optional<double>& kg, std::optional<double>& kidney) {
-  OpenWindow(15, 9, 65, 15, NormalColour, Framed, ShownName(e.generic), kFooter);
+// Weight, age (where a dose depends on it) and kidney function for the
+// drug, or false on Esc.
+bool AskForDrug(const DoseEntry& e, DosePatient& patient) {
+  OpenWindow(15, 9, 65, 16, NormalColour, Framed, ShownName(e.generic), kFooter);
   int row = 2;
   if (!e.child.empty() || !e.child_bands.empty()) {
     WriteAt(3, row, "Child's weight, kg (Enter: none):");
     double value = 0;
     EditRealField(38, row++, 5, value, 0, 250, FormContext);
     if (Escaped()) return CloseWindow(), false;
-    if (value > 0) kg = value;
+    if (value > 0) patient.kg = value;
+  }
+  if (patient.kg && DependsOnAge(e)) {
+    // Years, or months or weeks with m or w ("18m", "2w"); asked again
+    // until it reads as an age or is left empty.
+    WriteAt(3, row, "Age: 4, 18m, 2w (Enter: none):");
+    for (;;) {
+      std::string typed;
+      EditTextField(38, row, 6, typed, FormContext);
+      if (Escaped()) return CloseWindow(), false;
+      if (typed.empty()) break;
+      patient.age_months = AgeInMonths(typed);
+      if (patient.age_months) break;
+    }
+    ++row;
   }
   if (HasRenalBands(e)) {
     WriteAt(3, row, std::string(e.renal_basis) + ", ml/min (Enter: none):");
     double value = 0;
     EditRealField(38, row++, 5, value, 0, 200, FormContext);
     if (Escaped()) return CloseWindow(), false;
-    if (value > 0) kidney = value;
+    if (value > 0) patient.kidney = value;
   }
   CloseWindow();
   return true;
@@ -75,37 +91,43 @@ std::vector<std::string> DoseSummary(const DoseEntry& e, const std::vector<std::
   if (kidney) {
     const std::string function = std::string(e.renal_basis) + " " +
                                  std::to_string(std::lround(*kidney)) + " ml/min: ";
-    if (const auto line = RenalLineFor(e, *kidney)) {
-      kept.push_back(function + std::string(e.renal[*line].text));
+    for (const std::size_t line : RenalLinesFor(e, *kidney)) {
+      kept.push_back(function + std::string(e.renal[line].text));
     }
   }
   if (kept.empty()) kept.assign(lines.begin(), lines.begin() + std::min<std::ptrdiff_t>(6, std::ssize(lines)));
   return kept;
 }
 
-// With a patient set, nothing is asked: a child's weight is the patient's
-// under 18 years, and the kidney function is the patient's creatinine
-// clearance or eGFR, whichever the drug's label uses.
-void FromPatient(const DoseEntry& e, std::optional<double>& kg, std::optional<double>& kidney) {
+// With a patient set, nothing is asked: a child's weight and age are the
+// patient's under 18 years, and the kidney function is the patient's
+// creatinine clearance or eGFR, whichever the drug's label uses.
+DosePatient FromPatient(const DoseEntry& e) {
   const VisitPatient& patient = CurrentPatient();
   const VisitDerived derived = DeriveFigures(patient);
-  if (patient.age > 0 && patient.age < 18 && patient.weight > 0) kg = patient.weight;
-  if (!HasRenalBands(e)) return;
+  DosePatient dose;
+  if (patient.age > 0 && patient.age < 18 && patient.weight > 0) {
+    dose.kg = patient.weight;
+    dose.age_months = patient.age * 12.0;
+  }
+  if (!HasRenalBands(e)) return dose;
   // Each as the patient panel shows it: the eGFR to the whole number, the
   // clearance cut to it, as the clearance form's box does.
-  if (e.renal_basis == "eGFR" && derived.egfr) kidney = std::round(*derived.egfr);
-  if (e.renal_basis != "eGFR" && derived.clearance) kidney = std::trunc(*derived.clearance);
+  const bool by_gfr = e.renal_basis == "eGFR" || e.renal_basis == "GFR";
+  if (by_gfr && derived.egfr) dose.kidney = std::round(*derived.egfr);
+  if (!by_gfr && derived.clearance) dose.kidney = std::trunc(*derived.clearance);
+  return dose;
 }
 
-// The drug's page: for the patient of the visit, or for the weight and
-// kidney function asked.
+// The drug's page: for the patient of the visit, or for the weight, age
+// and kidney function asked.
 void ShowPage(const DoseEntry& entry) {
-  std::optional<double> kg, kidney;
-  if (PatientIsSet()) FromPatient(entry, kg, kidney);
-  else if (!AskForDrug(entry, kg, kidney)) return;
-  const std::vector<std::string> lines = DoseLines(entry, kg, kidney);
+  DosePatient patient;
+  if (PatientIsSet()) patient = FromPatient(entry);
+  else if (!AskForDrug(entry, patient)) return;
+  const std::vector<std::string> lines = DoseLines(entry, patient);
   NoteOpened(OpenedKind::kDrug, {}, ShownName(entry.generic));
-  RecordDose(ShownName(entry.generic), DoseSummary(entry, lines, kidney));
+  RecordDose(ShownName(entry.generic), DoseSummary(entry, lines, patient.kidney));
   ShowScrollingText(ShownName(entry.generic), lines, FormContext);
 }
 

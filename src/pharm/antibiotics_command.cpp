@@ -11,6 +11,7 @@
 #include "base/quoted_text.h"
 #include "pharm/drug_of_choice.h"
 #include "base/cp437.h"
+#include "base/exit_status.h"
 
 namespace clinavex {
 
@@ -29,7 +30,7 @@ int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostre
     for (const std::string_view name : systems) names += (names.empty() ? "" : ", ") + std::string(name);
     err << "clinavex: antibiotics: no body system " << QuotedText(system) << " (try " << names
         << ")\n";
-    return 2;
+    return kExitNotFound;
   }
   for (std::size_t i = 0; i < screens->size(); ++i) {
     const TextScreen& screen = (*screens)[i];

@@ -1,4 +1,4 @@
-// `clinavex dose NAME [--weight KG] [--egfr N] [--json]` and
+// `clinavex dose NAME [--weight KG] [--age AGE] [--egfr N] [--json]` and
 // `clinavex dose --list`: the drug dosing table on the command line.
 #pragma once
 
@@ -14,6 +14,7 @@ struct DoseRequest {
   std::optional<double> weight;  // kg
   std::optional<double> kidney;  // eGFR or creatinine clearance, ml/min
   bool json = false;
+  std::string age;               // as typed: years, or months or weeks ("18m", "2w"); empty: none
 };
 
 // Returns the exit code: 0 done, 1 a name not found, 2 bad arguments.

@@ -1,6 +1,7 @@
 // The dosing table's look-ups and the drug's page as text.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -20,17 +21,12 @@ const DoseEntry* ByTableName(std::string_view upper) {
   return nullptr;
 }
 
-// A quantity truncated toward zero, as the calculators show results: whole
-// units from 10 up, one decimal from 1, two below.
-std::string Amount(double value) {
+// A number to `decimals` places, rounded to the nearest (half up), with
+// no trailing zeros.
+std::string Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
   char text[32];
-  if (value >= 10) {
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
-  } else if (value >= 1) {
-    std::snprintf(text, sizeof text, "%.1f", std::trunc(value * 10) / 10);
-  } else {
-    std::snprintf(text, sizeof text, "%.2f", std::trunc(value * 100) / 100);
-  }
+  std::snprintf(text, sizeof text, "%.*f", decimals, std::floor(value * scale + 0.5) / scale);
   std::string s = text;
   if (s.find('.') != std::string::npos) {
     while (s.ends_with('0')) s.pop_back();
@@ -39,19 +35,20 @@ std::string Amount(double value) {
   return s;
 }
 
-// A volume in ml, truncated to one decimal (two below 1 ml).
-std::string Millilitres(double value) {
-  char text[32];
-  if (value >= 1) {
-    std::snprintf(text, sizeof text, "%.1f", std::trunc(value * 10) / 10);
-  } else {
-    std::snprintf(text, sizeof text, "%.2f", std::trunc(value * 100) / 100);
-  }
-  std::string s = text;
-  while (s.ends_with('0')) s.pop_back();
-  if (s.ends_with('.')) s.pop_back();
-  return s;
+// The step a dose in mg is rounded to: whole mg from 10 up, 0.1 mg from 1,
+// 0.01 mg below.
+int MgDecimals(double mg) { return mg >= 10 ? 0 : mg >= 1 ? 1 : 2; }
+
+// A dose in mg to its step, never above `most` (a maximum is exact).
+double RoundedMg(double mg, double most) {
+  const double scale = std::pow(10.0, MgDecimals(mg));
+  return std::min(std::floor(mg * scale + 0.5) / scale, most);
 }
+
+std::string Amount(double mg) { return Rounded(mg, MgDecimals(mg)); }
+
+// A volume in ml to the nearest 0.1 ml (0.01 ml below 1 ml).
+std::string Millilitres(double value) { return Rounded(value, value >= 1 ? 1 : 2); }
 
 // A label's figure as it stands (0.07, 4.4, 187.5).
 std::string Figure(double value) {
@@ -87,7 +84,13 @@ std::string PerKgText(const WeightDose& d) {
   }
   // Appended piece by piece: GCC 12 reports a false -Wrestrict for
   // "literal" + string.
-  text.append(" ").append(Every(d.every)).append(", max ").append(Figure(d.max_dose)).append(" mg a dose");
+  text.append(" ").append(Every(d.every));
+  // A dose for children under a weight shows no maximum it cannot reach
+  // below that weight (the maximum then only closes the table's range).
+  const double at_limit = d.per_day ? d.per_kg * d.under_kg / d.doses : d.per_kg * d.under_kg;
+  if (d.under_kg == 0 || d.max_dose < at_limit) {
+    text.append(", max ").append(Figure(d.max_dose)).append(" mg a dose");
+  }
   if (d.max_day > 0) text += ", " + Figure(d.max_day) + " mg a day";
   return text;
 }
@@ -171,17 +174,16 @@ namespace {
 
 // One end of a weight-based dose in mg a dose, capped; `capped` is set
 // when the cap was applied.
+// The dose is rounded to its step after the caps, and never past them.
 double DoseAt(const WeightDose& d, double per_kg, double kg, bool& capped) {
   double mg = d.per_day ? per_kg * kg / d.doses : per_kg * kg;
-  if (mg > d.max_dose) {
-    mg = d.max_dose;
+  double most = d.max_dose;
+  if (d.per_day && d.max_day > 0) most = std::min(most, d.max_day / d.doses);
+  if (mg > most) {
+    mg = most;
     capped = true;
   }
-  if (d.per_day && d.max_day > 0 && mg * d.doses > d.max_day) {
-    mg = d.max_day / d.doses;
-    capped = true;
-  }
-  return mg;
+  return RoundedMg(mg, most);
 }
 
 }  // namespace
@@ -197,7 +199,7 @@ std::string WeightDoseFor(const WeightDose& d, double kg, const std::vector<Liqu
     if (Amount(low) != amount) amount = Amount(low) + "-" + amount;
   }
   return amount + " mg " + Every(d.every) + (capped ? " (the maximum)" : "") +
-         Volumes(low, high, liquids);
+         Volumes(low, high, d.liquids.empty() ? liquids : d.liquids);
 }
 
 std::optional<double> BandDoseFor(const BandDose& dose, double kg) {
@@ -208,19 +210,119 @@ std::optional<double> BandDoseFor(const BandDose& dose, double kg) {
   return std::nullopt;
 }
 
-std::optional<std::size_t> RenalLineFor(const DoseEntry& entry, double function) {
-  std::optional<std::size_t> found;
+bool RenalLine::Holds(double function) const {
+  if (!Bounded()) return false;
+  // An inclusive bound counts a function with a decimal as its nearest
+  // whole number: at or below 30 holds below 30.5, above 30 from 30.5.
+  if (below > 0 && !(function < below + (at_or_below ? 0.5 : 0))) return false;
+  if (from > 0 && !(function >= from + (above ? 0.5 : 0))) return false;
+  return true;
+}
+
+std::vector<std::size_t> RenalLinesFor(const DoseEntry& entry, double function) {
+  std::vector<std::size_t> found;
   for (std::size_t i = 0; i < entry.renal.size(); ++i) {
-    const RenalLine& r = entry.renal[i];
-    if (r.below > 0 && function < r.below && (!found || r.below < entry.renal[*found].below)) {
-      found = i;
-    }
+    if (entry.renal[i].Holds(function)) found.push_back(i);
   }
   return found;
 }
 
-std::vector<std::string> DoseLines(const DoseEntry& entry, std::optional<double> kg,
-                                   std::optional<double> kidney) {
+namespace {
+constexpr double kMaxAgeMonths = 1440;  // 120 years
+}  // namespace
+
+std::optional<double> AgeInMonths(std::string_view typed) {
+  double per_unit = 12;  // years
+  if (typed.ends_with('m')) {
+    per_unit = 1;
+    typed.remove_suffix(1);
+  } else if (typed.ends_with('w')) {
+    per_unit = 12.0 / 52;
+    typed.remove_suffix(1);
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+  if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() ||
+      !(value >= 0) || value * per_unit > kMaxAgeMonths) {
+    return std::nullopt;
+  }
+  return value * per_unit;
+}
+
+double ShownWeight(double kg) { return std::floor(kg * 10 + 0.5) / 10; }
+
+bool DependsOnAge(const DoseEntry& entry) {
+  return entry.youngest_months > 0 ||
+         std::any_of(entry.child.begin(), entry.child.end(),
+                     [](const WeightDose& d) { return d.ages.Restricted(); }) ||
+         std::any_of(entry.child_bands.begin(), entry.child_bands.end(),
+                     [](const BandDose& b) { return b.ages.Restricted(); });
+}
+
+namespace {
+
+// Below this weight no child's dose is worked out: a preterm or
+// low-birth-weight infant's, for whom the children's doses are not meant.
+constexpr double kLowBirthWeightKg = 2.5;
+// Below this weight, without an age, the child may be a newborn.
+constexpr double kNewbornKg = 4;
+// Heavier than this, a child is over a year old: the WHO Child Growth
+// Standards' weight-for-age at 12 months, +3 SD (boys), is 13.3 kg.
+constexpr double kOverOneYearKg = 13.3;
+constexpr double kOneYearMonths = 12, kOneMonth = 1;
+
+std::string AgeText(double months) {
+  if (months < kOneMonth) {
+    const std::string weeks = Rounded(months * 30.4 / 7, 0);  // 30.4 days a month
+    return weeks + (weeks == "1" ? " week" : " weeks");
+  }
+  if (months < 24) return Rounded(months, 0) + (months < 1.5 ? " month" : " months");
+  return Rounded(months / 12, 1) + " years";
+}
+
+}  // namespace
+
+std::string WhyNoDose(const DoseEntry& entry, const AgeRange& ages, double under_kg,
+                      const DosePatient& patient) {
+  if (!patient.kg) return "no weight given";
+  const double kg = *patient.kg;
+  if (kg < kLowBirthWeightKg) {
+    return "under 2.5 kg, a preterm or low-birth-weight infant's weight: no dose worked out "
+           "(use a neonatal reference)";
+  }
+  const std::optional<double>& age = patient.age_months;
+  if (age && entry.youngest_months > 0 && *age < entry.youngest_months) {
+    return "under " + AgeText(entry.youngest_months) + ": younger than any child's dose on the label";
+  }
+  if (under_kg > 0 && kg >= under_kg) {
+    return "this dose is for children under " + Figure(under_kg) + " kg";
+  }
+  if (!age && kg < kNewbornKg) {
+    return "under 4 kg without an age, possibly a newborn: give the age" +
+           (entry.youngest_months > 0
+                ? " (no child's dose under " + AgeText(entry.youngest_months) + ")"
+                : std::string());
+  }
+  if (ages.Restricted()) {
+    if (age) {
+      if (!ages.Holds(*age)) return "not for a child of " + AgeText(*age);
+    } else if (ages.under_months > 0 && ages.under_months <= kOneYearMonths &&
+               kg > kOverOneYearKg) {
+      return "for infants; " + Figure(kg) + " kg is a child over 1 year";
+    } else if (ages.under_months > 0 || ages.from_months > kOneYearMonths || kg <= kOverOneYearKg) {
+      return "the dose depends on the age: give the age";
+    }
+  }
+  if (age && *age < kOneMonth && !ages.Restricted()) {
+    return "a newborn: this dose names no age from birth, no dose worked out";
+  }
+  return "";
+}
+
+std::vector<std::string> DoseLines(const DoseEntry& entry, const DosePatient& given) {
+  DosePatient patient = given;
+  if (patient.kg) patient.kg = ShownWeight(*patient.kg);
+  const std::string weight = patient.kg ? Figure(*patient.kg) + " kg: " : std::string();
   std::vector<std::string> lines;
   std::string head = ShownName(entry.generic);
   if (!entry.brands.empty()) {
@@ -236,10 +338,15 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, std::optional<double>
   lines.emplace_back("Adult");
   Wrap(lines, Paragraph(entry.adult), "  ", "  ");
   if (!entry.child.empty() || !entry.child_bands.empty() || !entry.child_notes.empty()) {
-    lines.emplace_back("Children");
+    lines.emplace_back(patient.age_months ? "Children (age " + AgeText(*patient.age_months) + ")"
+                                          : std::string("Children"));
     for (const WeightDose& d : entry.child) {
       Wrap(lines, std::string(d.use) + ": " + PerKgText(d), "  ", "    ");
-      if (kg) Wrap(lines, Amount(*kg) + " kg: " + WeightDoseFor(d, *kg, entry.liquids), "    ", "      ");
+      if (!patient.kg) continue;
+      const std::string why = WhyNoDose(entry, d.ages, d.under_kg, patient);
+      Wrap(lines,
+           weight + (why.empty() ? WeightDoseFor(d, *patient.kg, entry.liquids) : "no dose: " + why),
+           "    ", "      ");
     }
     for (const BandDose& b : entry.child_bands) {
       std::string text = std::string(b.use) + ", " + Every(b.every) + ":";
@@ -258,23 +365,25 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, std::optional<double>
       }
       text.back() = '.';
       Wrap(lines, text, "  ", "    ");
-      if (kg) {
-        const std::optional<double> mg = BandDoseFor(b, *kg);
-        Wrap(lines,
-             Amount(*kg) + " kg: " +
-                 (mg ? Amount(*mg) + " mg " + Every(b.every) +
-                           Volumes(*mg, *mg, entry.liquids)
-                     : std::string("outside the label's weight bands")),
-             "    ", "      ");
+      if (!patient.kg) continue;
+      const std::string why = WhyNoDose(entry, b.ages, 0, patient);
+      const std::optional<double> mg = BandDoseFor(b, *patient.kg);
+      std::string shown = "no dose: " + why;
+      if (why.empty()) {
+        shown = mg ? Amount(*mg) + " mg " + Every(b.every) + Volumes(*mg, *mg, entry.liquids)
+                   : std::string("outside the label's weight bands");
       }
+      Wrap(lines, weight + shown, "    ", "      ");
     }
     if (!entry.child_notes.empty()) Wrap(lines, Paragraph(entry.child_notes), "  ", "  ");
   }
+  const std::vector<std::size_t> holding =
+      patient.kidney ? RenalLinesFor(entry, *patient.kidney) : std::vector<std::size_t>{};
   lines.push_back("Kidneys (" + std::string(entry.renal_basis) + ", ml/min)" +
-                  (kidney ? ": " + Amount(*kidney) + " given" : ""));
-  const std::optional<std::size_t> band = kidney ? RenalLineFor(entry, *kidney) : std::nullopt;
+                  (patient.kidney ? ": " + Rounded(*patient.kidney, 1) + " given" : ""));
   for (std::size_t i = 0; i < entry.renal.size(); ++i) {
-    Wrap(lines, entry.renal[i].text, band == i ? "> " : "  ", "    ");
+    const bool marked = std::find(holding.begin(), holding.end(), i) != holding.end();
+    Wrap(lines, entry.renal[i].text, marked ? "> " : "  ", "    ");
   }
   if (!entry.limits.empty()) {
     lines.emplace_back("Liver, age and other limits");
@@ -282,6 +391,12 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, std::optional<double>
   }
   lines.emplace_back("Strengths");
   Wrap(lines, entry.strengths, "  ", "    ");
+  for (const auto& [title, line] : {std::pair{"Pregnancy", entry.pregnancy},
+                                    std::pair{"Lactation", entry.lactation}}) {
+    lines.emplace_back(title);
+    Wrap(lines, line.text, "  ", "  ");
+    Wrap(lines, "Source: " + std::string(line.source), "  ", "    ");
+  }
   lines.emplace_back();
   Wrap(lines, "Source: " + std::string(entry.source), "", "  ");
   return lines;
@@ -290,7 +405,7 @@ std::vector<std::string> DoseLines(const DoseEntry& entry, std::optional<double>
 std::vector<SearchEntry> DosingSearchEntries() {
   std::vector<SearchEntry> entries;
   for (const DoseEntry& e : DoseTable()) {
-    entries.push_back({"Drug dosing: " + ShownName(e.generic), DoseLines(e, std::nullopt, std::nullopt)});
+    entries.push_back({"Drug dosing: " + ShownName(e.generic), DoseLines(e, {})});
   }
   return entries;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "base/bounded_string.h"
@@ -92,33 +93,69 @@ bool SideHolds(std::string_view side, const std::set<std::string, std::less<>>& 
   return tags.contains(side);
 }
 
+// The whole-name aliases of the older rule lists.
+const std::set<std::string, std::less<>>& OlderWholeNames() {
+  static const std::set<std::string, std::less<>> names = [] {
+    std::vector<std::string> all;
+    for (const auto* rules : {&DrugRulesAtoL(), &DrugRulesMtoZ()}) {
+      for (const DrugRule& rule : *rules) CollectWholeNames(rule.condition, all);
+    }
+    return std::set<std::string, std::less<>>(all.begin(), all.end());
+  }();
+  return names;
+}
+
+// The canonical name of a product, the same for every name it is typed
+// by: the older dictionary's name for its generic name, or else for the
+// first of its trade names that dictionary holds as a whole name (not one
+// that only contains a word of a rule: FISH OIL is no tyramine food); a
+// combination takes an older name only where that is itself a combination
+// ("ACE INHIBITOR/THIAZIDE"). Failing that, the generic name: a
+// combination's ingredients joined by "/", or its first name where they
+// do not fit. So ZESTRIL and LISINOPRIL, FLONASE and FLUTICASONE meet the
+// same entries of the older tables, whichever name was typed.
+std::string ProductCanonical(const DrugProduct& product) {
+  const bool combination = product.ingredients.size() > 1;
+  for (std::size_t i = 0; i < product.names.size(); ++i) {
+    const std::string name = UpperCase(product.names[i]);
+    NameString older;
+    if (i > 0 && !OlderWholeNames().contains(name)) continue;
+    if (!RecogniseDrug(name, older)) continue;
+    if (!combination || older.str().find('/') != std::string::npos) return older.str();
+  }
+  const std::string joined = Joined(product.ingredients, "/");
+  if (joined.size() <= NameString::kMax) return joined;
+  return Cut(UpperCase(product.names.front()), NameString::kMax);
+}
+
+using CanonicalIndex = std::map<const DrugProduct*, std::string>;
+
+const std::string& CanonicalOf(const DrugProduct& product) {
+  static const CanonicalIndex index = [] {
+    CanonicalIndex built;
+    for (const DrugProduct& each : DrugProducts()) built.emplace(&each, ProductCanonical(each));
+    return built;
+  }();
+  return index.at(&product);
+}
+
 }  // namespace
 
 std::optional<ResolvedName> ResolveDrugName(std::string_view typed) {
   const std::string upper = UpperCase(typed);
   if (DrugNameKey(upper).empty()) return std::nullopt;
-  NameString older;
-  const bool older_found = RecogniseDrug(upper, older);
-  const DrugProduct* product = FindProduct(upper);
-  if (!older_found && product == nullptr) return std::nullopt;
-
-  ResolvedName resolved;
-  if (product != nullptr) {
+  // A product's name gives the product, whatever the older dictionary
+  // makes of the words typed (ETHINYL ESTRADIOL is no broad "estrogen").
+  if (const DrugProduct* product = FindProduct(upper)) {
+    ResolvedName resolved{CanonicalOf(*product), {}};
     for (std::string_view ingredient : product->ingredients) {
       resolved.ingredients.emplace_back(ingredient);
     }
+    return resolved;
   }
-  const bool combination = product != nullptr && product->ingredients.size() > 1;
-  // A combination keeps the older canonical name only where that name is
-  // itself a combination; otherwise it is named by all its ingredients.
-  const bool older_names_it =
-      older_found && (!combination || older.str().find('/') != std::string::npos);
-  if (older_names_it) {
-    resolved.canonical = older.str();
-  } else {
-    resolved.canonical = Cut(Joined(product->ingredients, "/"), NameString::kMax);
-  }
-  return resolved;
+  NameString older;
+  if (!RecogniseDrug(upper, older)) return std::nullopt;
+  return ResolvedName{older.str(), {}};
 }
 
 const std::vector<std::string>& KnownDrugNames() {
@@ -139,16 +176,27 @@ const std::vector<std::string>& KnownDrugNames() {
 }
 
 std::optional<std::string> SuggestDrugName(std::string_view typed) {
-  // Two edits rewrite most of a very short name: those get one.
   const std::string key = DrugNameKey(typed);
   if (key.empty()) return std::nullopt;
-  const std::size_t kMostEdits = key.size() < 5 ? 1 : 2;
+  // About one edit in four letters, at least one: two edits turn a short
+  // name into another drug's (NURTEC is two from NOCTEC, OTEZLA from
+  // OCELLA), while a long name misspelt twice is still itself.
+  const std::size_t most_edits = std::max<std::size_t>(1, key.size() / 4);
+  // The nearest name; among equally near ones a name of today's products
+  // before one only the older dictionary holds, then one that starts with
+  // the letter typed first, then the one nearest in length.
+  using Rank = std::tuple<std::size_t, bool, bool, std::size_t>;
   std::optional<std::string> best;
-  std::size_t best_distance = kMostEdits + 1;
+  Rank best_rank{most_edits + 1, true, true, 0};
   for (const std::string& name : KnownDrugNames()) {
-    const std::size_t distance = EditDistance(key, DrugNameKey(name), kMostEdits);
-    if (distance < best_distance) {
-      best_distance = distance;
+    const std::string known = DrugNameKey(name);
+    const std::size_t distance = EditDistance(key, known, most_edits);
+    if (distance > most_edits) continue;
+    const std::size_t gap = known.size() > key.size() ? known.size() - key.size()
+                                                      : key.size() - known.size();
+    const Rank rank{distance, FindProduct(name) == nullptr, known.front() != key.front(), gap};
+    if (rank < best_rank) {
+      best_rank = rank;
       best = name;
     }
   }
@@ -156,9 +204,13 @@ std::optional<std::string> SuggestDrugName(std::string_view typed) {
 }
 
 std::set<std::string, std::less<>> DrugTags(const ResolvedName& drug) {
-  std::set<std::string, std::less<>> tags;
-  std::vector<std::string_view> words{drug.canonical};
+  // A product joins the classes of its ingredients only: the older
+  // dictionary's class word (A CORTICOSTEROID for an inhaler) stands in
+  // for a name the products do not hold.
+  std::set<std::string, std::less<>> tags{drug.canonical};
+  std::vector<std::string_view> words;
   for (const std::string& ingredient : drug.ingredients) words.emplace_back(ingredient);
+  if (words.empty()) words.emplace_back(drug.canonical);
   const ClassIndex& classes = ClassesByMember();
   for (std::string_view word : words) {
     tags.emplace(word);

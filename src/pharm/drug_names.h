@@ -17,9 +17,10 @@ namespace clinavex {
 
 struct ResolvedName {
   // The name shown in brackets behind the typed one and the key of the
-  // older tables: the older dictionary's canonical name where it knows the
-  // name, else the generic name (ingredients joined by "/" for a
-  // combination product).
+  // older tables: for a product, the older dictionary's canonical name of
+  // its generic or trade names where it knows one, else the generic name
+  // (ingredients joined by "/" for a combination product); for any other
+  // name, the older dictionary's canonical name.
   std::string canonical;
   // The generic ingredients; empty for a name only the older dictionary
   // knows (a class word such as "BETA BLOCKER", a food).
@@ -31,19 +32,23 @@ struct ResolvedName {
 // "ST JOHNS WORT" are one name).
 std::string DrugNameKey(std::string_view typed);
 
-// A typed name (any case) as the checker knows it, or nothing.
+// A typed name (any case) as the checker knows it, or nothing. Every name
+// of one product gives the same canonical name and ingredients.
 std::optional<ResolvedName> ResolveDrugName(std::string_view typed);
 
-// The known name nearest to a name that is not known, within two edits
-// (letters inserted, deleted, replaced or swapped), in capitals; nothing
-// when no known name is that close.
+// The known name nearest to a name that is not known, in capitals: within
+// one edit (a letter inserted, deleted, replaced, or two swapped) for every
+// four letters typed, at least one; among equally near names one of
+// today's products first. Nothing when no known name is that close.
 std::optional<std::string> SuggestDrugName(std::string_view typed);
 
 // Every name the checker takes, in capitals, sorted, each once.
 const std::vector<std::string>& KnownDrugNames();
 
 // The words the rules match for a resolved drug: its canonical name, its
-// ingredients and every class that holds one of them.
+// ingredients and every class that holds one of them; the classes of the
+// canonical name only for a drug without ingredients (a name only the older
+// dictionary knows).
 std::set<std::string, std::less<>> DrugTags(const ResolvedName& drug);
 
 // The rules of the mechanism tables that apply to `generic` (a generic

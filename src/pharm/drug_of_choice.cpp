@@ -1,4 +1,4 @@
-// The antibiotic-of-choice tables, one screen per constant (shown by
+// The antibiotic-of-choice tables, one screen per entry (shown by
 // checker/antibiotic_screens.cpp). Each screen: the heading and its underline in
 // the normal colour on rows 2 and 3, then the table rows in the reference
 // colour, every line written from window column 3. The three columns
@@ -20,6 +20,7 @@
 #include "pharm/drug_of_choice.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "base/bounded_string.h"
@@ -46,7 +47,8 @@ TextScreen Screen(std::string_view system, WindowCorners window, std::string_vie
   return screen;
 }
 
-const std::vector<TextScreen> kLung = {
+std::vector<TextScreen> LungScreens() {
+  return {
     Screen("Lung", {7, 3, 79, 24},
            "  Diagnosis       Patient               Drugs of choice ",
            "  =========       =======               =============== ",
@@ -102,7 +104,8 @@ const std::vector<TextScreen> kLung = {
             {17, "                AIDS (PCP)         Trim/Sulfa x 21 d (IV if severe);"},
             {18, "                                     + prednisone if PaO2 < 70 or A-a"},
             {19, "                                     >= 35; alt.: Pentamidine IV"}}),
-};
+  };
+}
 
 // Group A strep: test before treating, then penicillin or amoxicillin for 10
 // days or one IM benzathine dose (Shulman ST et al., IDSA, Clin Infect Dis
@@ -113,7 +116,8 @@ const std::vector<TextScreen> kLung = {
 // 2013;132:e262-e280); chronic rhinosinusitis: saline irrigation and an
 // intranasal steroid (Rosenfeld RM et al., AAO-HNS adult sinusitis
 // guideline, Otolaryngol Head Neck Surg 2015;152(2 Suppl):S1-S39).
-const std::vector<TextScreen> kPharynx = {
+std::vector<TextScreen> PharynxScreens() {
+  return {
     Screen("Pharynx/sinus", {7, 3, 79, 24},
            " Diagnosis       Patient               Drugs of choice ",
            " =========       =======               ===============",
@@ -132,7 +136,8 @@ const std::vector<TextScreen> kPharynx = {
             {17, "                chronic           Saline irrigation + nasal steroid"},
             {18, "                                    first; antibiotic only for a"},
             {19, "                                    flare; ENT if it persists"}}),
-};
+  };
+}
 
 // Every regimen, dose and duration by the CDC STI Treatment Guidelines
 // (Workowski KA et al., MMWR Recomm Rep 2021;70(4):1-187): syphilis by
@@ -140,7 +145,8 @@ const std::vector<TextScreen> kPharynx = {
 // latent, weekly for three weeks for late latent or unknown duration,
 // aqueous penicillin G IV for neurosyphilis; PID 14 days with
 // metronidazole; epididymitis 10 days, levofloxacin for enteric organisms.
-const std::vector<TextScreen> kStds = {
+std::vector<TextScreen> StdsScreens() {
+  return {
     Screen("STD's", {7, 3, 79, 24},
            " Diagnosis       Patient               Drugs of choice ",
            " =========       =======               ===============",
@@ -175,9 +181,11 @@ const std::vector<TextScreen> kStds = {
             {17, "                men              Metro 2g once"},
             {18, "Urethritis      empiric tx       Ceftr 500mg IM once + Doxy 100mg"},
             {19, "                                   bid x 7 d (Ceftr 1g if >= 150 kg)"}}),
-};
+  };
+}
 
-const std::vector<TextScreen> kSystemic = {
+std::vector<TextScreen> SystemicScreens() {
+  return {
     Screen("Systemic", {7, 3, 79, 24},
            "Suspected site             Drugs of choice ",
            "==============             ===============",
@@ -211,15 +219,18 @@ const std::vector<TextScreen> kSystemic = {
             {17, "Neutropenic           Cefepime or Pip/tazo or Imipenem"},
             {18, "                        (+ Vanco if line/MRSA/unstable)"},
             {19, "                        ID consultation advised!", AccentColour}}),
-};
+  };
+}
 
 struct SystemScreens {
   std::string_view system;
-  const std::vector<TextScreen>* screens;
+  std::vector<TextScreen> (*screens)();
 };
 
-const SystemScreens kSystems[] = {
-    {"Lung", &kLung}, {"Pharynx/sinus", &kPharynx}, {"STD's", &kStds}, {"Systemic", &kSystemic}};
+const SystemScreens kSystems[] = {{"Lung", LungScreens},
+                                  {"Pharynx/sinus", PharynxScreens},
+                                  {"STD's", StdsScreens},
+                                  {"Systemic", SystemicScreens}};
 
 }  // namespace
 
@@ -233,8 +244,14 @@ const std::vector<std::string_view>& DrugOfChoiceSystems() {
 }
 
 const std::vector<TextScreen>* DrugOfChoiceScreens(std::string_view system) {
-  for (const SystemScreens& s : kSystems) {
-    if (s.system == system) return s.screens;
+  // Made at the first look, not at the program's start, which shows none.
+  static const std::vector<std::vector<TextScreen>> screens = [] {
+    std::vector<std::vector<TextScreen>> out;
+    for (const SystemScreens& s : kSystems) out.push_back(s.screens());
+    return out;
+  }();
+  for (std::size_t i = 0; i < std::size(kSystems); ++i) {
+    if (kSystems[i].system == system) return &screens[i];
   }
   return nullptr;
 }

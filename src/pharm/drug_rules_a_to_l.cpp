@@ -187,6 +187,10 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
        Is({"CLONIDINE", "CATAPRES", "CATAPRES-TTS", "KAPVAY", "DURACLON"})},
       {"COLESTIPOL",
        Is({"COLESTIPOL", "COLESTID"})},
+      // Steroids that act through the whole body. The inhaled and nasal
+      // ones (fluticasone, budesonide, beclomethasone, mometasone ...) are
+      // drug products of their own: the entries of this class (potassium
+      // loss with diuretics, raised INR) are not theirs.
       {"A CORTICOSTEROID",
        Is({"CORTICOSTEROID", "CORTICOSTEROIDS",
            "PREDNISONE", "DELTASONE", "METICORTEN", "ORASONE", "LIQUID PRED", "RAYOS",
@@ -195,10 +199,7 @@ const std::vector<DrugRule>& DrugRulesAtoL() {
            "HYDROCORTISONE", "CORTISOL", "CORTEF", "SOLU-CORTEF", "HYDROCORTONE", "CORTISONE",
            "CORTONE", "DEXAMETHASONE", "DECADRON", "HEXADROL", "BETAMETHASONE", "CELESTONE",
            "CELESTONE SOLUSPAN", "TRIAMCINOLONE", "ARISTOCORT", "ARISTOSPAN", "KENACORT",
-           "KENALOG", "FLUDROCORTISONE", "FLORINEF", "DEFLAZACORT", "EMFLAZA",
-           "BECLOMETHASONE", "BECLOVENT", "VANCERIL", "QVAR", "FLUNISOLIDE", "AEROBID",
-           "AZMACORT", "FLUTICASONE", "FLOVENT", "BUDESONIDE", "PULMICORT", "ENTOCORT",
-           "MOMETASONE", "ASMANEX"})},
+           "KENALOG", "FLUDROCORTISONE", "FLORINEF", "DEFLAZACORT", "EMFLAZA"})},
       {"CROMOLYN SODIUM",
        Is({"CROMOLYN SODIUM", "CROMOLYN", "INTAL", "NASALCROM", "GASTROCROM", "OPTICROM"})},
       {"CYCLOPROPANE",

@@ -113,7 +113,10 @@ const std::vector<DrugRule>& DrugRulesMtoZ() {
        (Is({"ISORDIL", "ISOBID", "ISO-BID", "ISOCHRON", "ISOTRATE", "NIPRIDE", "ISOSORBIDE",
             "ISMO", "IMDUR", "MONOKET", "DILATRATE-SR", "GTN"}) ||
            Contains({"NITRATE", "TRANSDERM"}) || StartsWith("NITRO")) &&
-           !(Contains({"NITROFUR", "SCOP"}) ||
+           // Other drugs come as transdermal patches too.
+           !(Contains({"NITROFUR", "SCOP", "SELEGILINE", "EMSAM", "FENTANYL", "BUPRENORPHINE",
+                       "CLONIDINE", "ESTRADIOL", "ESTROGEN", "NICOTINE", "TESTOSTERONE",
+                       "RIVASTIGMINE", "ROTIGOTINE", "LIDOCAINE", "GRANISETRON"}) ||
              Is({"MICONAZOLE NITRATE", "ECONAZOLE NITRATE", "SULCONAZOLE NITRATE",
                  "BUTOCONAZOLE NITRATE", "OXICONAZOLE NITRATE", "SILVER NITRATE",
                  "POTASSIUM NITRATE"}))},

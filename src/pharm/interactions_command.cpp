@@ -4,7 +4,7 @@
 // lines the result pages show (each finding with its severity, message and
 // what to do); --json gives the same content with every fact's severity,
 // management and source for scripts. A name not in the tables is reported,
-// on stdout and stderr (with a near name when one is within two edits), and
+// on stdout and stderr (with a near known name when there is one), and
 // the names that are known are still checked; the exit code is then 1. PC
 // bytes (arrows, beta) are printed as their Unicode characters. `--table`
 // lists every entry of the tables, with its rating, for review.
@@ -152,7 +152,7 @@ int RunInteractionsCommand(const std::vector<std::string>& names, bool json, std
     }
     const auto suggestion = SuggestDrugName(name);
     unknown_lines.push_back(NotInTables(name, suggestion));
-    err << unknown_lines.back() << '\n';
+    err << "clinavex: " << unknown_lines.back() << '\n';
     unknown.push_back({{"name", name}, {"did_you_mean", suggestion ? *suggestion : ""}});
   }
   const int code = unknown.empty() ? 0 : kNotFound;

@@ -88,7 +88,7 @@ const std::vector<LabelPass>& LabelPasses();
 
 // Where the entries of the older tables come from, for their listing.
 inline constexpr std::string_view kOlderTablesSource =
-    "older tables, sources in the F5 bibliography (reviewed 2026-12)";
+    "older tables, sources in the F5 bibliography (revised 2026-12, not yet reviewed)";
 
 // The result line's message rule: severity word, ": ", message.
 inline constexpr std::size_t kMessageWidth = 70;

@@ -79,9 +79,9 @@ void DirectTerminal::Start() {
   mode.c_cc[VTIME] = 0;
   tcsetattr(input_fd_, TCSANOW, &mode);
 
-  const char* no_color = std::getenv("NO_COLOR");
-  monochrome_ = force_mono_ || (no_color != nullptr && *no_color != '\0') || caps_.colors < 8 ||
-                caps_.setaf.empty() || caps_.setab.empty();
+  // NO_COLOR comes in through `force_mono_`: the command line weighs it
+  // against --color.
+  monochrome_ = force_mono_ || caps_.colors < 8 || caps_.setaf.empty() || caps_.setab.empty();
   if (!writer_) writer_.emplace(caps_, monochrome_, Utf8Locale());
   // The alternate screen, the cursor keys in their normal mode (the
   // decoder reads both forms), the terminal's own attributes.

@@ -21,7 +21,7 @@ namespace clinavex::platform {
 
 class DirectTerminal : public Terminal {
  public:
-  // `force_mono`: --mono. NO_COLOR in the environment and terminals without
+  // `force_mono`: --mono, --color=never or NO_COLOR. Terminals without
   // colours give monochrome as well. The keyboard is read from `input_fd`,
   // the screen written to `output_fd`.
   explicit DirectTerminal(bool force_mono, int input_fd = 0, int output_fd = 1);

@@ -18,8 +18,14 @@
 
 namespace clinavex::platform {
 
-// How long a lone Esc waits for the rest of a sequence.
-inline constexpr std::int64_t kEscDelayMs = 50;
+// How long a lone Esc waits for the rest of a sequence. A terminal writes
+// a key's whole sequence at once, so its bytes arrive together: through a
+// local pseudo-terminal, through tmux (which writes each key it has
+// decoded in one piece) and over SSH (a sequence read in one piece travels
+// in one packet, however slow the link). Only a line that carries bytes one
+// by one, such as a slow serial line, can part them (at 9600 baud a six-byte
+// sequence takes 6 ms); ESCDELAY lengthens the wait there.
+inline constexpr std::int64_t kEscDelayMs = 20;
 
 class KeyDecoder {
  public:

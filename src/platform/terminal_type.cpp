@@ -130,8 +130,35 @@ bool TakeTerminalCapabilities(int fd, TerminalCapabilities& c) {
   return !c.cup.empty();
 }
 
+namespace {
+
+// The plain form of a one-number capability, fixed text around "%p1%d"
+// with perhaps a "%i" (count from 1) before it, as most terminals give
+// their cursor moves and erases ("\033[%p1%dC", "\033[%i%p1%dG"): filled in
+// here, since the terminal database's interpreter costs some hundred
+// times more and a first frame asks for a hundred different moves. False
+// for any other form.
+bool PlainExpansion(std::string_view capability, int p1, std::string& out) {
+  const std::size_t at = capability.find("%p1%d");
+  if (at == std::string_view::npos) return false;
+  std::string prefix(capability.substr(0, at));
+  const std::string_view suffix = capability.substr(at + 5);
+  bool from_one = false;
+  if (const std::size_t i = prefix.find("%i"); i != std::string::npos) {
+    prefix.erase(i, 2);
+    from_one = true;
+  }
+  if (prefix.find('%') != std::string::npos || suffix.find('%') != std::string_view::npos) return false;
+  out = prefix + std::to_string(from_one ? p1 + 1 : p1);
+  out += suffix;
+  return true;
+}
+
+}  // namespace
+
 std::string ExpandCapability(const std::string& capability, int p1, int p2) {
   if (capability.empty()) return {};
+  if (std::string plain; PlainExpansion(capability, p1, plain)) return plain;
   // tparm reads its string only; the cast is the curses interface's.
   const char* out = tparm(const_cast<char*>(capability.c_str()), p1, p2, 0, 0, 0, 0, 0, 0, 0);
   return out != nullptr ? out : "";

@@ -1,14 +1,14 @@
 #include "print/sheet_command.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ostream>
 #include <string>
 
+#include "base/exit_status.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
+#include "platform/command_output.h"
 #include "platform/printer_ports.h"
 #include "print/education_sheets.h"
 #include "print/printer.h"
@@ -35,13 +35,7 @@ std::string Shown(std::string_view text) { return ShownText(text, kShownPrinterT
 }  // namespace
 
 int FinishOutput(std::ostream& out, std::ostream& err) {
-  errno = 0;
-  out.flush();
-  if (out) return 0;
-  const int reason = errno;
-  err << "clinavex: cannot write the output: "
-      << (reason != 0 ? std::strerror(reason) : "the write failed") << '\n';
-  return 1;
+  return platform::FinishCommandOutput(0, out, err);
 }
 
 int PrintOnCurrentPrinter(std::string_view title, std::string_view document, std::ostream& out,
@@ -114,7 +108,7 @@ int RunSheetCommand(const SheetRequest& request, std::ostream& out, std::ostream
   }
   if (match.kind == NameMatch::kNone) {
     err << "clinavex: unknown sheet " << QuotedText(request.name) << "; sheets: " << SheetNames() << '\n';
-    return 2;
+    return kExitNotFound;
   }
   const std::string_view sheet = EducationSheetNames()[match.index];
   if (!request.pdf.empty()) return WriteItemPdf(EducationSheetItem(sheet), request.pdf, out, err);

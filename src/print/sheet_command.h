@@ -23,7 +23,8 @@ bool InstallPrinterFrom(std::string_view destination, std::ostream& err);
 int PrintOnCurrentPrinter(std::string_view title, std::string_view document, std::ostream& out,
                           std::ostream& err);
 
-// Flushes `out`: 0, or 1 with the system's reason on `err`.
+// Flushes `out`: 0 (also when a pipe's reader has gone), or 1 with the
+// system's reason on `err`.
 int FinishOutput(std::ostream& out, std::ostream& err);
 
 // The four sheet names, one a line.

@@ -10,9 +10,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/exit_status.h"
 #include "base/quoted_text.h"
 #include "calc/aminophylline.h"
 #include "calc/calc_command.h"
@@ -21,6 +23,7 @@
 #include "pharm/interactions_command.h"
 #include "pharm/recorded_partners.h"
 #include "phrases/translate_command.h"
+#include "platform/command_output.h"
 #include "prevention/prevention_command.h"
 #include "print/off_work_command.h"
 #include "print/sheet_command.h"
@@ -33,7 +36,6 @@
 namespace clinavex {
 namespace {
 
-constexpr int kBadArguments = 2;
 constexpr std::string_view kJsonHelp = "Machine-readable output";
 
 // Whether what the command prints goes to a terminal: topics are coloured
@@ -73,18 +75,28 @@ CommandRun DeclareCalc(CLI::App& command, SharedOptions&) {
   command.add_option("NAME", v->calculator, "A calculator (clinavex calc --help lists them)");
   command.add_option("KEY=VALUE", v->assignments, "The form's answers");
   command.add_flag("--json", v->json, std::string(kJsonHelp));
-  return [v](const CommandContext& c) {
+  // --help alone: this command's help with the calculators' list after it.
+  command.footer([] {
+    std::ostringstream list, unused;
+    RunCalcHelp({}, list, unused);
+    return list.str();
+  });
+  return [v, &command](const CommandContext& c) {
+    if (v->help && v->calculator.empty()) {
+      c.out << command.help("clinavex");
+      return kExitFound;
+    }
     if (v->help) return RunCalcHelp(v->calculator, c.out, c.err);
     if (v->calculator.empty()) {
       c.err << "clinavex: calc: NAME is required (try clinavex calc --help)\n";
-      return kBadArguments;
+      return kExitUsage;
     }
     InstallTheophyllineRaisers(DrugsRaisingTheophylline);
     return RunCalcCommand(v->calculator, v->assignments, v->json, c.out, c.err);
   };
 }
 
-CommandRun DeclareChart(CLI::App& command, SharedOptions&) {
+CommandRun DeclareChart(CLI::App& command, SharedOptions& shared) {
   struct Values {
     std::string chart;
     std::string png_path;
@@ -106,6 +118,7 @@ CommandRun DeclareChart(CLI::App& command, SharedOptions&) {
                                   ->check(CLI::Range(5.0, 200.0));
   v->ph_option->needs(paco2_option);
   paco2_option->needs(v->ph_option);
+  AddColourOption(command, shared);
   return [v](const CommandContext& c) {
     const std::optional<std::string> path =
         v->png->count() > 0 ? std::optional<std::string>(v->png_path) : std::nullopt;
@@ -135,25 +148,21 @@ CommandRun DeclareTopics(CLI::App&, SharedOptions&) {
   return [](const CommandContext& c) { return RunTopicsCommand(c.out, c.err); };
 }
 
-CommandRun DeclareTopic(CLI::App& command, SharedOptions&) {
-  struct Values {
-    TopicRequest topic;
-    bool colour = false;
-    bool no_colour = false;
-  };
-  auto v = std::make_shared<Values>();
-  command.add_option("NAME", v->topic.name, "The topic's name, in any case")->required();
-  CLI::Option* page_option = command.add_option("--page", v->topic.page, "The page to print (default 1)");
-  command.add_flag("--all", v->topic.all, "Every content page, with a rule between them")
+CommandRun DeclareTopic(CLI::App& command, SharedOptions& shared) {
+  auto topic = std::make_shared<TopicRequest>();
+  command.add_option("NAME", topic->name, "The topic's name, in any case")->required();
+  CLI::Option* page_option =
+      command.add_option("--page", topic->page, "The page to print (default 1)");
+  command.add_flag("--all", topic->all, "Every content page, with a rule between them")
       ->excludes(page_option);
-  CLI::Option* colour_option =
-      command.add_flag("--color", v->colour, "Colours as ANSI escapes (default on a terminal)");
-  command.add_flag("--no-color", v->no_colour, "No colours")->excludes(colour_option);
-  return [v](const CommandContext& c) {
+  AddColourOption(command, shared);
+  return [topic](const CommandContext& c) {
     // Colours by default only on a terminal, and never under NO_COLOR.
-    TopicRequest topic = v->topic;
-    topic.colour = v->colour || (!v->no_colour && ToTerminal(c) && std::getenv("NO_COLOR") == nullptr);
-    return RunTopicCommand(topic, c.out, c.err);
+    TopicRequest request = *topic;
+    request.colour =
+        c.colour == ColourChoice::kAlways ||
+        (c.colour == ColourChoice::kAuto && ToTerminal(c) && !platform::NoColorRequested());
+    return RunTopicCommand(request, c.out, c.err);
   };
 }
 
@@ -176,7 +185,8 @@ struct PrintoutOptions {
 };
 
 void DeclarePrintout(CLI::App& command, SharedOptions& shared, PrintoutOptions& options) {
-  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp));
+  command.add_option("--printer", shared.printer, std::string(kPrinterOptionHelp))
+      ->type_name("DEST");
   options.pdf_option =
       command.add_option("--pdf", options.pdf, "Write a PDF file instead (- for standard output)")
           ->type_name("FILE");
@@ -190,15 +200,15 @@ std::optional<int> ChoosePrintout(const CommandContext& c, const PrintoutOptions
   const bool pdf = options.pdf_option->count() > 0;
   if (pdf && options.pdf.empty()) {
     c.err << "clinavex: --pdf needs a file name (or - for standard output)\n";
-    return kBadArguments;
+    return kExitUsage;
   }
   if (pdf && !c.printer.empty()) {
     c.err << "clinavex: give --printer or --pdf, not both\n";
-    return kBadArguments;
+    return kExitUsage;
   }
   const char* variable = std::getenv("CLINAVEX_PRINTER");
   to_printer = !pdf && (!c.printer.empty() || (variable != nullptr && *variable != '\0'));
-  if (to_printer && !InstallPrinterFrom(c.printer, c.err)) return kBadArguments;
+  if (to_printer && !InstallPrinterFrom(c.printer, c.err)) return kExitUsage;
   return std::nullopt;
 }
 
@@ -269,6 +279,9 @@ CommandRun DeclareDose(CLI::App& command, SharedOptions&) {
   command.add_option("NAME", v->request.name, "A generic or brand name, in any case");
   command.add_flag("--list", v->request.list, "Every drug in the table");
   v->weight_option = command.add_option("--weight", v->weight, "A child's weight, kg: the dose in mg");
+  command.add_option("--age", v->request.age,
+                     "The child's age: years (4), months (18m) or weeks (2w); doses that depend "
+                     "on the age are worked out only with it");
   v->kidney_option = command.add_option(
       "--egfr", v->kidney, "Kidney function (eGFR or creatinine clearance), ml/min");
   command.add_flag("--json", v->json, std::string(kJsonHelp));
@@ -353,6 +366,21 @@ const CommandEntry kCommands[] = {
 
 }  // namespace
 
+void AddColourOption(CLI::App& command, SharedOptions& shared) {
+  command
+      .add_flag("--color{always}", shared.colour,
+                "Colours: auto (on a terminal, unless NO_COLOR is set), always or never")
+      ->check(CLI::IsMember({"auto", "always", "never"}))
+      ->option_text("[=WHEN]");
+  command.add_flag("--no-color{never}", shared.colour, "The same as --color=never");
+}
+
+ColourChoice ChosenColour(const SharedOptions& shared) {
+  if (shared.colour == "always") return ColourChoice::kAlways;
+  if (shared.colour == "never") return ColourChoice::kNever;
+  return ColourChoice::kAuto;
+}
+
 std::span<const CommandEntry> CommandTable() { return kCommands; }
 
 const CommandEntry* FindCommand(std::string_view name) {
@@ -369,7 +397,7 @@ int UnknownCommand(std::string_view name, std::ostream& err) {
     commands += entry.name;
   }
   err << "clinavex: unknown command " << QuotedText(name) << "; commands: " << commands << '\n';
-  return kBadArguments;
+  return kExitUsage;
 }
 
 }  // namespace clinavex

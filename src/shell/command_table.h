@@ -16,11 +16,16 @@ class App;
 
 namespace clinavex {
 
+// --color=auto|always|never: auto colours a terminal unless NO_COLOR is
+// set (present and not empty); always overrides NO_COLOR and a pipe.
+enum class ColourChoice { kAuto, kAlways, kNever };
+
 // What a command may read besides its own options.
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
-  bool mono;                   // --mono
+  bool mono;                   // --mono, --color=never, or NO_COLOR under auto
+  ColourChoice colour;         // --color, wherever it was given
   const std::string& printer;  // --printer, wherever it was given
   char* program;               // the program's own name (argv[0])
 };
@@ -36,7 +41,15 @@ inline constexpr std::string_view kPrinterOptionHelp =
 // The values several commands bind their options to.
 struct SharedOptions {
   std::string printer;  // --printer: also an option of the commands that print
+  std::string colour;   // --color: also an option of the commands that show colour
 };
+
+// Declares --color[=WHEN] (WHEN auto, always or never; alone: always) and
+// its alias --no-color on `command`, bound to `shared`.
+void AddColourOption(CLI::App& command, SharedOptions& shared);
+
+// What --color asked for (auto when it was not given).
+ColourChoice ChosenColour(const SharedOptions& shared);
 
 struct CommandEntry {
   std::string_view name;

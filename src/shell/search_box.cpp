@@ -1,7 +1,7 @@
 // The search box, its list of matches and the sheet text window.
 //
-// The places are gathered at the first search and kept: the texts are
-// fixed, and the topic pages are drawn (off the terminal) only once.
+// The places are gathered at the first search and kept: the program's own
+// were prepared with it, and the user's topics are read once a run.
 #include "shell/search_box.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "entry/key_line.h"
 #include "entry/list_keys.h"
 #include "print/education_sheets.h"
-#include "shell/search_places.h"
+#include "shell/search_corpus.h"
 
 namespace clinavex {
 namespace {
@@ -24,10 +24,9 @@ constexpr int kWordsWidth = 40;
 constexpr std::string_view kSearchFooter = "  Enter-search   Esc-quit   ";
 constexpr std::string_view kListFooter = " \x18\x19-move Enter-open Esc-back ";
 
-const SearchPlaces& Places() {
-  static const std::unique_ptr<SearchPlaces> places =
-      std::make_unique<SearchPlaces>(CollectSearchPlaces());
-  return *places;
+const SearchCorpus& Corpus() {
+  static const std::unique_ptr<SearchCorpus> corpus = std::make_unique<SearchCorpus>();
+  return *corpus;
 }
 
 // The words, typed in a field of their own: any printable character (a
@@ -61,15 +60,15 @@ std::string ReadWords(int column, int row) {
   return words;
 }
 
-std::string ListLine(const SearchHit& hit, std::size_t width) {
-  std::string line = hit.place->where + ": " + hit.row;
+std::string ListLine(const SearchCorpus::Hit& hit, std::size_t width) {
+  std::string line = std::string(Corpus().places()[hit.place].where) + ": " + hit.row;
   if (line.size() > width) line = line.substr(0, width - 3) + "...";
   return line + std::string(width - line.size(), ' ');
 }
 
 // The matches, a window of them at a time; Enter opens one and comes back
 // to the list.
-void ShowMatches(const std::vector<SearchHit>& hits, std::string_view words) {
+void ShowMatches(const std::vector<SearchCorpus::Hit>& hits, std::string_view words) {
   constexpr int kTop = 3, kBottom = 23, kShown = kBottom - kTop - 3;
   constexpr std::size_t kWidth = 72;
   const std::string title = std::to_string(hits.size()) + (hits.size() == 1 ? " place holds " : " places hold ") +
@@ -95,7 +94,7 @@ void ShowMatches(const std::vector<SearchHit>& hits, std::string_view words) {
     switch (key) {
       case kKeyEnter: {
         const ContextString kept = ContextKey;
-        hits[static_cast<std::size_t>(selected)].place->open();
+        Corpus().Open(hits[static_cast<std::size_t>(selected)].place);
         ContextKey = kept;
         break;
       }
@@ -115,7 +114,7 @@ void ShowSearchBox() {
     const std::string words = ReadWords(10, 2);
     CloseWindow();
     if (words.find_first_not_of(' ') == std::string::npos) return;
-    const std::vector<SearchHit> hits = FindInPlaces(Places(), words);
+    const std::vector<SearchCorpus::Hit> hits = Corpus().Find(words);
     if (hits.empty()) {
       Beep(200);
       OpenWindow(15, 6, 65, 11, AccentColour, Framed, "Search", std::string(kPressAnyKey));

@@ -1,12 +1,12 @@
-// The search on the command line: the places are drawn into a cell buffer
-// of their own, as `clinavex topic` draws its pages.
+// The search on the command line, through the places prepared with the
+// program and the user's own topics.
 #include "shell/search_command.h"
 
 #include <ostream>
 
 #include "base/quoted_text.h"
 #include "base/cp437.h"
-#include "shell/search_places.h"
+#include "shell/search_corpus.h"
 
 namespace clinavex {
 
@@ -17,14 +17,15 @@ int RunSearchCommand(const std::vector<std::string>& word_list, std::ostream& ou
     err << "clinavex: search: give the words to look for\n";
     return 2;
   }
-  const SearchPlaces places = CollectSearchPlaces();
-  const std::vector<SearchHit> hits = FindInPlaces(places, words);
+  const SearchCorpus corpus;
+  const std::vector<SearchCorpus::Hit> hits = corpus.Find(words);
   if (hits.empty()) {
     err << "clinavex: nothing holds " << QuotedText(words) << '\n';
     return 1;
   }
-  for (const SearchHit& hit : hits) {
-    out << platform::Cp437ToUtf8(hit.place->where) << ": " << platform::Cp437ToUtf8(hit.row) << '\n';
+  for (const SearchCorpus::Hit& hit : hits) {
+    out << platform::Cp437ToUtf8(corpus.places()[hit.place].where) << ": " << platform::Cp437ToUtf8(hit.row)
+        << '\n';
   }
   return 0;
 }

@@ -1,17 +1,17 @@
 // The searchable places and the word search over them.
 //
-// Sources, one line each in kSources: topic pages, more-information
-// screens, help screens, bibliographies, antibiotic screens and patient
-// education sheets. Each places' rows are the text as the screen shows it
-// (topic pages are drawn and read back), so what is found is what is seen.
+// Sources, one line each in kSources: topic pages, the user's own topics,
+// more-information screens, help screens, bibliographies, antibiotic
+// screens and patient education sheets. Each places' rows are the text as
+// the screen shows it (topic pages are drawn and read back), so what is
+// found is what is seen.
 #include "shell/search_places.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "aids/bibliography.h"
 #include "aids/help_screens.h"
-#include "base/text_case.h"
+#include "base/cp437.h"
 #include "base/text_screen_model.h"
 #include "console/cell_buffer.h"
 #include "console/text_screen_drawer.h"
@@ -22,6 +22,7 @@
 #include "pharm/drug_of_choice.h"
 #include "print/education_sheets.h"
 #include "shell/search_box.h"
+#include "shell/search_corpus.h"
 #include "topics/more_info_screens.h"
 #include "topics/topic_command.h"
 #include "topics/topic_viewer.h"
@@ -35,28 +36,30 @@ std::string FirstContext(const ContextKeys& keys) {
   return std::string(keys.containing);
 }
 
-void AddTopicPages(SearchPlaces& places) {
+bool Drawn(PlaceText text) { return text == PlaceText::kDrawn; }
+
+void AddTopicPages(SearchPlaces& places, PlaceText text) {
   for (const TopicEntry& topic : TopicEntries()) {
     for (int page = 1; page <= topic.content_pages; ++page) {
       places.push_back({std::string(topic.name) + ", page " + std::to_string(page),
-                        TopicPageRows(topic, page),
+                        Drawn(text) ? TopicPageRows(topic, page) : std::vector<std::string>{},
                         [topic, page] { ShowTopicAt(topic.group, topic.name, page); }});
     }
   }
 }
 
-// The user's own topics, read from their files as the search starts: each
-// page a place, opened in the viewer at that page.
-void AddUserTopics(SearchPlaces& places) {
+// The user's own topics, a place a page, named as the built-in pages are;
+// a page's rows are its saved lines as the viewer shows them (the PC
+// character set's "?" for what it lacks). Empty pages hold nothing to find.
+void AddUserTopics(SearchPlaces& places, PlaceText) {
   for (const std::string& name : ListUserTopics()) {
     const UserTopicLoad load = LoadUserTopic(name);
     if (!load.ok) continue;
     const auto& pages = load.parsed.topic.pages;
     for (std::size_t page = 0; page < pages.size(); ++page) {
-      std::vector<std::string> rows{Utf8ToPcText(name)};
-      for (const std::u32string& line : pages[page]) {
-        rows.push_back(Utf8ToPcText(UserTopicLineUtf8(line)));
-      }
+      if (pages[page].empty()) continue;
+      std::vector<std::string> rows;
+      for (const std::u32string& line : pages[page]) rows.push_back(platform::UnicodeToCp437Text(line));
       const int number = static_cast<int>(page) + 1;
       places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows),
                         [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
@@ -73,50 +76,57 @@ int FirstPage(const PageSet& pages) {
   return 0;
 }
 
-void AddMoreInfo(SearchPlaces& places) {
+void AddMoreInfo(SearchPlaces& places, PlaceText text) {
   for (const MoreInfoRow& row : MoreInfoRows()) {
     const std::string context = FirstContext(row.contexts);
     const int page = FirstPage(row.pages);
     std::vector<std::string> rows;
+    bool any_text = false;
     for (const MoreInfoScreen* screen : row.screens) {
       if (screen->chart != nullptr) continue;  // a picture: no text to find
+      any_text = true;
+      if (!Drawn(text)) continue;
       const TextScreen shown = WithContext(screen->screen, context);
       rows.push_back(shown.title);
-      for (std::string& text : ScreenRows(shown)) rows.push_back(std::move(text));
+      for (std::string& line : ScreenRows(shown)) rows.push_back(std::move(line));
     }
-    if (rows.empty()) continue;
+    if (!any_text) continue;
     places.push_back({"F4: " + context + (page > 0 ? " page " + std::to_string(page) : ""),
                       std::move(rows),
                       [context, page] { ShowMoreInfoScreens(context, page > 0 ? page : 1); }});
   }
 }
 
-void AddHelp(SearchPlaces& places) {
+void AddHelp(SearchPlaces& places, PlaceText text) {
   for (const HelpScreen& help : HelpScreens()) {
     const std::string context = FirstContext(help.contexts);
-    const TextScreen shown = help.For(context);
-    places.push_back({"Help: " + context, ScreenRows(shown),
+    places.push_back({"Help: " + context,
+                      Drawn(text) ? ScreenRows(help.For(context)) : std::vector<std::string>{},
                       [kind = help.kind, context] { ShowHelpScreen(kind, context); }});
   }
 }
 
-void AddBibliographies(SearchPlaces& places) {
+void AddBibliographies(SearchPlaces& places, PlaceText text) {
   for (const Bibliography& entry : Bibliographies()) {
     const std::string context = FirstContext(entry.contexts);
     places.push_back({"Bibliography: " + context,
-                      ScreenRows(WithContext(BibliographyScreen(entry), context)),
+                      Drawn(text) ? ScreenRows(WithContext(BibliographyScreen(entry), context))
+                                  : std::vector<std::string>{},
                       [context] { ShowBibliographyScreen(context); }});
   }
 }
 
-void AddAntibiotics(SearchPlaces& places) {
+void AddAntibiotics(SearchPlaces& places, PlaceText text) {
   for (std::string_view system : DrugOfChoiceSystems()) {
     const std::vector<TextScreen>* screens = DrugOfChoiceScreens(system);
     if (screens == nullptr) continue;
     for (std::size_t i = 0; i < screens->size(); ++i) {
       const TextScreen& screen = (*screens)[i];
-      std::vector<std::string> rows{screen.title};
-      for (std::string& text : ScreenRows(screen)) rows.push_back(std::move(text));
+      std::vector<std::string> rows;
+      if (Drawn(text)) {
+        rows.push_back(screen.title);
+        for (std::string& line : ScreenRows(screen)) rows.push_back(std::move(line));
+      }
       std::string where = "Antibiotics: " + std::string(system);
       if (screens->size() > 1) where += ", screen " + std::to_string(i + 1);
       places.push_back({std::move(where), std::move(rows), [&screen] { ShowTextScreen(screen); }});
@@ -124,20 +134,24 @@ void AddAntibiotics(SearchPlaces& places) {
   }
 }
 
-void AddSheets(SearchPlaces& places) {
+void AddSheets(SearchPlaces& places, PlaceText text) {
   for (std::string_view sheet : EducationSheetNames()) {
     std::vector<std::string> rows;
-    for (std::string_view line : EducationSheetLines(sheet)) rows.emplace_back(line);
+    if (Drawn(text)) {
+      for (std::string_view line : EducationSheetLines(sheet)) rows.emplace_back(line);
+    }
     places.push_back({"Sheet: " + std::string(sheet), rows, [sheet] { ShowSheetText(sheet); }});
   }
 }
 
 // A feature's own entries (UTF-8 lines under a title), each opened in a
 // scrolling window of its text.
-void AddEntries(SearchPlaces& places, std::vector<SearchEntry> entries) {
+void AddEntries(SearchPlaces& places, PlaceText text, std::vector<SearchEntry> entries) {
   for (SearchEntry& entry : entries) {
     std::vector<std::string> rows;
-    for (const std::string& line : entry.lines) rows.push_back(Utf8ToPcText(line));
+    if (Drawn(text)) {
+      for (const std::string& line : entry.lines) rows.push_back(Utf8ToPcText(line));
+    }
     auto shown = std::make_shared<SearchEntry>(std::move(entry));
     places.push_back({Utf8ToPcText(shown->title), std::move(rows), [shown] {
                         ContextString context = "Search";
@@ -146,14 +160,18 @@ void AddEntries(SearchPlaces& places, std::vector<SearchEntry> entries) {
   }
 }
 
-void AddPrevention(SearchPlaces& places) { AddEntries(places, PreventionSearchEntries()); }
-void AddDosing(SearchPlaces& places) { AddEntries(places, DosingSearchEntries()); }
-void AddTranslator(SearchPlaces& places) { AddEntries(places, TranslatorSearchEntries()); }
+void AddPrevention(SearchPlaces& places, PlaceText text) {
+  AddEntries(places, text, PreventionSearchEntries());
+}
+void AddDosing(SearchPlaces& places, PlaceText text) { AddEntries(places, text, DosingSearchEntries()); }
+void AddTranslator(SearchPlaces& places, PlaceText text) {
+  AddEntries(places, text, TranslatorSearchEntries());
+}
 
 // The sources: a feature joins the search with one line here.
 const std::vector<SearchSource> kSources = {
     {"topic pages", AddTopicPages},
-    {"the user's topics", AddUserTopics},
+    {"your topics", AddUserTopics, false},
     {"more information", AddMoreInfo},
     {"help", AddHelp},
     {"bibliographies", AddBibliographies},
@@ -164,34 +182,6 @@ const std::vector<SearchSource> kSources = {
     {"translator", AddTranslator},
 };
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(UpperCase(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(UpperCase(word));
-  return words;
-}
-
-bool Alphanumeric(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-// Whether `word` starts a word of `text` (both upper case): "GI" is found
-// in "UPPER GI BLEED" and "GI-TRACT", not in "ESTROGENIC".
-bool StartsAWordIn(const std::string& text, const std::string& word) {
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    if (at == 0 || !Alphanumeric(text[at - 1])) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 const std::vector<SearchSource>& SearchSources() { return kSources; }
@@ -201,7 +191,14 @@ SearchPlaces CollectSearchPlaces() {
   // menus under the search box) is never touched.
   const CellBuffer off_screen;
   SearchPlaces places;
-  for (const SearchSource& source : kSources) source.add(places);
+  for (const SearchSource& source : kSources) source.add(places, PlaceText::kDrawn);
+  return places;
+}
+
+SearchPlaces CollectSourcePlaces(const SearchSource& source, PlaceText text) {
+  const CellBuffer off_screen;
+  SearchPlaces places;
+  source.add(places, text);
   return places;
 }
 
@@ -222,31 +219,10 @@ std::string TidiedRow(std::string_view row) {
   return out;
 }
 
-std::vector<SearchHit> FindInPlaces(const SearchPlaces& places, std::string_view text) {
-  const std::vector<std::string> words = Words(text);
+std::vector<SearchHit> FindInPlaces(const SearchPlaces& places, std::string_view words) {
+  const SearchCorpus corpus(places);
   std::vector<SearchHit> hits;
-  if (words.empty()) return hits;
-  for (const SearchPlace& place : places) {
-    std::string all;
-    for (const std::string& row : place.rows) all += UpperCase(TidiedRow(row)) + '\n';
-    const bool every = std::all_of(words.begin(), words.end(),
-                                   [&](const std::string& w) { return StartsAWordIn(all, w); });
-    if (!every) continue;
-    // The row with the most of the words, the first of those.
-    std::size_t best_count = 0;
-    std::string best;
-    for (const std::string& row : place.rows) {
-      const std::string tidy = TidiedRow(row);
-      const std::string upper = UpperCase(tidy);
-      const auto count = static_cast<std::size_t>(std::count_if(
-          words.begin(), words.end(), [&](const std::string& w) { return StartsAWordIn(upper, w); }));
-      if (count > best_count) {
-        best_count = count;
-        best = tidy;
-      }
-    }
-    hits.push_back({&place, best});
-  }
+  for (SearchCorpus::Hit& hit : corpus.Find(words)) hits.push_back({&places[hit.place], std::move(hit.row)});
   return hits;
 }
 

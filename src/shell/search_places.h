@@ -23,10 +23,17 @@ struct SearchPlace {
 
 using SearchPlaces = std::vector<SearchPlace>;
 
+// Whether a source's places are wanted with their text, or only to be
+// opened (the text then left out, which is much cheaper: no page drawn).
+enum class PlaceText { kDrawn, kLeftOut };
+
 // A source adds its places in the order a reader meets them.
 struct SearchSource {
   std::string_view name;
-  void (*add)(SearchPlaces& places);
+  void (*add)(SearchPlaces& places, PlaceText text);
+  // The program's own text, the same at every run (prepared with the
+  // program, search_corpus.h), rather than the user's, read at each run.
+  bool fixed = true;
 };
 
 // The sources, in the order their matches are listed.
@@ -35,6 +42,9 @@ const std::vector<SearchSource>& SearchSources();
 // Every place of every source. Topic pages are drawn into a cell buffer of
 // their own: the screen shown is untouched and no terminal is needed.
 SearchPlaces CollectSearchPlaces();
+
+// The places of one source.
+SearchPlaces CollectSourcePlaces(const SearchSource& source, PlaceText text);
 
 // A match: the place and the row that shows the words best, tidied for a
 // list (frames and fill blanked, runs of blanks made one).
@@ -46,7 +56,8 @@ struct SearchHit {
 // The places that hold every word of `words` (blanks between words; case
 // does not matter; each is found at the start of a word, "lft" in "LFTs";
 // the words may be on different rows of the place), in order. No words: no
-// matches.
+// matches. (The search of the program prepares its places once, as a
+// SearchCorpus, and looks through that the same way.)
 std::vector<SearchHit> FindInPlaces(const SearchPlaces& places, std::string_view words);
 
 // A row with its frame glyphs and fill blanked and its blanks closed up.

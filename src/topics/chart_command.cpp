@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/exit_status.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "console/console.h"
@@ -116,7 +117,7 @@ int RunChartCommand(const std::string& chart, const std::optional<std::string>& 
     return 2;
   }
   err << "clinavex: unknown chart " << QuotedText(chart) << " (acid-base or acetaminophen)\n";
-  return 2;
+  return kExitNotFound;
 }
 
 }  // namespace clinavex

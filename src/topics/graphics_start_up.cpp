@@ -23,7 +23,7 @@ void ProbeTerminalGraphicsOnce() {
 void AbortGraphics(std::string_view name) {
   // At start-up the console has not started yet: the line goes to the
   // error output, which is the terminal.
-  std::cerr << name << ": " << platform::GraphicsErrorMessage(platform::LastGraphicsResult()) << '\n';
+  std::cerr << "clinavex: " << name << ": " << platform::GraphicsErrorMessage(platform::LastGraphicsResult()) << '\n';
   platform::EndProgram(1);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/exit_status.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
@@ -201,10 +202,10 @@ int RunTopicCommand(const TopicRequest& request, std::ostream& out, std::ostream
   if (match.kind == NameMatch::kNone) {
     err << "clinavex: unknown topic " << QuotedText(request.name) << "; topics: " << TopicNames()
         << '\n';
-    return 2;
+    return kExitNotFound;
   }
-  // A page past the last is the empty page the viewer shows there too.
-  if (!request.all && request.page < 1) {
+  // Only the pages the viewer reaches by PgDn, the end notice among them.
+  if (!request.all && (request.page < 1 || request.page > topic.last_page())) {
     err << "clinavex: \"" << topic.topic << "\" has pages 1 to " << topic.last_page();
     if (topic.end_notice) err << " (" << topic.last_page() << ": end of topic)";
     err << "; no page " << request.page << '\n';

@@ -1,4 +1,4 @@
-// `clinavex topics` and `clinavex topic NAME [--page N | --all] [--color]`:
+// `clinavex topics` and `clinavex topic NAME [--page N | --all] [--color[=WHEN]]`:
 // the topic pages as text, for a clinician's notes and for scripts. Pages
 // are drawn by the viewer's own code into an off-screen console and read
 // back, so the text is exactly what the viewer shows.
@@ -37,9 +37,9 @@ struct TopicRequest {
   bool colour = false;
 };
 
-// Returns the exit code: 0, or 2 for an unknown or ambiguous topic or a
-// page below 1 (one line on `err` listing what there is). A page past the
-// last is the empty page the viewer shows there.
+// Returns the exit code: 0; 1 for an unknown topic; 2 for an ambiguous
+// one or a page the topic does not have (below 1 or past its end notice),
+// with one line on `err` listing what there is.
 int RunTopicCommand(const TopicRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace clinavex

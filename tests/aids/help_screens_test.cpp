@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 5,
                  "   the tables is refused, a near name offered."},
         HelpCase{"Info", "Interactions", 20, 5, 72, 21, "Drug interactions", 13,
-                 "   \"No interactions noted...\" is no all-clear:"}));
+                 "   yet reviewed). \"No interactions noted...\" is"}));
 
 class HelpLook : public testing::ScreenTest {};
 

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "support/temp_directory.h"
 
@@ -90,7 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "  The anion gap is: -229\n"
                                   "(normal 7-12)\n"
                                   "Warning: A gap below 0 or above 50 is\n"
-                                  "not physiological: check the values.\n"},
+                                  "not physiological: check the values.\n"
+                                  "Warning: Sodium 60 is below 100:\n"
+                                  "rarely real: check the value and the\n"
+                                  "sample.\n"
+                                  "Warning: Chloride 190 is above 150:\n"
+                                  "rarely real: check the value and the\n"
+                                  "sample.\n"
+                                  "Warning: Bicarbonate 99 is above 60:\n"
+                                  "rarely real: check the value.\n"},
                       CommandCase{"peds-iv",
                                   {"weight=12", "deficit=25", "bolus=200"},
                                   "Suggested IV fluid: D5NS + 20 meq KCL/l once voiding\n"
@@ -208,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"peds-iv",
                     {"weight=199"},
                     R"({"maintenance":100,"deficit":0,"first_24h":100,"second_24h":100,
-                     "maintenance_capped":true,"warnings":["Maintenance capped at the adult 100 ml/hr (2.4 l/day)."]})"},
+                     "maintenance_capped":true,"warnings":["Maintenance capped at the adult 100 ml/hr (2.4 l/day).",
+                     "Weight (kg) 199 is above 120: rarely a child's: check it was not typed in pounds."]})"},
         CommandCase{"peds-iv",
                     {"weight=2", "deficit=5"},
                     R"({"maintenance":8,"deficit":100,"first_24h":10,"second_24h":9,
@@ -221,6 +232,25 @@ TEST_P(CalcRefuses, OneLineAndExitCode2) {
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, GetParam().expected + "\n");
+}
+
+// A name that is no calculator is not found (exit code 1), named back
+// escaped with the calculators there are.
+TEST(CalcCommand, UnknownCalculatorIsNotFound) {
+  const CommandCase cases[] = {
+      {"bmx", {}, "clinavex: calc: no calculator \"bmx\" (try apache, crcl, gent, "
+                  "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
+                  "family-apgar, aminophylline, prevent)"},
+      {"crcl\a\x7f", {}, "clinavex: calc: no calculator \"crcl\\x07\\x7F\" (try apache, crcl, gent, "
+                          "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
+                          "family-apgar, aminophylline, prevent)"},
+  };
+  for (const CommandCase& c : cases) {
+    const Outcome run = Calc(c.name, c.words);
+    EXPECT_EQ(run.code, 1) << c;
+    EXPECT_EQ(run.out, "") << c;
+    EXPECT_EQ(run.err, c.expected + "\n") << c;
+  }
 }
 
 const std::vector<std::string> kClearance = {"age=40", "sex=F", "weight=70"};
@@ -237,11 +267,6 @@ constexpr const char* kCreatinineField =
 INSTANTIATE_TEST_SUITE_P(
     Values, CalcRefuses,
     ::testing::Values(
-        CommandCase{"bmx",
-                    {},
-                    "clinavex: calc: no calculator \"bmx\" (try apache, crcl, gent, "
-                    "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                    "family-apgar, aminophylline, prevent)"},
         CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline"},
         CommandCase{"crcl", Clearance("1.2.3"),
                     std::string("clinavex: calc crcl: creatinine=1.2.3") + kCreatinineField},
@@ -312,11 +337,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"age=40", std::string(100000, 'k') + "=1"},
                     "clinavex: calc crcl: no field \"" + std::string(60, 'k') +
                         "...\" in this form (its fields: age sex weight creatinine height)"},
-        CommandCase{"crcl\a\x7f",
-                    {},
-                    "clinavex: calc: no calculator \"crcl\\x07\\x7F\" (try apache, crcl, gent, "
-                    "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                    "family-apgar, aminophylline, prevent)"},
         CommandCase{"crcl", {"=40"}, "clinavex: calc crcl: \"=40\" is not KEY=VALUE"},
         CommandCase{"crcl", {"age=40", "age=41"}, "clinavex: calc crcl: age is given twice"},
         CommandCase{"anion-gap",
@@ -548,28 +568,47 @@ namespace {
 // whether it may be left out, and an example that the calculator takes.
 class CalcHelp : public ::testing::TestWithParam<std::string> {};
 
+// The rows of a help section ("Keys:", "Example:"), each term with its text
+// joined from the lines it is wrapped over.
+std::vector<std::pair<std::string, std::string>> HelpSection(const std::string& help,
+                                                             const std::string& title) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::istringstream lines(help);
+  std::string line;
+  while (std::getline(lines, line) && line != title + ":") {
+  }
+  while (std::getline(lines, line) && !line.empty()) {
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text == 2) {
+      const std::size_t gap = line.find("  ", text);
+      rows.emplace_back(line.substr(2, gap - 2),
+                        gap == std::string::npos ? "" : line.substr(line.find_first_not_of(' ', gap)));
+    } else if (!rows.empty()) {
+      std::string& into = rows.back().second.empty() ? rows.back().first : rows.back().second;
+      into += " " + line.substr(text);
+    }
+  }
+  return rows;
+}
+
 TEST_P(CalcHelp, ListsEveryKeyAndAnExampleItTakes) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCalcHelp(GetParam(), out, err), 0);
   const std::string help = out.str();
   EXPECT_EQ(err.str(), "");
-  std::istringstream lines(help);
-  std::string line, example;
-  int keys = 0;
-  for (bool in_keys = false; std::getline(lines, line);) {
-    if (line == "Keys:") in_keys = true;
-    else if (line.empty()) in_keys = false;
-    else if (in_keys) {
-      ++keys;
-      EXPECT_TRUE(line.ends_with("; required") || line.find("; may be left out") != std::string::npos)
-          << line;
-      EXPECT_NE(line.find(": "), std::string::npos) << line;
-    }
-    if (line.starts_with("  clinavex calc " + GetParam() + " ")) example = line;
+  const auto keys = HelpSection(help, "Keys");
+  EXPECT_FALSE(keys.empty()) << help;
+  for (const auto& [key, text] : keys) {
+    EXPECT_TRUE(text.find("; required") != std::string::npos ||
+                text.find("; may be left out") != std::string::npos)
+        << key << ": " << text;
+    EXPECT_NE(text.find(": "), std::string::npos) << key << ": " << text;
   }
-  EXPECT_GT(keys, 0) << help;
-  ASSERT_FALSE(example.empty()) << help;
-  std::istringstream words(example.substr(example.find(GetParam()) + GetParam().size()));
+  const auto example = HelpSection(help, "Example");
+  ASSERT_EQ(example.size(), 1u) << help;
+  const std::string& line = example.front().first;
+  ASSERT_TRUE(line.starts_with("clinavex calc " + GetParam() + " ")) << line;
+  std::istringstream words(line.substr(line.find(GetParam()) + GetParam().size()));
   std::vector<std::string> answers;
   for (std::string word; words >> word;) answers.push_back(word);
   std::ostringstream run_out, run_err;
@@ -579,29 +618,35 @@ TEST_P(CalcHelp, ListsEveryKeyAndAnExampleItTakes) {
 
 INSTANTIATE_TEST_SUITE_P(Calculators, CalcHelp,
                          ::testing::Values("apache", "crcl", "gent", "anion-gap", "peds-iv",
-                                           "cardiac-risk"));
+                                           "cardiac-risk", "prevent"));
 
 TEST(CalcHelp, KeyLinesSayMeaningUnitsRangeAndWhenAsked) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCalcHelp("apache", out, err), 0);
-  EXPECT_NE(out.str().find("  paco2    arterial PaCO2 (mm Hg): a whole number from 0 to 200, up to "
-                           "3 digits; may be left out; asked only when abg is Y and fio2 is above "
-                           "0.49\n"),
-            std::string::npos)
-      << out.str();
+  const auto apache = HelpSection(out.str(), "Keys");
+  const std::pair<std::string, std::string> paco2 = {
+      "paco2",
+      "arterial PaCO2 (mm Hg): a whole number from 0 to 200, up to 3 digits; may be left out; "
+      "asked only when abg is Y and fio2 is above 0.49"};
+  EXPECT_NE(std::find(apache.begin(), apache.end(), paco2), apache.end()) << out.str();
   std::ostringstream gent;
   ASSERT_EQ(RunCalcHelp("gent", gent, err), 0);
-  EXPECT_NE(gent.str().find("  sex         sex: M or F; required\n"), std::string::npos) << gent.str();
+  const auto gent_keys = HelpSection(gent.str(), "Keys");
+  const std::pair<std::string, std::string> sex = {"sex", "sex: M or F; required"};
+  EXPECT_NE(std::find(gent_keys.begin(), gent_keys.end(), sex), gent_keys.end()) << gent.str();
 }
 
 TEST(CalcHelp, TheListNamesEachCalculatorOnItsOwnLine) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCalcHelp("", out, err), 0);
-  for (std::string_view name : {"apache", "crcl", "gent", "anion-gap", "peds-iv", "cardiac-risk"}) {
-    EXPECT_NE(out.str().find("\n  " + std::string(name) + " "), std::string::npos) << name;
-  }
+  const auto listed = HelpSection(out.str(), "Calculators");
+  std::vector<std::string> names;
+  for (const auto& row : listed) names.push_back(row.first);
+  std::vector<std::string> expected;
+  for (std::string_view name : CalculatorNameList()) expected.emplace_back(name);
+  EXPECT_EQ(names, expected) << out.str();
   std::ostringstream none_out, none_err;
-  EXPECT_EQ(RunCalcHelp("gentamicin", none_out, none_err), 2);
+  EXPECT_EQ(RunCalcHelp("gentamicin", none_out, none_err), 1);
   EXPECT_EQ(none_err.str().rfind("clinavex: calc: no calculator \"gentamicin\"", 0), 0u);
 }
 

@@ -290,7 +290,7 @@ TEST(AntibioticsCommand, SystemsByTheirStartOrAWord) {
 
 TEST(AntibioticsCommand, UnknownSystemIsOneLineListingTheFour) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunAntibioticsCommand("Kidney\x1b", out, err), 2);
+  EXPECT_EQ(RunAntibioticsCommand("Kidney\x1b", out, err), 1);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
             "clinavex: antibiotics: no body system \"Kidney\\e\" (try Lung, Pharynx/sinus, "

@@ -294,7 +294,7 @@ TEST_F(Checker, LongNameScrollsInTheField) {
   Names({"coumadin", ""});
   Type("y");
   EXPECT_FALSE(RunChecker());
-  EXPECT_EQ(ListedEntries().front(), "SULFAMETHOXAZOL (SULFAMETHOXAZOLE/TRIMETHOPRIM)")
+  EXPECT_EQ(ListedEntries().front(), "SULFAMETHOXAZOLE/TRIMETHOP (TRIMETHOPRIM/SULFA)")
       << ScreenDump();
 }
 

@@ -201,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "[\"WARFARIN SODIUM CRYSTALLINE\"]"),
              "products.toml:3: no name of 'WARFARIN SODIUM CRYSTALLINE' fits the 22-character "
              "medication field"},
+        Case{"name longer than a medication name", "products.toml",
+             Replaced(kProducts, "\"COUMADIN\"", "\"" + std::string(36, 'W') + "\""),
+             "products.toml:3: product name '" + std::string(36, 'W') +
+                 "' is longer than 35 characters (a medication name's width)"},
         Case{"misspelt product field", "products.toml",
              Replaced(kProducts, "ingredients", "ingredient"),
              "products.toml:10: unknown field 'ingredient' (this record takes: ingredients, names)"},

@@ -182,12 +182,16 @@ void PtySession::SendKeyboardOutput(const std::function<void()>& press) {
   typing_ = false;
 }
 
-void PtySession::Press(Key key, std::chrono::milliseconds quiet) {
+void PtySession::PressNow(Key key) {
   static constexpr VTermKey kKeys[] = {VTERM_KEY_UP,    VTERM_KEY_DOWN, VTERM_KEY_LEFT,
                                        VTERM_KEY_RIGHT, VTERM_KEY_ENTER, VTERM_KEY_TAB,
                                        VTERM_KEY_ESCAPE, static_cast<VTermKey>(VTERM_KEY_FUNCTION(1)),
                                        static_cast<VTermKey>(VTERM_KEY_FUNCTION(4)), VTERM_KEY_PAGEDOWN};
   SendKeyboardOutput([&] { vterm_keyboard_key(vterm_, kKeys[static_cast<int>(key)], VTERM_MOD_NONE); });
+}
+
+void PtySession::Press(Key key, std::chrono::milliseconds quiet) {
+  PressNow(key);
   if (key == Key::kEsc) std::this_thread::sleep_for(std::chrono::milliseconds(120));
   Settle(quiet);
 }

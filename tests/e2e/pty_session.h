@@ -80,6 +80,8 @@ class PtySession {
   // for the output to settle for `quiet`.
   void Press(Key key, std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
   void Type(std::string_view text, std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
+  // Presses `key` and returns at once (for timing what it brings).
+  void PressNow(Key key);
   // Sends a lone Esc and waits past the program's Esc delay.
   void SendEsc();
   void Resize(int columns, int rows);
@@ -141,6 +143,8 @@ class PtySession {
   int KilledBy() const { return killed_by_; }
   // The program's peak resident memory in KiB, once it has ended.
   long PeakMemoryKb() const { return peak_kb_; }
+  // The program's process id while it runs.
+  pid_t Pid() const { return child_; }
   // The terminal's local modes as the program left them.
   bool EchoAndCanonicalRestored() const;
 

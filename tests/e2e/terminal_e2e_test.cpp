@@ -103,15 +103,22 @@ TEST(Terminal, ControlKeysArriveAsKeys) {
   EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(100)).has_value());
 }
 
-struct MonoCase {
+struct ColourCase {
   const char* name;
   std::vector<std::string> args;
   std::vector<std::pair<std::string, std::string>> env;
+  bool mono;
 };
 
+// Monochrome by --mono, --color=never or NO_COLOR; colour with NO_COLOR
+// empty (as if unset) and with --color=always over NO_COLOR.
 TEST(Terminal, MonochromeByOptionOrNoColor) {
-  const MonoCase cases[] = {{"--mono", {"--mono"}, {}}, {"NO_COLOR", {}, {{"NO_COLOR", "1"}}}};
-  for (const MonoCase& c : cases) {
+  const ColourCase cases[] = {{"--mono", {"--mono"}, {}, true},
+                              {"NO_COLOR", {}, {{"NO_COLOR", "1"}}, true},
+                              {"--color=never", {"--color=never"}, {}, true},
+                              {"NO_COLOR empty", {}, {{"NO_COLOR", ""}}, false},
+                              {"--color=always", {"--color=always"}, {{"NO_COLOR", "1"}}, false}};
+  for (const ColourCase& c : cases) {
     PtySession::Options options = Program(c.args);
     options.env = c.env;
     PtySession session(options);
@@ -119,7 +126,11 @@ TEST(Terminal, MonochromeByOptionOrNoColor) {
     const CellLook bar = session.Cell(12, 1);   // black on light grey
     const CellLook file = session.Cell(5, 1);   // highlighted: white on black
     const CellLook page = session.Cell(70, 20); // page colour: white on black
-    EXPECT_TRUE(bar.reverse) << c.name;
+    EXPECT_EQ(bar.reverse, c.mono) << c.name;
+    if (!c.mono) {
+      EXPECT_NE(bar.bg, -1) << c.name << ": the bar's colour is sent";
+      continue;
+    }
     EXPECT_FALSE(file.reverse) << c.name;
     EXPECT_TRUE(file.bold) << c.name;
     EXPECT_TRUE(page.bold) << c.name;

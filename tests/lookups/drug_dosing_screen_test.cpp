@@ -1,6 +1,7 @@
 // The drug dosing window: a brand name typed, the weight asked, the dose
-// in mg on the page; the list when the name is left empty; a name the
-// table does not know refused; Esc leaving the screen as it was.
+// in mg on the page; the pregnancy and lactation lines at its end; the
+// list when the name is left empty; a name the table does not know
+// refused; Esc leaving the screen as it was.
 #include "lookups/drug_dosing.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,42 @@ TEST_F(DrugDosingWindow, BrandNameAndWeightGiveTheChildsDose) {
   Type("amoxil");
   Press({keys::Enter});
   Type("20");
-  Press({keys::Enter, keys::Enter});  // weight, then no kidney function
+  Press({keys::Enter, keys::Enter, keys::Enter});  // weight, then no age, no kidney function
   ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
   const std::string page = Screen();
-  EXPECT_NE(page.find("Amoxicillin (Amoxil, Moxatag)"), std::string::npos) << page;
+  EXPECT_NE(page.find("Amoxicillin (Amoxil, Moxatag, Amox)"), std::string::npos) << page;
   EXPECT_NE(page.find("20 kg: 250 mg every 12 h"), std::string::npos) << page;
+  CloseLeftOpen();
+}
+
+TEST_F(DrugDosingWindow, ThePageEndsWithPregnancyAndLactation) {
+  Type("zestril");
+  Press({keys::Enter, keys::Enter, keys::Enter, keys::End});  // no weight, no kidney function
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  const std::string page = Screen();
+  for (const char* shown : {"Pregnancy", "Boxed warning: fetal toxicity",
+                            "Source: US label: Zestril 8.1", "Lactation",
+                            "Source: LactMed (NLM): lisinopril"}) {
+    EXPECT_NE(page.find(shown), std::string::npos) << shown << "\n" << page;
+  }
+  CloseLeftOpen();
+}
+
+// A dose that depends on the age asks for it, and what does not read as
+// an age is asked again.
+TEST_F(DrugDosingWindow, TheAgeIsAskedWhereADoseDependsOnIt) {
+  Type("doxycycline");
+  Press({keys::Enter});
+  Type("30");
+  Press({keys::Enter});
+  Type("9y");  // not an age: asked again
+  Press({keys::Enter});
+  Type("9");
+  Press({keys::Enter});
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  const std::string page = Screen();
+  EXPECT_NE(page.find("Children (age 9 years)"), std::string::npos) << page;
+  EXPECT_NE(page.find("30 kg: 66 mg every 12 h"), std::string::npos) << page;
   CloseLeftOpen();
 }
 

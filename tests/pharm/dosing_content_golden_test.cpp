@@ -52,7 +52,7 @@ TEST(DosingContent, EveryDrugsJsonIsUnchanged) {
 }
 
 // Kidney functions at and beside every bound the table uses, whole and
-// with a decimal.
+// with a decimal: the lines that hold at each.
 TEST(DosingContent, TheRenalLineChosenIsUnchanged) {
   const double functions[] = {
       0,    2,    3,    4.9,  5,    9.9,  10,   10.4, 10.5, 11, 14.9, 15,   19,   20,   20.4, 20.5,
@@ -62,8 +62,11 @@ TEST(DosingContent, TheRenalLineChosenIsUnchanged) {
   for (const DoseEntry& e : DoseTable()) {
     all += std::string(e.generic) + ":";
     for (const double f : functions) {
-      const auto line = RenalLineFor(e, f);
-      all += " " + (line ? std::to_string(*line) : std::string("-"));
+      std::string held;
+      for (const std::size_t i : RenalLinesFor(e, f)) {
+        held += (held.empty() ? "" : ",") + std::to_string(i);
+      }
+      all += " " + (held.empty() ? std::string("-") : held);
     }
     all += "\n";
   }

@@ -58,11 +58,13 @@ TEST(InteractionsCommand, RefusesWhatTheMedicationFieldWouldNotTake) {
 }
 
 TEST(InteractionsCommand, UnknownNameIsReportedInCapitals) {
-  const CommandRun run = Interactions({"xyzzy", "Frobnil"});
+  const CommandRun run = Interactions({"xyzall", "Frobnil"});
   EXPECT_EQ(run.code, 1);
   const std::string reported =
-      "XYZZY is not in the tables; did you mean XYZAL?\nFROBNIL is not in the tables\n";
-  EXPECT_EQ(run.err, reported);
+      "XYZALL is not in the tables; did you mean XYZAL?\nFROBNIL is not in the tables\n";
+  EXPECT_EQ(run.err,
+            "clinavex: XYZALL is not in the tables; did you mean XYZAL?\n"
+            "clinavex: FROBNIL is not in the tables\n");
   EXPECT_EQ(run.out, reported + "\nLess than two medications entered...\n") << "on stdout too";
 
   // Known names are still checked, the unknown one named beneath them.
@@ -73,11 +75,11 @@ TEST(InteractionsCommand, UnknownNameIsReportedInCapitals) {
       << some.out;
 
   // JSON even when no name is known.
-  const CommandRun json = Interactions({"xyzzy"}, true);
+  const CommandRun json = Interactions({"xyzall"}, true);
   EXPECT_EQ(json.code, 1);
   const nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_EQ(doc["medications"], nlohmann::json::array());
-  EXPECT_EQ(doc["not_in_tables"][0]["name"], "XYZZY");
+  EXPECT_EQ(doc["not_in_tables"][0]["name"], "XYZALL");
   EXPECT_EQ(doc["not_in_tables"][0]["did_you_mean"], "XYZAL");
   EXPECT_EQ(doc["interactions"], nlohmann::json::array());
 }
@@ -299,8 +301,8 @@ TEST(InteractionsCommand, ClinicalReviewCases) {
        "Myopathy risk: no more than 20 mg lovastatin a day"},
       {"CIPRO", "TUMS", "A QUINOLONE", "AN ANTACID", "A QUINOLONE (CIPRO) and AN ANTACID (TUMS):",
        quinolone},
-      {"SYNTHROID", "CALTRATE", "LEVOTHYROXINE", "A CALCIUM SUPPLEMENT",
-       "LEVOTHYROXINE (SYNTHROID) and A CALCIUM SUPPLEMENT (CALTRATE):", thyroxine},
+      {"SYNTHROID", "CALTRATE", "LEVOTHYROXINE", "AN ANTACID",
+       "LEVOTHYROXINE (SYNTHROID) and AN ANTACID (CALTRATE):", thyroxine},
       {"SYNTHROID", "FEOSOL", "LEVOTHYROXINE", "ORAL IRON",
        "LEVOTHYROXINE (SYNTHROID) and ORAL IRON (FEOSOL):", thyroxine},
       {"MOTRIN", "MIDAMOR", "AN NSAID", "AMILORIDE", "AN NSAID (MOTRIN) and AMILORIDE (MIDAMOR):",
@@ -386,7 +388,7 @@ TEST(InteractionsCommand, JsonGivesNamesAndInteractions) {
          {"severity", "major"},
          {"effect", "MAJOR: Avoid \xCE\xB2-blocker use in asthmatics"},
          {"management", "Avoid nonselective blockers in asthma; cardioselective with care"},
-         {"source", "older tables, sources in the F5 bibliography (reviewed 2026-12)"},
+         {"source", "older tables, sources in the F5 bibliography (revised 2026-12, not yet reviewed)"},
          {"also", nlohmann::json::array()}}}},
   };
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);

@@ -430,7 +430,7 @@ TEST(DrugNames, NamesAsTheyAreTyped) {
   EXPECT_FALSE(ResolveDrugName("").has_value());
 }
 
-TEST(DrugNames, SuggestsAKnownNameWithinTwoEdits) {
+TEST(DrugNames, SuggestsANearKnownName) {
   struct Case {
     const char* typed;
     const char* suggestion;  // "" for none
@@ -450,7 +450,7 @@ TEST(DrugNames, SuggestsAKnownNameWithinTwoEdits) {
   std::ostringstream out, err;
   EXPECT_EQ(RunInteractionsCommand({"SIMVASTATN", "CLARITHROMYCIN", "AMLODIPINE"}, false, out, err),
             1);
-  EXPECT_EQ(err.str(), "SIMVASTATN is not in the tables; did you mean SIMVASTATIN?\n");
+  EXPECT_EQ(err.str(), "clinavex: SIMVASTATN is not in the tables; did you mean SIMVASTATIN?\n");
   // The known names are still checked.
   EXPECT_NE(out.str().find("CLARITHROMYCIN"), std::string::npos) << out.str();
 }

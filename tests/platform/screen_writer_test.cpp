@@ -126,6 +126,31 @@ std::vector<std::string> Packets(int fd) {
   return packets;
 }
 
+// The plain one-number forms are filled in without the terminal
+// database's interpreter, and give what it gives; any other form goes
+// through it.
+TEST(ExpandCapability, PlainFormsAsTheInterpreterGivesThem) {
+  struct Case {
+    std::string capability;
+    int p1, p2;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"\033[%p1%dC", 5, 0, "\033[5C"},
+      {"\033[%i%p1%dG", 0, 0, "\033[1G"},
+      {"\033[%i%p1%dd", 24, 0, "\033[25d"},
+      {"\033[%p1%dX", 12, 0, "\033[12X"},
+      {"\033[%i%p1%d;%p2%dH", 2, 9, "\033[3;10H"},
+      {"\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m", 9, 0, "\033[91m"},
+      {"\033[3%p1%dm", 4, 0, "\033[34m"},
+      {"%p1%c", 65, 0, "A"},
+      {"\033[%p1%d%%", 7, 0, "\033[7%"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExpandCapability(c.capability, c.p1, c.p2), c.expected) << c.capability;
+  }
+}
+
 TEST(DirectTerminal, EachUpdateIsOneWrite) {
   Xterm();
   int pair[2];

@@ -296,7 +296,7 @@ TEST(SheetCommand, TextToAPipeAndListOfSheets) {
   EXPECT_EQ(list.out, "Cystitis\nIt's a virus...\nStomach flu\nSuture care\n");
 
   const CommandRun unknown = RunCommand({"sheet", "Gout"});
-  EXPECT_EQ(unknown.code, 2);
+  EXPECT_EQ(unknown.code, 1);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err,
             "clinavex: unknown sheet \"Gout\"; sheets: Cystitis, It's a virus..., Stomach flu, "

@@ -16,6 +16,13 @@ function(install_and_uninstall prefix)
   if(failed OR NOT EXISTS "${prefix}/bin/clinavex")
     message(FATAL_ERROR "install into ${prefix} failed")
   endif()
+  # Each shell's completion where that shell looks for it.
+  foreach(installed share/bash-completion/completions/clinavex share/zsh/site-functions/_clinavex
+                    share/fish/vendor_completions.d/clinavex.fish share/man/man1/clinavex.1)
+    if(NOT EXISTS "${prefix}/${installed}")
+      message(FATAL_ERROR "install into ${prefix} left out ${installed}")
+    endif()
+  endforeach()
   execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${BUILD}/install_manifest.txt
                           -P ${SOURCE}/cmake/uninstall.cmake
                   OUTPUT_QUIET RESULT_VARIABLE failed)

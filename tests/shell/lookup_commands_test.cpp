@@ -32,9 +32,14 @@ TEST(LookupCommands, WordsAndOptionsReachTheCommands) {
     EXPECT_EQ(run.code, 0) << c.words[0] << ": " << run.err;
     EXPECT_NE(run.out.find(c.part), std::string::npos) << c.words[0] << "\n" << run.out;
   }
-  const auto json = RunClinavexCommand({"dose", "tylenol", "--weight", "18", "--json"});
+  const auto json = RunClinavexCommand({"dose", "tylenol", "--weight", "18", "--age", "4", "--json"});
   ASSERT_EQ(json.code, 0) << json.err;
   EXPECT_EQ(nlohmann::json::parse(json.out)["children"][1]["for_weight_mg"], 240);
+  // The chart is for 2-11 years: without the age, no dose and the reason.
+  const auto ageless = RunClinavexCommand({"dose", "tylenol", "--weight", "18", "--json"});
+  const auto chart = nlohmann::json::parse(ageless.out)["children"][1];
+  EXPECT_EQ(chart["for_weight_mg"], nullptr);
+  EXPECT_EQ(chart["no_dose"], "the dose depends on the age: give the age");
 }
 
 TEST(LookupCommands, RefusalsAndNotFound) {

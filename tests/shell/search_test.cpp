@@ -1,6 +1,8 @@
-// The search: the word match over a small set of places, `clinavex search`
-// over the program's own texts, and the "/" box at the menu bar with its
-// list, Enter opening a topic page at the page that matched.
+// The search: the word match over a small set of places, the places
+// prepared with the program against those drawn now, `clinavex search`
+// over the program's own texts and the user's topics, and the "/" box at
+// the menu bar with its list, Enter opening a topic page at the page that
+// matched.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,10 +13,12 @@
 #include "console/window_stack.h"
 #include "shell/feature_seams.h"
 #include "shell/main_loop.h"
+#include "shell/prepared_search_places.h"
+#include "shell/search_corpus.h"
 #include "shell/search_places.h"
 #include "support/command_run.h"
 #include "support/screen_harness.h"
-#include "topics/user_topic_file.h"
+#include "support/user_topic_scratch.h"
 
 namespace clinavex {
 namespace {
@@ -79,26 +83,87 @@ TEST(SearchCommand, ListsWhereEachMatchIsWithItsRow) {
   }
 }
 
-// A topic of the user's own is found by its words, in the program and by
-// `clinavex search`, and opens at its page.
-TEST(SearchPlaces, TheUsersOwnTopicsAreFound) {
-  UserTopic topic;
-  topic.pages = {{U"Clinic routine"}, {U"Quinquennial zosterwatch review"}};
-  ASSERT_EQ(SaveUserTopic("Clinic habits", topic), "");
-  const SearchPlaces places = CollectSearchPlaces();
-  std::vector<std::string> found;
-  for (const SearchHit& hit : FindInPlaces(places, "zosterwatch")) found.push_back(hit.place->where);
-  EXPECT_EQ(found, std::vector<std::string>{"Clinic habits, page 2"});
-  const testing::CommandRun run = testing::RunClinavexCommand({"search", "zosterwatch"});
-  EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out.rfind("Clinic habits, page 2: ", 0), 0u) << run.out;
-  // The bash completion offers it among the topics' names.
+// The places compiled into the program hold what the sources draw now,
+// byte for byte and in the same order.
+TEST(PreparedSearchPlaces, AreWhatTheFixedSourcesDraw) {
+  const testing::ScratchTopics no_topics;
+  InstallPreparedSearchPlaces(ProgramSearchPlaces());
+  const SearchCorpus corpus;
+  const std::vector<CorpusPlace>& prepared = corpus.places();
+  EXPECT_EQ(prepared.size(), ProgramSearchPlaces().places.size());
+  const std::vector<SearchSource>& sources = SearchSources();
+  std::size_t at = 0;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    if (!sources[s].fixed) continue;
+    const SearchPlaces drawn = CollectSourcePlaces(sources[s], PlaceText::kDrawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i, ++at) {
+      ASSERT_LT(at, prepared.size()) << drawn[i].where;
+      const CorpusPlace& place = prepared[at];
+      const PreparedText text = PrepareText(drawn[i]);
+      EXPECT_EQ(place.where, drawn[i].where);
+      EXPECT_EQ(place.rows, text.rows) << drawn[i].where;
+      EXPECT_EQ(place.upper, text.upper) << drawn[i].where;
+      EXPECT_EQ(place.source, s) << drawn[i].where;
+      EXPECT_EQ(place.ordinal, i) << drawn[i].where;
+    }
+  }
+  EXPECT_EQ(at, prepared.size());
+}
+
+// The user's own topics are searched, a place a page (empty pages hold
+// nothing), after the built-in pages.
+TEST(SearchCorpus, HoldsTheUsersTopicsAsTheyWereWhenMade) {
+  testing::ScratchTopics scratch;
+  scratch.Write("Wound care", "Wound care at home\nKeep the dressing dry.\n\f\nCall if the dressing soaks.\n");
+  scratch.Write("Empty first", "\f\nSerum osmolality, the second page.\n");
+  const SearchCorpus corpus;
+  const auto found = [&](std::string_view words) {
+    std::vector<std::string> out;
+    for (const SearchCorpus::Hit& hit : corpus.Find(words)) {
+      out.push_back(std::string(corpus.places()[hit.place].where) + " | " + hit.row);
+    }
+    return out;
+  };
+  EXPECT_EQ(found("dressing"), (std::vector<std::string>{"Wound care, page 1 | Keep the dressing dry.",
+                                                        "Wound care, page 2 | Call if the dressing soaks."}));
+  EXPECT_EQ(found("dressing soaks"),
+            (std::vector<std::string>{"Wound care, page 2 | Call if the dressing soaks."}));
+  const std::vector<std::string> osmolality = found("osmolality");
+  ASSERT_GE(osmolality.size(), 3u);
+  EXPECT_EQ(osmolality[0].rfind("Hyponatremia, page 2 | ", 0), 0u) << osmolality[0];
+  EXPECT_EQ(osmolality[1], "Empty first, page 2 | Serum osmolality, the second page.");
+  EXPECT_EQ(osmolality[2].rfind("F4: ", 0), 0u) << osmolality[2];
+}
+
+// The bash completion offers the user's own topics among the topics' names.
+TEST(SearchCorpus, TheUsersTopicsAreNamedForTheCompletion) {
+  testing::ScratchTopics scratch;
+  scratch.Write("Clinic habits", "Quinquennial review\n");
   const testing::CommandRun names = testing::RunClinavexCommand({"names", "topics"});
+  EXPECT_EQ(names.code, 0) << names.err;
   EXPECT_NE(names.out.find("\nClinic habits\n"), std::string::npos) << names.out;
-  EXPECT_EQ(RemoveUserTopic("Clinic habits"), "");
 }
 
 class SearchBox : public testing::ScreenTest {};
+
+// A prepared place, which holds no way to open it, opens through its
+// source: every one shows its screen and leaves the screen as it was.
+TEST_F(SearchBox, EveryPreparedPlaceOpensAndReturnsTheScreenAsItWas) {
+  InstallFeatureSeams();
+  const testing::ScratchTopics no_topics;
+  InstallPreparedSearchPlaces(ProgramSearchPlaces());
+  const SearchCorpus corpus;
+  ASSERT_EQ(corpus.places().size(), ProgramSearchPlaces().places.size());
+  const std::string before = testing::Snapshot();
+  for (std::size_t i = 0; i < corpus.places().size(); ++i) {
+    const std::string where(corpus.places()[i].where);
+    terminal().ClearScript();
+    Press({keys::Esc, keys::Esc, keys::Esc});
+    EXPECT_FALSE(Run([&] { corpus.Open(i); }).script_exhausted) << where << "\n" << ScreenDump();
+    EXPECT_EQ(WindowDepth(), 0) << where;
+    EXPECT_EQ(testing::Snapshot(), before) << where;
+  }
+}
 
 // Every place of every source opens in the program and, after Esc, leaves
 // the screen and the window stack as they were.

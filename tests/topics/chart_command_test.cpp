@@ -109,11 +109,11 @@ struct ErrorCase {
 // One-line errors; the user's text comes back escaped and cut.
 TEST(ChartCommandTest, BadArgumentsAreAOneLineError) {
   const ErrorCase cases[] = {
-      {"tylenol", std::nullopt, 2,
+      {"tylenol", std::nullopt, 1,
        "clinavex: unknown chart \"tylenol\" (acid-base or acetaminophen)\n"},
-      {"x\x1b[31my", std::nullopt, 2,
+      {"x\x1b[31my", std::nullopt, 1,
        "clinavex: unknown chart \"x\\e[31my\" (acid-base or acetaminophen)\n"},
-      {std::string(100000, 'c'), "out.png", 2,
+      {std::string(100000, 'c'), "out.png", 1,
        "clinavex: unknown chart \"" + std::string(60, 'c') + "...\" (acid-base or acetaminophen)\n"},
       {"acid-base", "", 2, "clinavex: chart: --png needs a file name (or - for standard output)\n"},
       {"a", std::nullopt, 2, "clinavex: \"a\" matches more than one chart: acid-base, acetaminophen\n"},

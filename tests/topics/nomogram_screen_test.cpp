@@ -307,7 +307,7 @@ TEST_F(NomogramScreenTest, DriversAtStartUpTheTerminalAskedAtTheFirstChart) {
             platform::kGraphicsNoMemory);
   ::testing::internal::CaptureStderr();
   const testing::RunResult run = Run([] { AbortGraphics("IBM8514"); });
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "IBM8514: not enough memory for the graphics driver\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "clinavex: IBM8514: not enough memory for the graphics driver\n");
   EXPECT_EQ(run.exit_code, 1);
 }
 

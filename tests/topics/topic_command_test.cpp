@@ -94,39 +94,37 @@ TEST(TopicCommand, NamesAreTakenByTheirStartOrAWord) {
   }
 }
 
-TEST(TopicCommand, APagePastTheEndIsTheEmptyPageTheViewerShows) {
-  // Calcium has its pages and the end notice; page 9 is only the header
-  // with its page number and the footer, as PgDn shows it in the viewer.
-  const Output o = Clinavex({"topic", "Calcium", "--page", "9", "--no-color"});
-  ASSERT_EQ(o.code, 0) << o.err;
-  const auto lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 24u);
-  EXPECT_NE(lines[0].find("Calcium   Page #9"), std::string::npos) << lines[0];
-  for (std::size_t row = 1; row < 23; ++row) EXPECT_EQ(lines[row], "") << row;
-  EXPECT_EQ(lines[23].rfind("  PgUp/PgDn-scroll", 0), 0u) << lines[23];
-}
-
+// An unknown topic is not found (1); a name that fits several or a page the
+// viewer never reaches, before the first or past the end notice, is a usage
+// error (2).
 TEST(TopicCommand, UnknownTopicsAndPagesAreOneLineErrors) {
   struct Case {
     std::vector<std::string> words;
+    int code;
     std::string error_start;
   };
   const Case cases[] = {
-      {{"topic", "brest"}, "clinavex: unknown topic \"brest\"; topics: Acid-base, Calcium,"},
-      {{"topic", "c"}, "clinavex: \"c\" matches more than one topic: Calcium, Chest pain, Cholesterol"},
-      {{"topic", "Breast mass", "--page", "0"}, "clinavex: \"Breast mass\" has pages 1 to 5"},
-      {{"topic", "Breast mass", "--page", "2", "--all"}, "clinavex: "},
+      {{"topic", "brest"}, 1, "clinavex: unknown topic \"brest\"; topics: Acid-base, Calcium,"},
+      {{"topic", "c"}, 2, "clinavex: \"c\" matches more than one topic: Calcium, Chest pain, Cholesterol"},
+      {{"topic", "Breast mass", "--page", "0"}, 2, "clinavex: \"Breast mass\" has pages 1 to 5"},
+      {{"topic", "Calcium", "--page", "5"}, 2,
+       "clinavex: \"Calcium\" has pages 1 to 4 (4: end of topic); no page 5"},
+      {{"topic", "Calcium", "--page", "99"}, 2,
+       "clinavex: \"Calcium\" has pages 1 to 4 (4: end of topic); no page 99"},
+      {{"topic", "Breast mass", "--page", "2", "--all"}, 2, "clinavex: "},
       // Found by fuzzing: the unknown name was echoed raw, a line break and
       // all, so the error took two lines and stray bytes reached the terminal.
-      {{"topic", "\xff\n\x1b[2J\xe0"}, "clinavex: unknown topic \"\\xFF\\n\\e[2J\\xE0\"; topics: "},
+      {{"topic", "\xff\n\x1b[2J\xe0"}, 1, "clinavex: unknown topic \"\\xFF\\n\\e[2J\\xE0\"; topics: "},
   };
   for (const Case& c : cases) {
     const Output o = Clinavex(c.words);
-    EXPECT_EQ(o.code, 2) << c.words[1];
+    EXPECT_EQ(o.code, c.code) << c.words[1];
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err.rfind(c.error_start, 0), 0u) << o.err;
     EXPECT_EQ(Lines(o.err).size(), 1u) << o.err;
   }
+  // The end notice is the last page there is.
+  EXPECT_EQ(Clinavex({"topic", "Calcium", "--page", "4", "--no-color"}).code, 0);
 }
 
 }  // namespace

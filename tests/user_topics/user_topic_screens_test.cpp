@@ -261,7 +261,7 @@ TEST(UserTopicCommands, AnOwnTopicNamedLikeABuiltInOne) {
     }
   }
   std::ostringstream none, none_err;
-  EXPECT_EQ(RunTopicCommand({"own:zinc", 1, false, false}, none, none_err), 2) << "not a topic of the user's";
+  EXPECT_EQ(RunTopicCommand({"own:zinc", 1, false, false}, none, none_err), 1) << "not a topic of the user's";
 }
 
 TEST(UserTopicCommands, TopicsSaysWhatItLeavesOut) {

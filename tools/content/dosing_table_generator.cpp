@@ -1,8 +1,9 @@
 // The drug dosing table from data/content/dosing/, one file per drug:
 // `clinavex_dosing_table OUTPUT.cpp FILE...` reads each drug's names, adult
 // dose, child's doses by weight or weight band, kidney lines, limits and
-// strengths, checks them, and writes the C++ source that defines
-// DoseTable() in alphabetical order of generic names.
+// strengths, and from pregnancy_lactation.toml among the inputs each drug's
+// pregnancy and lactation lines; checks them, and writes the C++ source that
+// defines DoseTable() in alphabetical order of generic names.
 //
 // Besides the checks of every content file, it checks what a wrong entry
 // would do to a page or a dose worked out: a file not named after its
@@ -10,8 +11,9 @@
 // no label, a dose, maximum or strength of zero or past what any label
 // gives, a per-day dose without its number of doses, a range whose low end
 // is not below its high end, weight bands out of order, kidney bounds out
-// of order or past what the program takes, and a word too wide for the
-// page.
+// of order or past what the program takes, a word too wide for the page,
+// and a drug without its pregnancy and lactation lines (or lines for a drug
+// the table does not hold).
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "tools/content/content_file.h"
 #include "tools/content/cpp_output.h"
 #include "tools/content/paragraph.h"
+#include "tools/content/pregnancy_lactation_lines.h"
 
 namespace clinavex::content {
 namespace {
@@ -40,19 +43,35 @@ constexpr std::size_t kBrandsInHeading = 3;
 // its volume in ml, doses a day.
 constexpr double kMaxPerKg = 100, kMaxDoseMg = 5000, kMaxDayMg = 10000, kMaxKg = 250,
                  kMaxKidney = 200, kMaxLiquidMg = 1000, kMaxLiquidMl = 100;
+// A child's age in months: up to 18 years.
+constexpr double kMaxMonths = 216;
 constexpr std::int64_t kMaxDosesADay = 12;
+
+// The ages a child's dose is for, in months (0: no bound).
+struct Ages {
+  double from = 0, under = 0;
+};
 
 struct WeightRow {
   std::string use, every;
-  double per_kg = 0, max_dose = 0, max_day = 0, per_kg_low = 0;
+  double per_kg = 0, max_dose = 0, max_day = 0, per_kg_low = 0, under_kg = 0;
   bool per_day = false;
   std::int64_t doses = 0;
+  Ages ages;
+  std::vector<std::pair<double, double>> liquids;  // mg, ml
 };
 
 struct BandRow {
   std::string use, every;
   double from_kg = 0;
   std::vector<std::pair<double, double>> bands;  // up to kg, mg
+  Ages ages;
+};
+
+struct KidneyRow {
+  std::string measure, text;
+  double below = 0, from = 0;
+  bool at_or_below = false, above = false;
 };
 
 struct Drug {
@@ -60,8 +79,12 @@ struct Drug {
   std::vector<std::string> brands, adult, notes, limits;
   std::vector<WeightRow> child;
   std::vector<BandRow> child_bands;
-  std::vector<std::pair<double, std::string>> renal;  // below, text
-  std::vector<std::pair<double, double>> liquids;     // mg, ml
+  std::vector<KidneyRow> renal;
+  std::vector<std::pair<double, double>> liquids;  // mg, ml
+  double youngest_months = 0;
+  PregnancyLactation pregnancy_lactation;
+  std::string file;  // where the generic name is written
+  std::size_t line = 0;
 };
 
 std::string Figure(double value) {
@@ -108,10 +131,13 @@ class Generator {
   explicit Generator(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
   void Read(const std::string& path) {
+    if (PregnancyLactationLines::IsTheFile(path)) return pregnancy_lactation_.Read(path);
     Document document(path, diagnostics_);
     if (!document.parsed()) return;
     Record root = document.Root();
     Drug drug;
+    drug.file = path;
+    drug.line = root.LineOf("generic");
     ReadNames(root, path, drug);
     drug.drug_class = root.Text("class", kClassWidth);
     drug.source = root.Text("source");
@@ -133,12 +159,7 @@ class Generator {
     }
     if (std::optional<Record> strengths = Section(root, "strengths", "the strengths")) {
       drug.strengths = strengths->Text("text");
-      for (Record& liquid : strengths->Tables("liquids")) {
-        const auto mg = Positive(liquid, "mg", kMaxLiquidMg, "mg");
-        const auto ml = Positive(liquid, "ml", kMaxLiquidMl, "ml");
-        liquid.Finish();
-        if (mg && ml) drug.liquids.emplace_back(*mg, *ml);
-      }
+      drug.liquids = Liquids(*strengths);
       strengths->Finish();
     }
     root.Finish();
@@ -146,6 +167,12 @@ class Generator {
   }
 
   std::string Source() {
+    for (Drug& d : drugs_) {
+      if (!d.generic.empty()) {
+        d.pregnancy_lactation = pregnancy_lactation_.For(d.generic, d.file, d.line);
+      }
+    }
+    pregnancy_lactation_.ReportUnused();
     std::sort(drugs_.begin(), drugs_.end(),
               [](const Drug& a, const Drug& b) { return a.generic < b.generic; });
     std::string out = GeneratedNotice("The drug dosing table", "data/content/dosing/");
@@ -159,6 +186,41 @@ class Generator {
   }
 
  private:
+  // The oral liquids of a record's `liquids`, each { mg = ..., ml = ... }.
+  static std::vector<std::pair<double, double>> Liquids(Record& record) {
+    std::vector<std::pair<double, double>> liquids;
+    for (Record& liquid : record.Tables("liquids")) {
+      const auto mg = Positive(liquid, "mg", kMaxLiquidMg, "mg");
+      const auto ml = Positive(liquid, "ml", kMaxLiquidMl, "ml");
+      liquid.Finish();
+      if (mg && ml) liquids.emplace_back(*mg, *ml);
+    }
+    return liquids;
+  }
+
+  static std::string Pairs(const std::vector<std::pair<double, double>>& pairs) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      out += std::string(i ? ", " : "") + "{" + CppNumber(pairs[i].first) + ", " +
+             CppNumber(pairs[i].second) + "}";
+    }
+    return out + "}";
+  }
+
+  static std::string AgesOf(const Ages& ages) {
+    return "{" + CppNumber(ages.from) + ", " + CppNumber(ages.under) + "}";
+  }
+
+  // The ages of a child's dose, `from_months` and `under_months`, each
+  // within a child's years, the first below the second.
+  static Ages ReadAges(Record& row) {
+    Ages ages;
+    ages.from = Positive(row, "from_months", kMaxMonths, "months", false).value_or(0);
+    ages.under = Positive(row, "under_months", kMaxMonths, "months", false).value_or(0);
+    row.ExpectRising({"from_months", "under_months"});
+    return ages;
+  }
+
   static std::string Texts(const std::vector<std::string>& texts) {
     std::string out = "{";
     for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + CppString(texts[i]);
@@ -173,30 +235,30 @@ class Generator {
       out += std::string(i ? ", " : "") + "{" + CppString(w.use) + ", " + CppNumber(w.per_kg) +
              ", " + (w.per_day ? "true" : "false") + ", " + std::to_string(w.doses) + ", " +
              CppString(w.every) + ", " + CppNumber(w.max_dose) + ", " + CppNumber(w.max_day) +
-             ", " + CppNumber(w.per_kg_low) + "}";
+             ", " + CppNumber(w.per_kg_low) + ", " + AgesOf(w.ages) + ", " +
+             CppNumber(w.under_kg) + ", " + Pairs(w.liquids) + "}";
     }
     out += "},\n       {";
     for (std::size_t i = 0; i < d.child_bands.size(); ++i) {
       const BandRow& b = d.child_bands[i];
       out += std::string(i ? ", " : "") + "{" + CppString(b.use) + ", " + CppString(b.every) +
-             ", " + CppNumber(b.from_kg) + ", {";
-      for (std::size_t j = 0; j < b.bands.size(); ++j) {
-        out += std::string(j ? ", " : "") + "{" + CppNumber(b.bands[j].first) + ", " +
-               CppNumber(b.bands[j].second) + "}";
-      }
-      out += "}}";
+             ", " + CppNumber(b.from_kg) + ", " + Pairs(b.bands) + ", " + AgesOf(b.ages) + "}";
     }
-    out += "},\n       " + Texts(d.notes) + ",\n       " + CppString(d.renal_basis) + ", {";
+    out += "},\n       " + Texts(d.notes) + ", " + CppNumber(d.youngest_months) + ",\n       " +
+           CppString(d.renal_basis) + ", {";
     for (std::size_t i = 0; i < d.renal.size(); ++i) {
-      out += std::string(i ? ", " : "") + "{" + CppNumber(d.renal[i].first) + ", " +
-             CppString(d.renal[i].second) + "}";
+      const KidneyRow& k = d.renal[i];
+      out += std::string(i ? ",\n        " : "") + "{" + CppString(k.measure) + ", " +
+             CppString(k.text) + ", " + CppNumber(k.below) + ", " +
+             (k.at_or_below ? "true" : "false") + ", " + CppNumber(k.from) + ", " +
+             (k.above ? "true" : "false") + "}";
     }
-    out += "},\n       " + Texts(d.limits) + ",\n       " + CppString(d.strengths) + ", {";
-    for (std::size_t i = 0; i < d.liquids.size(); ++i) {
-      out += std::string(i ? ", " : "") + "{" + CppNumber(d.liquids[i].first) + ", " +
-             CppNumber(d.liquids[i].second) + "}";
-    }
-    return out + "},\n       " + CppString(d.source) + "},\n";
+    out += "},\n       " + Texts(d.limits) + ",\n       " + CppString(d.strengths) + ", " +
+           Pairs(d.liquids);
+    const PregnancyLactation& p = d.pregnancy_lactation;
+    return out + ",\n       " + CppString(d.source) + ",\n       {" + CppString(p.pregnancy.text) +
+           ", " + CppString(p.pregnancy.source) + "}, {" + CppString(p.lactation.text) + ", " +
+           CppString(p.lactation.source) + "}},\n";
   }
 
   // A section every drug has: its absence is an error at the file's start.
@@ -240,6 +302,8 @@ class Generator {
 
   void ReadChildren(Record& children, Drug& drug) {
     if (auto notes = OptionalParagraph(children, "text", kLineWidth)) drug.notes = *notes;
+    drug.youngest_months =
+        Positive(children, "youngest_months", kMaxMonths, "months", false).value_or(0);
     for (Record& row : children.Tables("by_weight")) {
       WeightRow w;
       w.use = row.Text("use");
@@ -260,6 +324,9 @@ class Generator {
       w.max_dose = Positive(row, "max_mg_per_dose", kMaxDoseMg, "mg").value_or(0);
       w.max_day = Positive(row, "max_mg_per_day", kMaxDayMg, "mg", false).value_or(0);
       row.ExpectRising({"max_mg_per_dose", "max_mg_per_day"}, true);
+      w.ages = ReadAges(row);
+      w.under_kg = Positive(row, "under_kg", kMaxKg, "kg", false).value_or(0);
+      w.liquids = Liquids(row);
       row.Finish();
       drug.child.push_back(std::move(w));
     }
@@ -291,6 +358,7 @@ class Generator {
         if (up_to) last = *up_to;
         if (up_to && mg) b.bands.emplace_back(*up_to, *mg);
       }
+      b.ages = ReadAges(row);
       row.Finish();
       drug.child_bands.push_back(std::move(b));
     }
@@ -299,8 +367,11 @@ class Generator {
 
   // A line holds below its bound (`below = 30`: under 30 ml/min) or at and
   // below it (`at_or_below = 30`: 30 or less as a whole number, so below
-  // 30.5); a line without either is a general statement, never marked.
-  // Bounded lines go from the highest bound down.
+  // 30.5), and from a lower bound up (`from = 30`: 30 or more) or above it
+  // (`above = 30`: 31 or more as a whole number, so from 30.5); a line with
+  // no bound is a general statement, never marked. Every line that holds
+  // is marked, so the upper bounds only keep the page's order: from the
+  // highest down.
   void ReadKidneys(Record& kidneys, Drug& drug) {
     drug.renal_basis = kidneys.OneOf("measure", {"CrCl", "eGFR", "GFR"});
     std::vector<Record> lines = kidneys.Tables("line");
@@ -311,36 +382,63 @@ class Generator {
     double last = 0;
     std::string last_written;
     for (Record& line : lines) {
-      double below = 0;
+      KidneyRow row;
+      row.measure =
+          line.OptionalOneOf("measure", {"CrCl", "eGFR", "GFR"}).value_or(drug.renal_basis);
+      const auto upper = Bound(line, "below", "at_or_below");
+      const auto lower = Bound(line, "from", "above");
+      row.text = line.Text("text");
       std::string written;
-      if (line.Has("below") && line.Has("at_or_below")) {
-        line.Error("at_or_below", "give 'below' or 'at_or_below', not both");
-      } else if (line.Has("below")) {
-        below = Positive(line, "below", kMaxKidney, "ml/min").value_or(0);
-        written = "below = " + Figure(below);
-      } else if (line.Has("at_or_below")) {
-        const double bound = Positive(line, "at_or_below", kMaxKidney, "ml/min").value_or(0);
-        if (bound > 0) below = bound + 0.5;
-        written = "at_or_below = " + Figure(bound);
-      }
-      const std::string text = line.Text("text");
-      if (below > 0) {
-        if (last > 0 && below >= last) {
-          line.Error(line.Has("below") ? "below" : "at_or_below",
+      if (upper) {
+        row.below = upper->first;
+        row.at_or_below = upper->second;
+        written = std::string(row.at_or_below ? "at_or_below = " : "below = ") + Figure(row.below);
+        // As compared: an at_or_below bound holds below it and a half.
+        const double compared = row.below + (row.at_or_below ? 0.5 : 0);
+        if (last > 0 && compared > last) {
+          line.Error(row.at_or_below ? "at_or_below" : "below",
                      "'" + written + "' follows '" + last_written +
                          "': the bounded lines go from the highest bound down");
         }
-        last = below;
+        last = compared;
         last_written = written;
       }
+      if (lower) {
+        row.from = lower->first;
+        row.above = lower->second;
+        const double low = row.from + (row.above ? 0.5 : 0);
+        if (upper && low >= last) {
+          line.Error(row.above ? "above" : "from",
+                     "the line's lower bound (" + Figure(row.from) + ") must be below its '" +
+                         written + "'");
+        }
+      }
       line.Finish();
-      drug.renal.emplace_back(below, text);
+      drug.renal.push_back(std::move(row));
     }
     kidneys.Finish();
   }
 
+  // One bound of a kidney line, given as `first` or `second` (not both),
+  // more than 0 and at most what the program takes: the figure, and true
+  // when it was given as `second` (at_or_below, above).
+  static std::optional<std::pair<double, bool>> Bound(Record& line, std::string_view first,
+                                                      std::string_view second) {
+    if (line.Has(first) && line.Has(second)) {
+      line.Error(second, "give '" + std::string(first) + "' or '" + std::string(second) +
+                             "', not both");
+      return std::nullopt;
+    }
+    const bool as_second = line.Has(second);
+    if (!as_second && !line.Has(first)) return std::nullopt;
+    const auto value = Positive(line, as_second ? second : first, kMaxKidney, "ml/min");
+    if (!value) return std::nullopt;
+    return std::pair{*value, as_second};
+  }
+
   Diagnostics& diagnostics_;
   UniqueKeys names_{"drug name"};
+  PregnancyLactationLines pregnancy_lactation_{diagnostics_};
   std::vector<Drug> drugs_;
 };
 

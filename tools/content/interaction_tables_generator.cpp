@@ -13,9 +13,10 @@
 // name of which fits the medication field, a class given twice, a class
 // member that is no product's generic name nor a canonical name of the
 // older dictionary, a member listed twice, a class with a drug's name, a
-// rule side that names no class and no drug, a rule given twice, a
-// message or management line wider than the result window, and a label
-// pass for a drug that is no generic name of products.toml, or given twice.
+// product name longer than a medication name (35 characters), a rule
+// side that names no class and no drug, a rule given twice, a message or
+// management line wider than the result window, and a label pass for a
+// drug that is no generic name of products.toml, or given twice.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -35,8 +36,9 @@ namespace {
 
 // The medication field of the checker's window.
 constexpr std::size_t kFieldWidth = 22;
-// The older tables' canonical names are at most this long; a combination's
-// canonical name (its ingredients joined by "/") is cut to it.
+// A medication name (typed or canonical) is at most this long; a
+// combination whose ingredients joined by "/" are longer is named by its
+// first name.
 constexpr std::size_t kCanonicalWidth = NameString::kMax;
 
 struct Product {
@@ -285,7 +287,11 @@ class Generator {
     for (const std::string& name : product.names) {
       fits = fits || name.size() <= kFieldWidth;
       const std::string key = DrugNameKey(name);
-      if (key.empty()) {
+      if (name.size() > kCanonicalWidth) {
+        record.Error("names", "product name '" + name + "' is longer than " +
+                                  std::to_string(kCanonicalWidth) +
+                                  " characters (a medication name's width)");
+      } else if (key.empty()) {
         record.Error("names", "product name '" + name + "' has no letters or digits");
       } else if (keys.insert(key).second) {
         product_names_.Add(key, record.file(), record.LineOf("names"), diagnostics_);
@@ -303,8 +309,10 @@ class Generator {
       joined += (joined.empty() ? "" : "/") + ingredient;
       generics_.insert(ingredient);
     }
-    if (joined.size() > kCanonicalWidth) {
-      record.Error("ingredients", "the ingredients joined by '/' ('" + joined + "') are longer than " +
+    // A combination is named by its ingredients joined by "/", or by its
+    // first name where they are longer than a medication name.
+    if (joined.size() > kCanonicalWidth && product.ingredients.size() < 2) {
+      record.Error("ingredients", "ingredient '" + joined + "' is longer than " +
                                       std::to_string(kCanonicalWidth) + " characters");
     }
     products_.push_back(std::move(product));
