@@ -15,6 +15,7 @@
 #include "lookups/drug_dosing.h"
 #include "lookups/pick_list.h"
 #include "platform/graphics/image_encoders.h"
+#include "shell/settings_file.h"
 #include "topics/topic_viewer.h"
 
 namespace clinavex {
@@ -57,17 +58,8 @@ std::string Shown(const RecentEntry& entry) {
 }  // namespace
 
 std::filesystem::path RecentPath() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  std::filesystem::path base;
-  // The XDG base directory rules ignore a relative path.
-  if (state != nullptr && state[0] == '/') {
-    base = state;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    base = std::filesystem::path(home) / ".local" / "state";
-  } else {
-    return {};
-  }
-  return base / "clinavex" / "recent";
+  const std::filesystem::path directory = XdgProgramDirectory("XDG_STATE_HOME", ".local/state");
+  return directory.empty() ? directory : directory / "recent";
 }
 
 std::string RecentText(const std::vector<RecentEntry>& entries) {
