@@ -20,6 +20,7 @@
 #include "forms/bedside_forms.h"
 #include "calc/decimal.h"
 #include "entry/key_line.h"
+#include "base/cp437.h"
 #include "platform/clipboard.h"
 #include "visit/visit_patient.h"
 
@@ -300,7 +301,7 @@ KeyCode AwaitBoxKey(const TextScreen& screen, char follow_on, ContextString& con
   for (;;) {
     const KeyCode key = PatientIsSet() ? AwaitAnyKey(context, kCopyKeys) : AwaitAnyKey(context);
     if ((key != 'C' && key != 'c') || follow_on == 'C') return key;
-    platform::CopyToClipboard(BoxText(screen));
+    platform::CopyToClipboard(platform::Cp437ToUtf8(BoxText(screen)));
   }
 }
 

@@ -311,11 +311,17 @@ void RecordResult(const Calculator& calculator, const Answers& answers,
       if (row.size() < at) row.resize(at, ' ');
       row.replace(std::min(at, row.size()), line.text.size(), line.text);
     }
-    for (auto& [number, text] : rows) {
-      (void)number;
+    // The box's rows without the indent they all share.
+    std::size_t indent = std::string::npos;
+    for (const auto& row : rows) {
+      const std::size_t first = row.second.find_first_not_of(' ');
+      if (first != std::string::npos) indent = std::min(indent, first);
+    }
+    for (const auto& row : rows) {
+      const std::string& text = row.second;
       const std::size_t end = text.find_last_not_of(' ');
       if (end == std::string::npos) continue;
-      r.lines.push_back(text.substr(0, end + 1));
+      r.lines.push_back(text.substr(indent, end + 1 - indent));
     }
   }
   r.warnings = result.warnings;

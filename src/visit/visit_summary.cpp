@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/cp437.h"
 #include "base/word_wrap.h"
 #include "pharm/interaction_findings.h"
 #include "visit/visit_patient.h"
@@ -60,8 +61,10 @@ std::vector<std::string> VisitSummaryLines(std::size_t width) {
   }
   Heading(out, "RESULTS THIS VISIT");
   if (VisitResults().empty()) add("  None.");
+  // The boxes' and the checker's lines are the screen's PC characters; the
+  // summary is UTF-8, as every printed item is.
   for (const VisitResult& result : VisitResults()) {
-    for (const std::string& line : ResultText(result)) add("  " + line);
+    for (const std::string& line : ResultText(result)) add("  " + platform::Cp437ToUtf8(line));
   }
   const auto& meds = CurrentPatient().medications;
   if (!meds.empty()) {
@@ -72,7 +75,7 @@ std::vector<std::string> VisitSummaryLines(std::size_t width) {
     if (meds.size() < 2) add("  Fewer than two medications.");
     else if (findings.empty()) add("  No interactions noted in the tables.");
     for (const Finding& finding : findings) {
-      for (const std::string& line : FindingLines(finding)) add(line);
+      for (const std::string& line : FindingLines(finding)) add(platform::Cp437ToUtf8(line));
     }
   }
   if (!g_doses.empty()) {
