@@ -197,7 +197,7 @@ TEST_F(Visit, HealthMaintenanceTakesHerAnswersAndThePreventRisk) {
   const std::string screen = Until([] { ShowHealthMaintenance(); });
   EXPECT_TRUE(Holds(screen, "10-year ASCVD risk % (PREVENT):")) << screen;
   EXPECT_TRUE(Holds(screen, "The answers above are the patient's.")) << screen;
-  EXPECT_TRUE(Holds(screen, "Age (18-110):                            66")) << screen;
+  EXPECT_TRUE(Holds(screen, "Age (12-120):                            66")) << screen;
   EXPECT_TRUE(Holds(screen, "Sexually active (Y/N):")) << "the rest is asked\n" << screen;
 }
 
