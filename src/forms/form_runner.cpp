@@ -292,6 +292,33 @@ std::string BoxText(const TextScreen& screen) {
   return text;
 }
 
+// The lines of a box below the screen's last row, moved into a box of the
+// same width from the top of the screen; the box keeps the rows that fit.
+// No lines when the box fits.
+TextScreen SplitOffRest(TextScreen& screen) {
+  constexpr int kLastRow = 24;
+  TextScreen rest{screen.window, screen.colour, screen.title, {}, screen.footer};
+  if (screen.window.bottom <= kLastRow) return rest;
+  // The last line's row: the box's rows end two above its bottom frame.
+  const int last_row = kLastRow - screen.window.top - 2;
+  std::vector<ScreenLine> kept;
+  for (ScreenLine& line : screen.lines) {
+    if (line.row <= last_row) {
+      kept.push_back(std::move(line));
+    } else {
+      line.row -= last_row - 1;
+      rest.lines.push_back(std::move(line));
+    }
+  }
+  screen.lines = std::move(kept);
+  screen.window.bottom = kLastRow;
+  int rest_last = 2;
+  for (const ScreenLine& line : rest.lines) rest_last = std::max(rest_last, line.row);
+  rest.window.top = 1;
+  rest.window.bottom = std::min(kLastRow + 1, rest.window.top + rest_last + 3);
+  return rest;
+}
+
 // A result box's key: C (unless the box goes on by C) puts the box's text
 // on the terminal's clipboard and the box stays; the key line says so
 // while a patient is set.
@@ -321,6 +348,15 @@ void ShowResultBoxes(const Calculator& calculator, const Answers& answers,
     const bool offers = Offers(calculator.follow_on, i, result.boxes.size());
     TextScreen screen = box.screen;
     if (offers) screen.footer = calculator.follow_on->footer;
+    // A box taller than the screen (many warnings) shows its first rows,
+    // then the rest in a box of its own, never drawn off the screen.
+    for (TextScreen rest = SplitOffRest(screen); !rest.lines.empty(); rest = SplitOffRest(screen)) {
+      DrawTextScreen(screen);
+      AwaitBoxKey(screen, 0, context);
+      CloseWindow();
+      if (context == kEscapeContext) return;
+      screen = std::move(rest);
+    }
     DrawTextScreen(screen);
     const KeyCode key = AwaitBoxKey(screen, offers ? calculator.follow_on->key : 0, context);
     CloseWindow();
