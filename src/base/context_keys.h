@@ -23,6 +23,8 @@ inline constexpr std::string_view kAboutClinavex = "About Clinavex";
 inline constexpr std::string_view kHelpIndex = "Help index...";
 inline constexpr std::string_view kSetup = "Setup";
 inline constexpr std::string_view kTopicEditor = "Topic editor...";
+inline constexpr std::string_view kPatient = "Patient...";
+inline constexpr std::string_view kRecent = "Recent...";
 inline constexpr std::string_view kExit = "Exit";
 
 // Topics: the topic groups, each opening the chooser on its list, and the
@@ -64,6 +66,7 @@ inline constexpr std::string_view kEquivalents = "Equivalents...";
 // Print
 inline constexpr std::string_view kOffWork = "Off-work";
 inline constexpr std::string_view kPatientEduc = "Patient educ...";
+inline constexpr std::string_view kVisitSummary = "Visit summary";
 
 // The topics of each group, as the chooser lists them and the viewer, the
 // more-information screens and the bibliographies select them.
@@ -128,6 +131,7 @@ inline constexpr std::string_view kApache = "APACHE";
 inline constexpr std::string_view kInteractions = "Interactions";  // the interaction checker
 inline constexpr std::string_view kPrevent = "PREVENT";            // the cardiac risk's PREVENT step
 inline constexpr std::string_view kEgfr = "eGFR";                  // the clearance form's eGFR step
+inline constexpr std::string_view kPatientPanel = "Patient";       // the patient of the visit
 
 // Every context a form sets that is not a menu item's text, for the check
 // that each help and bibliography row can be reached.
@@ -136,6 +140,6 @@ inline constexpr std::array kFormContexts = {
     kWellsDvt,     kWellsPe,           kPerc,           kCurb65,      kCentor,
     kPhq9,         kGad7,              kAuditC,         kQtc,         kCorrectedCalcium,
     kCorrectedSodium, kFib4,           kChildPugh,      kPregnancyDates,
-    kMorphineEquivalents, kSteroidEquivalents};
+    kMorphineEquivalents, kSteroidEquivalents, kPatientPanel};
 
 }  // namespace clinavex::key

@@ -24,6 +24,7 @@
 #include "pharm/drug_names.h"
 #include "pharm/interaction_findings.h"
 #include "pharm/interaction_list.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -44,6 +45,9 @@ std::array<NameString, kMaxMedications> CanonicalNames;
 std::array<ResolvedName, kMaxMedications> Resolved;  // as resolved when entered
 int MedCount = 0;
 std::string DoneAnswer;
+// The entries that came from the patient of the visit, before the first
+// one typed here.
+int FromPatient = 0;
 
 // The keys each window offers: F4 has nothing to show in these windows
 // but on a result page, and the checker's own context has no bibliography
@@ -117,6 +121,27 @@ std::string PromptFor(int number) {
 
 // Resolves a typed name into entry `n`; false (the entry left empty) when
 // no dictionary knows it.
+bool TakeName(int n, std::string_view typed);
+
+// The patient's medications as the first entries, resolved again as any
+// typed name is.
+void TakePatientMedications() {
+  FromPatient = 0;
+  for (const VisitMedication& m : CurrentPatient().medications) {
+    if (FromPatient == kMaxMedications) break;
+    if (TakeName(FromPatient + 1, m.typed)) ++FromPatient;
+  }
+  MedCount = FromPatient;
+}
+
+// The names typed here join the patient's list.
+void GivePatientMedications() {
+  if (!PatientIsSet()) return;
+  for (int i = FromPatient; i < kMaxMedications && !CanonicalNames[i].empty(); ++i) {
+    AddPatientMedication(EnteredNames[i].str(), Resolved[i]);
+  }
+}
+
 bool TakeName(int n, std::string_view typed) {
   EnteredNames[n - 1] = typed;
   CanonicalNames[n - 1] = "";
@@ -136,6 +161,9 @@ bool ReadMedications() {
   WriteAt(3, 4, "pressing <Enter> after each name.");
   WriteAt(3, 5, "Press <Enter> twice when done, to");
   WriteAt(3, 6, "generate a list of interactions.");
+  if (FromPatient > 0) {
+    WriteAt(3, 10, "Medications 1-" + std::to_string(FromPatient) + " are the patient's.");
+  }
   SetColour(AccentColour);
   for (;;) {
     ++MedCount;
@@ -351,8 +379,10 @@ void ShowResultPages(const std::vector<Finding>& findings) {
 
 void CheckInteractions() {
   Reset();
+  TakePatientMedications();
   if (!ShowIntroduction()) return;
-  if (!ReadMedications()) return;
+  if (FromPatient < kMaxMedications && !ReadMedications()) return;
+  GivePatientMedications();
   const int n = RecognisedCount();
   if (!ShowList(n)) return;
   if (n < 2) {

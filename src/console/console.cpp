@@ -35,23 +35,33 @@ ConsoleState g_console;
 // and beeps do nothing while one is drawn into.
 const bool* g_buffer_monochrome = nullptr;
 
-// The key that opens a pop-up over whatever reads keys (Alt-C, the
-// calculator), and whether that pop-up is open now.
+// The keys that open a pop-up over whatever reads keys (Alt-C, the
+// calculator; Alt-P, the patient), and whether a pop-up is open now: none
+// opens over another.
 struct HotKey {
   std::uint8_t scan = 0;
   void (*action)() = nullptr;
   bool running = false;
 };
-HotKey g_hot_key;
+std::array<HotKey, 4> g_hot_keys;
+bool g_hot_key_running = false;
+
+HotKey* HotKeyOf(const platform::BiosKey& key) {
+  if (key.ch != 0 || g_hot_key_running) return nullptr;
+  for (HotKey& hot : g_hot_keys) {
+    if (hot.action != nullptr && hot.scan == key.scan) return &hot;
+  }
+  return nullptr;
+}
 
 // Runs the pop-up with the console as the key's reader left it: its window,
 // cursor and colour are put back afterwards, so a field being edited goes on
 // where it was (the pop-up's window restores the cells).
-void RunHotKey() {
+void RunHotKey(HotKey& hot) {
   const ConsoleState saved = g_console;
-  g_hot_key.running = true;
-  g_hot_key.action();
-  g_hot_key.running = false;
+  g_hot_key_running = hot.running = true;
+  hot.action();
+  g_hot_key_running = hot.running = false;
   g_console.window = saved.window;
   g_console.x = saved.x;
   g_console.y = saved.y;
@@ -219,9 +229,8 @@ std::uint8_t ReadKeyByte() {
   }
   PresentScreen();
   platform::BiosKey key = platform::CurrentTerminal().ReadKey();
-  while (key.ch == 0 && g_hot_key.action != nullptr && key.scan == g_hot_key.scan &&
-         !g_hot_key.running) {
-    RunHotKey();
+  while (HotKey* hot = HotKeyOf(key)) {
+    RunHotKey(*hot);
     PresentScreen();
     key = platform::CurrentTerminal().ReadKey();
   }
@@ -233,8 +242,13 @@ std::uint8_t ReadKeyByte() {
 }
 
 void InstallHotKey(std::uint8_t scan, void (*action)()) {
-  g_hot_key.scan = scan;
-  g_hot_key.action = action;
+  for (HotKey& hot : g_hot_keys) {
+    if (hot.action == nullptr || hot.scan == scan) {
+      hot.scan = scan;
+      hot.action = action;
+      return;
+    }
+  }
 }
 
 bool KeyPressed() {

@@ -94,6 +94,7 @@ KeyCode ReadCommandKey();
 // current window, cursor and colour as they were. Not while `action` itself
 // runs.
 inline constexpr std::uint8_t kAltCScan = 0x2E;
+inline constexpr std::uint8_t kAltPScan = 0x19;
 void InstallHotKey(std::uint8_t scan, void (*action)());
 // The command code of a BIOS keystroke (pure: the two translation tables).
 KeyCode TranslateKey(platform::BiosKey key);

@@ -62,6 +62,15 @@ class FieldLine {
     GotoXY(column_, row_);
   }
 
+  // An offered value stands in the field, right-aligned, until the first
+  // key: Enter keeps it, anything typed replaces it.
+  void ShowOffer(std::string_view offered) {
+    const std::string shown(offered.substr(0, width_));
+    SetColour(HighlightColour);
+    WriteAt(column_, row_, std::string(width_ - shown.size(), kFill) + shown);
+    GotoXY(column_, row_);
+  }
+
   void Clear() {
     entry_.clear();
     p_ = 0;
@@ -135,20 +144,27 @@ class FieldLine {
 // it at once, which the key line and the F1 screen say, since an Enter
 // typed after the letter would answer the next field.
 void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
-                     ContextString& context, bool help_only = false) {
+                     ContextString& context, bool help_only = false,
+                     std::string_view offered = {}) {
   const bool sex = kind == FieldKind::kSex;
   const KeyLineHint hints[] = {{sex ? "M/F: one key, no Enter" : "Y/N: one key, no Enter", ""},
                            {"Esc", "quit"},
                            {"F1", "help"},
                            {"F4", "more info"},
                            {"F5", "biblio"}};
-  const std::span<const KeyLineHint> shown(hints, help_only ? 3 : 5);
+  const KeyLineHint offer_hints[] = {{"Enter", kKeepsPatientValue},
+                                     {sex ? "M/F" : "Y/N", "other"},
+                                     {"Esc", "quit"},
+                                     {"F1", "help"}};
+  const std::span<const KeyLineHint> shown =
+      offered.empty() ? std::span<const KeyLineHint>(hints, help_only ? 3 : 5)
+                      : std::span<const KeyLineHint>(offer_hints);
   const KeyLineScope keys(OfferedKeys(shown, context.str()), sex ? kSexNote : kYesNoNote);
   const std::uint8_t kept = TextAttribute();
   std::string entry;
   CursorOn();
   SetColour(HighlightColour);
-  WriteAt(column, row, std::string(1, kFill));
+  WriteAt(column, row, offered.empty() ? std::string(1, kFill) : std::string(offered.substr(0, 1)));
   GotoXY(column, row);
   for (bool done = false; !done;) {
     const KeyCode key = ReadCommandKey();
@@ -177,8 +193,13 @@ void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
 
 // EditRealField and EditIntegerField: the rule says which characters the
 // field takes and which values it keeps. Returns the value (0 after Esc).
-double EditNumberField(int column, int row, const FieldRule& rule, ContextString& context) {
-  const KeyLineScope keys(OfferedKeys(kLineFieldKeys, context.str()));
+double EditNumberField(int column, int row, const FieldRule& rule, ContextString& context,
+                       std::string_view offered = {}) {
+  static constexpr KeyLineHint kOfferKeys[] = {
+      {"Enter", kKeepsPatientValue}, {"Esc", "quit"}, {"F1", "help"}, {"F4", "more info"}};
+  const KeyLineScope keys(OfferedKeys(offered.empty() ? std::span<const KeyLineHint>(kLineFieldKeys)
+                                                      : std::span<const KeyLineHint>(kOfferKeys),
+                                      context.str()));
   const std::uint8_t kept = TextAttribute();
   CursorOn();
   SetColour(HighlightColour);
@@ -186,9 +207,14 @@ double EditNumberField(int column, int row, const FieldRule& rule, ContextString
   double value = 0;
   for (;;) {
     field.Start();
+    if (!offered.empty()) field.ShowOffer(offered);
     bool escaped = false;
     for (bool done = false; !done;) {
       const KeyCode key = ReadCommandKey();
+      if (!offered.empty() && key != kKeyEnter && key != kKeyF2 && !IsReferenceKey(key)) {
+        field.Start();  // the offer gives way to what is typed
+        offered = {};
+      }
       const std::optional<char> c = Character(key);
       const KeyVerdict verdict = c ? NumberKey(rule, field.entry(), *c) : KeyVerdict::kRefuse;
       if (verdict == KeyVerdict::kTake) {
@@ -286,7 +312,8 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
       EditNumberField(column, row, {FieldKind::kInteger, width, double(low), double(high)}, context));
 }
 
-FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit) {
+FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit,
+                     std::string_view offered) {
   for (const PromptPiece& piece : field.prompt) {
     if (piece.text.empty()) continue;
     SetColour(piece.colour);
@@ -296,14 +323,20 @@ FieldAnswer AskField(const FormField& field, ContextString& context, std::string
   FieldAnswer answer;
   const FieldRule& rule = field.rule;
   switch (rule.kind) {
-    case FieldKind::kSex: EditSexField(field.column, field.row, answer.text, context); break;
-    case FieldKind::kYesNo: EditYesNoField(field.column, field.row, answer.text, context); break;
+    case FieldKind::kSex:
+      EditLetterField(field.column, field.row, FieldKind::kSex, answer.text, context, false,
+                      offered);
+      break;
+    case FieldKind::kYesNo:
+      EditLetterField(field.column, field.row, FieldKind::kYesNo, answer.text, context, false,
+                      offered);
+      break;
     case FieldKind::kText:
       EditTextField(field.column, field.row, rule.width, answer.text, context);
       break;
     case FieldKind::kInteger:
     case FieldKind::kReal:
-      answer.number = EditNumberField(field.column, field.row, rule, context);
+      answer.number = EditNumberField(field.column, field.row, rule, context, offered);
       break;
   }
   return answer;

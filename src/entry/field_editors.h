@@ -52,6 +52,11 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
 // its editor at its place with its width and bounds. The letter and text
 // fields answer in `text`, the number fields in `number`. The prompt's
 // unit mark writes `unit` (empty: the calculator's own unit).
-FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit = {});
+// An `offered` value (the patient's) stands in the field until the first
+// key, and the key line says Enter keeps it; Enter alone still answers
+// empty (0), which the caller takes as the offer.
+inline constexpr std::string_view kKeepsPatientValue = "keep patient's";
+FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit = {},
+                     std::string_view offered = {});
 
 }  // namespace clinavex

@@ -8,6 +8,7 @@
 
 #include "base/context_keys.h"
 #include "base/settings.h"
+#include "base/text_case.h"
 #include "calc/calculator.h"
 #include "calc/patient_values.h"
 #include "entry/context.h"
@@ -35,6 +36,12 @@ void RunBedsideForm(std::string_view item) {
 }
 
 void RunFormula(std::string_view item) { RunBedsideForm(item); }
+
+void RunNamedForm(std::string_view item) {
+  if (const Calculator* calculator = CalculatorNamed(LowerCase(std::string(item)))) {
+    RunCalculatorForm(*calculator);
+  }
+}
 
 void ComputeApacheII() { RunItem(key::kApacheII); }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/opened_names.h"
 #include "base/quoted_text.h"
 #include "base/settings.h"
 #include "base/text_case.h"
@@ -17,6 +18,11 @@
 #include "entry/context.h"
 #include "entry/field_editors.h"
 #include "forms/bedside_forms.h"
+#include "calc/decimal.h"
+#include "entry/key_line.h"
+#include "base/cp437.h"
+#include "platform/clipboard.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -90,7 +96,7 @@ class FormAnswerSource : public AnswerSource {
 
  private:
   void Open();
-  FieldAnswer AskInUnit(const FormField& field, bool enter_alone_keeps);
+  FieldAnswer AskInUnit(const FormField& field, const HandedAnswer* offer);
   const HandedAnswer* HandedFor(const FormField& field) const {
     for (const HandedAnswer& handed : handed_) {
       if (handed.key == field.key) return &handed;
@@ -132,17 +138,37 @@ void FormAnswerSource::Open() {
   open_ = true;
 }
 
-FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, bool enter_alone_keeps) {
+// An offered answer as its field shows it, in the unit the field is asked in.
+std::string OfferText(const FormField& field, const FieldAnswer& offer, const Unit& unit,
+                      bool own_unit) {
+  if (field.rule.kind == FieldKind::kSex || field.rule.kind == FieldKind::kYesNo ||
+      field.rule.kind == FieldKind::kText) {
+    return offer.text;
+  }
+  const double value = own_unit ? offer.number : FromCalculatorUnit(unit, offer.number);
+  const int decimals = field.rule.kind == FieldKind::kInteger ? 0 : value < 10 ? 2 : 1;
+  std::string text = FormatFixed(value, decimals);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, const HandedAnswer* offer) {
   // A field with an offered answer takes Enter alone (0) too, whatever its
   // lower bound; any other value still keeps to the field's own bounds.
   FormField asked = field;
-  if (enter_alone_keeps) asked.rule.low = std::min(asked.rule.low, 0.0);
+  // So does a field that may be left out.
+  if (offer != nullptr || field.may_be_left_out) asked.rule.low = std::min(asked.rule.low, 0.0);
   const Unit unit = ShownUnit(field.quantity, SetupUnits());
   const bool own_unit =
       field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;
+  const std::string offered =
+      offer != nullptr ? OfferText(field, offer->answer, unit, own_unit) : std::string();
   if (own_unit) {
     for (;;) {
-      FieldAnswer answer = AskField(asked, context_);
+      FieldAnswer answer = AskField(asked, context_, {}, offered);
       if (context_ == kEscapeContext || answer.number == 0 ||
           WithinBounds(field.rule, answer.number)) {
         return answer;
@@ -156,7 +182,7 @@ FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, bool enter_alone
     WriteAt(asked.column + asked.rule.width + 1, asked.row, unit.name);
   }
   for (;;) {
-    FieldAnswer answer = AskField(asked, context_, unit.name);
+    FieldAnswer answer = AskField(asked, context_, unit.name, offered);
     if (context_ == kEscapeContext || answer.number == 0) return answer;
     // Converted exactly; a whole-number field takes the nearest whole
     // number, and a value outside the field's own bounds is refused.
@@ -178,12 +204,27 @@ bool FormAnswerSource::Ask(int index, FieldAnswer& answer) {
     return true;
   }
   if (!open_ && pending_ >= 0) Open();
-  answer = AskInUnit(field, handed != nullptr);
+  answer = AskInUnit(field, handed);
   if (context_ == kEscapeContext) {
     CloseWindow(pending_);
     return false;
   }
-  if (handed != nullptr && EnterAlone(answer)) answer = handed->answer;
+  if (handed != nullptr && EnterAlone(answer)) {
+    answer = handed->answer;
+    // The kept offer stays in the field, marked as the patient's where it
+    // came from the record.
+    const Unit unit = ShownUnit(field.quantity, SetupUnits());
+    const bool own_unit =
+        field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;
+    const std::string text = OfferText(field, answer, unit, own_unit);
+    const int width = field.rule.kind == FieldKind::kSex || field.rule.kind == FieldKind::kYesNo
+                          ? 1
+                          : std::max(field.rule.width, static_cast<int>(text.size()));
+    SetColour(HighlightColour);
+    WriteAt(field.column, field.row,
+            std::string(static_cast<std::size_t>(width) - std::min(text.size(), std::size_t(width)), ' ') + text);
+    SetColour(NormalColour);
+  }
   if (first_missing_.empty() && Unanswered(field, answer)) {
     // "body weight (ideal body weight if obese)" is named "body weight".
     first_missing_ = field.meaning.substr(0, field.meaning.find(" ("));
@@ -236,6 +277,61 @@ bool Offers(const FollowOn* follow_on, std::size_t box, std::size_t boxes) {
   return follow_on->box < 0 ? box + 1 == boxes : box == static_cast<std::size_t>(follow_on->box);
 }
 
+// The box's text, as the clipboard gets it: its title, then its rows.
+std::string BoxText(const TextScreen& screen) {
+  std::string text = screen.title == "None" ? std::string() : screen.title + "\n";
+  std::vector<std::pair<int, std::string>> rows;
+  for (const ScreenLine& line : screen.lines) {
+    auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == line.row; });
+    if (at == rows.end()) at = rows.insert(std::upper_bound(rows.begin(), rows.end(), std::make_pair(line.row, std::string())), {line.row, {}});
+    const std::size_t column = static_cast<std::size_t>(std::max(0, line.column - 1));
+    if (at->second.size() < column) at->second.resize(column, ' ');
+    at->second.replace(std::min(column, at->second.size()), line.text.size(), line.text);
+  }
+  for (const auto& row : rows) text += row.second + "\n";
+  return text;
+}
+
+// The lines of a box below the screen's last row, moved into a box of the
+// same width from the top of the screen; the box keeps the rows that fit.
+// No lines when the box fits.
+TextScreen SplitOffRest(TextScreen& screen) {
+  constexpr int kLastRow = 24;
+  TextScreen rest{screen.window, screen.colour, screen.title, {}, screen.footer};
+  if (screen.window.bottom <= kLastRow) return rest;
+  // The last line's row: the box's rows end two above its bottom frame.
+  const int last_row = kLastRow - screen.window.top - 2;
+  std::vector<ScreenLine> kept;
+  for (ScreenLine& line : screen.lines) {
+    if (line.row <= last_row) {
+      kept.push_back(std::move(line));
+    } else {
+      line.row -= last_row - 1;
+      rest.lines.push_back(std::move(line));
+    }
+  }
+  screen.lines = std::move(kept);
+  screen.window.bottom = kLastRow;
+  int rest_last = 2;
+  for (const ScreenLine& line : rest.lines) rest_last = std::max(rest_last, line.row);
+  rest.window.top = 1;
+  rest.window.bottom = std::min(kLastRow + 1, rest.window.top + rest_last + 3);
+  return rest;
+}
+
+// A result box's key: C (unless the box goes on by C) puts the box's text
+// on the terminal's clipboard and the box stays; the key line says so
+// while a patient is set.
+KeyCode AwaitBoxKey(const TextScreen& screen, char follow_on, ContextString& context) {
+  static constexpr KeyLineHint kCopyKeys[] = {
+      {"any key", "next"}, {"C", "copy"}, {"Esc", "quit"}, {"F1", "help"}};
+  for (;;) {
+    const KeyCode key = PatientIsSet() ? AwaitAnyKey(context, kCopyKeys) : AwaitAnyKey(context);
+    if ((key != 'C' && key != 'c') || follow_on == 'C') return key;
+    platform::CopyToClipboard(platform::Cp437ToUtf8(BoxText(screen)));
+  }
+}
+
 }  // namespace
 
 void InstallBloodGasPlot(void (*plot)(double ph, double paco2)) { g_plot_acid_base = plot; }
@@ -252,8 +348,17 @@ void ShowResultBoxes(const Calculator& calculator, const Answers& answers,
     const bool offers = Offers(calculator.follow_on, i, result.boxes.size());
     TextScreen screen = box.screen;
     if (offers) screen.footer = calculator.follow_on->footer;
+    // A box taller than the screen (many warnings) shows its first rows,
+    // then the rest in a box of its own, never drawn off the screen.
+    for (TextScreen rest = SplitOffRest(screen); !rest.lines.empty(); rest = SplitOffRest(screen)) {
+      DrawTextScreen(screen);
+      AwaitBoxKey(screen, 0, context);
+      CloseWindow();
+      if (context == kEscapeContext) return;
+      screen = std::move(rest);
+    }
     DrawTextScreen(screen);
-    const KeyCode key = AwaitAnyKey(context);
+    const KeyCode key = AwaitBoxKey(screen, offers ? calculator.follow_on->key : 0, context);
     CloseWindow();
     if (offers && UpperCase(std::string(1, static_cast<char>(key)))[0] == calculator.follow_on->key) {
       if (const Calculator* next = CalculatorNamed(calculator.follow_on->calculator)) {
@@ -265,8 +370,48 @@ void ShowResultBoxes(const Calculator& calculator, const Answers& answers,
   }
 }
 
+namespace {
+
+// The answers a form is given: those handed to it first, then the
+// patient's values for the fields left.
+std::vector<HandedAnswer> WithPatientOffers(const Calculator& calculator,
+                                            std::span<const HandedAnswer> handed) {
+  std::vector<HandedAnswer> all(handed.begin(), handed.end());
+  for (HandedAnswer& offer : PatientOffers(calculator)) {
+    const bool given = std::any_of(all.begin(), all.end(),
+                                   [&offer](const HandedAnswer& h) { return h.key == offer.key; });
+    if (!given) all.push_back(std::move(offer));
+  }
+  return all;
+}
+
+// With a patient set, the values the answers give that the record lacks
+// or holds otherwise are offered to it: Y keeps them.
+void OfferBackToPatient(const Calculator& calculator, const Answers& answers) {
+  if (!PatientIsSet() || calculator.name.empty()) return;
+  PatientUpdate update = UpdateFromAnswers(calculator, answers);
+  if (update.changes.empty()) return;
+  const int shown = std::min(static_cast<int>(update.changes.size()), 8);
+  std::vector<ScreenLine> lines{{3, 2, NormalColour, "Keep for the patient of this visit:"}};
+  for (int i = 0; i < shown; ++i) {
+    lines.push_back({5, 3 + i, AccentColour,
+                     update.changes[static_cast<std::size_t>(i)].substr(0, 50)});
+  }
+  lines.push_back({3, 4 + shown, NormalColour, "Y keeps them; any other key leaves the record."});
+  DrawTextScreen({{12, 6, 68, 11 + shown}, NormalColour, "Patient", std::move(lines), "None"});
+  ContextString context = calculator.context;
+  const KeyCode key = AwaitAnyKey(context);
+  CloseWindow();
+  if (key == 'Y' || key == 'y') SetPatient(std::move(update.patient));
+}
+
+}  // namespace
+
 std::optional<FormRun> RunCalculatorForm(const Calculator& calculator,
-                                         std::span<const HandedAnswer> handed) {
+                                         std::span<const HandedAnswer> given) {
+  NoteOpened(OpenedKind::kCalculator, {}, calculator.name);
+  const std::vector<HandedAnswer> all = WithPatientOffers(calculator, given);
+  const std::span<const HandedAnswer> handed(all);
   ContextString own;
   ContextString& context = ContextOf(calculator, own);
   context = calculator.context;
@@ -303,7 +448,9 @@ std::optional<FormRun> RunCalculatorForm(const Calculator& calculator,
   if (result.acid_base_point && g_plot_acid_base != nullptr) {
     g_plot_acid_base(result.acid_base_point->first, result.acid_base_point->second);
   }
+  if (!calculator.name.empty()) RecordResult(calculator, answers, result);
   ShowResultBoxes(calculator, answers, result, 0, context);
+  if (context != kEscapeContext) OfferBackToPatient(calculator, answers);
   return FormRun{std::move(answers), std::move(result)};
 }
 

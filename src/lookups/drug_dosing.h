@@ -10,5 +10,8 @@ inline constexpr std::string_view kDrugDosingContext = key::kDrugDosing;
 
 // Runs until Esc on the name field; returns with every window closed.
 void ShowDrugDosing();
+// The page of the drug named (File > "Recent..."), asked as the window
+// asks; nothing for a name the table does not know.
+void ShowDosingPageOf(std::string_view name);
 
 }  // namespace clinavex

@@ -4,8 +4,10 @@
 // in the scrolling window. After the page the name field is ready for the
 // next drug.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "base/opened_names.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/await_key.h"
@@ -16,6 +18,7 @@
 #include "lookups/pick_list.h"
 #include "lookups/scrolling_text.h"
 #include "pharm/dosing_table.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -80,7 +83,62 @@ bool AskForDrug(const DoseEntry& e, DosePatient& patient) {
   return true;
 }
 
+// What the visit summary keeps of a page: the adult dose and the renal
+// line that applies (marked on the page), or the page's first lines.
+std::vector<std::string> DoseSummary(const DoseEntry& e, const std::vector<std::string>& lines,
+                                     std::optional<double> kidney) {
+  std::vector<std::string> kept(e.adult.begin(), e.adult.end());
+  if (kidney) {
+    const std::string function = std::string(e.renal_basis) + " " +
+                                 std::to_string(std::lround(*kidney)) + " ml/min: ";
+    for (const std::size_t line : RenalLinesFor(e, *kidney)) {
+      kept.push_back(function + std::string(e.renal[line].text));
+    }
+  }
+  if (kept.empty()) kept.assign(lines.begin(), lines.begin() + std::min<std::ptrdiff_t>(6, std::ssize(lines)));
+  return kept;
+}
+
+// With a patient set, nothing is asked: a child's weight and age are the
+// patient's under 18 years, and the kidney function is the patient's
+// creatinine clearance or eGFR, whichever the drug's label uses.
+DosePatient FromPatient(const DoseEntry& e) {
+  const VisitPatient& patient = CurrentPatient();
+  const VisitDerived derived = DeriveFigures(patient);
+  DosePatient dose;
+  if (patient.age > 0 && patient.age < 18 && patient.weight > 0) {
+    dose.kg = patient.weight;
+    dose.age_months = patient.age * 12.0;
+  }
+  if (!HasRenalBands(e)) return dose;
+  // Each as the patient panel shows it: the eGFR to the whole number, the
+  // clearance cut to it, as the clearance form's box does.
+  const bool by_gfr = e.renal_basis == "eGFR" || e.renal_basis == "GFR";
+  if (by_gfr && derived.egfr) dose.kidney = std::round(*derived.egfr);
+  if (!by_gfr && derived.clearance) dose.kidney = std::trunc(*derived.clearance);
+  return dose;
+}
+
+// The drug's page: for the patient of the visit, or for the weight, age
+// and kidney function asked.
+void ShowPage(const DoseEntry& entry) {
+  DosePatient patient;
+  if (PatientIsSet()) patient = FromPatient(entry);
+  else if (!AskForDrug(entry, patient)) return;
+  const std::vector<std::string> lines = DoseLines(entry, patient);
+  NoteOpened(OpenedKind::kDrug, {}, ShownName(entry.generic));
+  RecordDose(ShownName(entry.generic), DoseSummary(entry, lines, patient.kidney));
+  ShowScrollingText(ShownName(entry.generic), lines, FormContext);
+}
+
 }  // namespace
+
+void ShowDosingPageOf(std::string_view name) {
+  const ContextString kept = FormContext;
+  FormContext = kDrugDosingContext;
+  if (const DoseEntry* entry = FindDose(name)) ShowPage(*entry);
+  FormContext = kept;
+}
 
 void ShowDrugDosing() {
   static constexpr WordPrompt kPrompt{{15, 5, 65, 12}, "Drug dosing",
@@ -95,9 +153,7 @@ void ShowDrugDosing() {
       if (!typed->empty()) ShowRefusal(*typed, "not found...check spelling");
       continue;
     }
-    DosePatient patient;
-    if (!AskForDrug(*entry, patient)) continue;
-    ShowScrollingText(ShownName(entry->generic), DoseLines(*entry, patient), FormContext);
+    ShowPage(*entry);
   }
 }
 

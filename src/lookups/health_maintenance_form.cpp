@@ -7,6 +7,8 @@
 // listed below the list with the rows that wait for it.
 #include "lookups/health_maintenance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "entry/field_editors.h"
 #include "lookups/scrolling_text.h"
 #include "prevention/prevention_rules.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -66,24 +69,87 @@ bool AskReal(int row, std::string_view text, double high, std::optional<double>&
   return !Escaped();
 }
 
+// An answer the patient of the visit gives: shown on its row, not asked.
+void Taken(int& row, std::string_view text, const std::string& value) {
+  Prompt(row, text);
+  SetColour(HighlightColour);
+  WriteAt(kAnswerColumn, row++, value);
+  SetColour(NormalColour);
+}
+
+std::string Figure(double value) {
+  std::string text = std::to_string(std::round(value * 10) / 10);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// The answers the record of the patient of the visit and this visit's
+// PREVENT result give, each taken without asking: age and sex (both
+// needed, or nothing is taken), pregnancy, the smoking history, the BMI,
+// diabetes or treated hypertension, and the 10-year ASCVD risk. The form
+// asks the rest.
+void TakeFromPatient(PreventionAnswers& a, int& row) {
+  const VisitPatient& p = CurrentPatient();
+  if (!PatientIsSet() || p.age < kYoungestPatient || p.sex.empty()) return;
+  a.age = std::min(p.age, kOldestPatient);
+  Taken(row, "Age (12-120):", std::to_string(a.age));
+  a.sex = p.sex[0];
+  Taken(row, "Sex (F/M):", p.sex);
+  if (a.sex == 'F' && a.age <= kPregnancyAskedUpTo && !p.pregnant.empty()) {
+    a.pregnant = p.pregnant == "Y";
+    Taken(row, "Pregnant (Y/N):", p.pregnant);
+  }
+  if (!p.smokes.empty() || p.pack_years > 0) {
+    a.smoking = p.smokes == "Y" ? Smoking::kCurrent
+                : p.pack_years > 0 ? Smoking::kFormer
+                                   : Smoking::kNever;
+    if (p.pack_years > 0) a.pack_years = p.pack_years;
+    if (a.smoking == Smoking::kFormer && p.years_quit > 0) a.quit_years = p.years_quit;
+    Taken(row, "Smoking:", a.smoking == Smoking::kCurrent  ? "now"
+                           : a.smoking == Smoking::kFormer ? "former"
+                                                           : "never");
+  }
+  if (const VisitDerived d = DeriveFigures(p); d.bmi) {
+    a.bmi = std::round(*d.bmi * 10) / 10;
+    Taken(row, "BMI:", Figure(*a.bmi));
+  }
+  if (p.diabetic == "Y" || p.bp_treated == "Y") {
+    a.cvd_risk = true;
+    Taken(row, "Lipids, diabetes or hypertension (Y/N):", "Y");
+  }
+  if (const VisitResult* prevent = LatestResult("prevent");
+      prevent != nullptr && prevent->json.contains("ascvd") && prevent->json["ascvd"].is_number()) {
+    a.ascvd_risk = std::round(prevent->json["ascvd"].get<double>() * 10) / 10;
+    Taken(row, "10-year ASCVD risk % (PREVENT):", Figure(*a.ascvd_risk));
+  }
+  SetColour(AccentColour);
+  WriteAt(3, row++, "  The answers above are the patient's.");
+  SetColour(NormalColour);
+}
+
 // The answers, or false when the user left with Esc.
 bool AskAnswers(PreventionAnswers& a) {
   int row = 2;
+  TakeFromPatient(a, row);
+  const bool taken = a.age > 0;
   // Age and sex are needed; an empty answer is asked again.
-  do {
+  while (!taken && a.age < kYoungestPatient) {
     if (!AskInteger(row, "Age (12-120):", 0, kOldestPatient, a.age)) return false;
     if (a.age < kYoungestPatient) Beep(200);
-  } while (a.age < kYoungestPatient);
-  ++row;
+  }
+  if (!taken) ++row;
   std::string sex;
-  do {
+  while (!taken && sex.empty()) {
     Prompt(row, "Sex (F/M):");
     EditSexField(kAnswerColumn, row, sex, FormContext);
     if (Escaped()) return false;
-  } while (sex.empty());
-  a.sex = sex[0];
-  ++row;
-  if (a.sex == 'F' && a.age <= kPregnancyAskedUpTo &&
+  }
+  if (!taken) {
+    a.sex = sex[0];
+    ++row;
+  }
+  if (a.sex == 'F' && a.age <= kPregnancyAskedUpTo && !a.pregnant &&
       !AskYesNo(row++, "Pregnant (Y/N):", a.pregnant)) {
     return false;
   }
@@ -92,8 +158,8 @@ bool AskAnswers(PreventionAnswers& a) {
     return false;
   }
   std::optional<bool> ever;
-  if (!AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
-  a.smoking = Smoking::kNever;
+  if (!a.smoking && !AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
+  if (!a.smoking) a.smoking = Smoking::kNever;
   if (ever == true) {
     std::optional<bool> now;
     if (!AskYesNo(row++, "Smoking now (Y/N):", now)) return false;
@@ -116,9 +182,12 @@ bool AskAnswers(PreventionAnswers& a) {
       !AskYesNo(row++, "At risk of mpox (Y/N):", a.mpox_risk)) {
     return false;
   }
-  if (!AskReal(row++, "BMI (0 if not known):", 90, a.bmi)) return false;
-  if (!AskYesNo(row++, "Lipids, diabetes or hypertension (Y/N):", a.cvd_risk)) return false;
-  if ((a.cvd_risk == true || a.smoking == Smoking::kCurrent) && a.age >= 40 && a.age <= 75 &&
+  if (!a.bmi && !AskReal(row++, "BMI (0 if not known):", 90, a.bmi)) return false;
+  if (!a.cvd_risk && !AskYesNo(row++, "Lipids, diabetes or hypertension (Y/N):", a.cvd_risk)) {
+    return false;
+  }
+  if (!a.ascvd_risk && (a.cvd_risk == true || a.smoking == Smoking::kCurrent) && a.age >= 40 &&
+      a.age <= 75 &&
       !AskReal(row++, "10-year CVD risk % (0 if not known):", 100, a.ascvd_risk)) {
     return false;
   }
@@ -157,6 +226,7 @@ void ShowHealthMaintenance() {
   }
   std::vector<std::string> lines{PatientWords(answers) + ": " + std::string(kPreventionAsOf), ""};
   for (std::string& line : PreventionLines(answers)) lines.push_back(std::move(line));
+  RecordPreventiveList(lines);
   ShowScrollingText("Health maintenance", lines, FormContext);
   CloseWindow();
 }

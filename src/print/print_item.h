@@ -20,6 +20,8 @@ struct PrintItem {
   // An item that names a patient (a certificate): its files are created
   // readable by their owner only.
   bool holds_patient = false;
+  // C in the preview puts the text on the terminal's clipboard (OSC 52).
+  bool copies = false;
   // A chart the PDF carries as a picture on a page of its own, with its
   // caption; none when empty.
   std::function<void(platform::GraphicsScreen&)> chart;

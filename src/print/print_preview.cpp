@@ -20,6 +20,7 @@
 #include "console/console.h"
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
+#include "platform/clipboard.h"
 #include "print/line_edit.h"
 #include "print/printer.h"
 
@@ -106,6 +107,7 @@ void DrawKeys(const PreviewState& s) {
   };
   std::vector<Hint> hints = {
       {"P", "print"}, {"D", s.item.chart ? "save PDF+chart" : "save PDF"}, {"T", "save text"}};
+  if (s.item.copies) hints.push_back({"C", "copy"});
   if (Scrolls(s)) hints.push_back({"PgUp/PgDn", "scroll"});
   hints.push_back({"F1", "help"});
   hints.push_back({"Esc", "back"});
@@ -326,6 +328,16 @@ PreviewEnd ShowPrintPreview(const PrintItem& item, std::string_view kept) {
       case 'D': Save(s, SaveKind::kPdf); break;
       case 't':
       case 'T': Save(s, SaveKind::kText); break;
+      case 'c':
+      case 'C':
+        if (!s.item.copies) {
+          s.status = previous;
+          Beep(kRefusedTone);
+          break;
+        }
+        platform::CopyToClipboard(s.item.text);
+        s.status = "copied to the clipboard";
+        break;
       case kKeyEsc:
         CloseWindow();
         return s.saved ? PreviewEnd::kSaved : PreviewEnd::kLeft;

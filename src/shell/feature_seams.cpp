@@ -9,12 +9,14 @@
 #include "checker/antibiotic_screens.h"
 #include "console/console.h"
 #include "forms/bedside_forms.h"
+#include "forms/patient_panel.h"
 #include "forms/popup_calculator.h"
 #include "entry/reference_keys.h"
 #include "entry/search_key.h"
 #include "pharm/recorded_partners.h"
 #include "print/education_sheets.h"
 #include "shell/score_screens.h"
+#include "shell/recent_list.h"
 #include "shell/search_box.h"
 #include "topics/list_chooser.h"
 #include "topics/more_info_screens.h"
@@ -52,6 +54,8 @@ void InstallFeatureSeams() {
     if (ChartsCanShow()) ShowAcidBaseNomogramAt({ph, paco2});
   });
   InstallHotKey(kAltCScan, ShowPopupCalculator);
+  InstallHotKey(kAltPScan, ShowPatientPanel);
+  InstallOpenedListener(NoteRecent);
   InstallTheophyllineRaisers(DrugsRaisingTheophylline);
   RequireInstalled(ReferenceDeskComplete(), "reference desk (F1, F4, F5)");
   RequireInstalled(ListFeaturesComplete(),

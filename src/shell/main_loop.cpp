@@ -13,6 +13,7 @@
 #include "entry/reference_keys.h"
 #include "entry/search_key.h"
 #include "platform/random.h"
+#include "forms/patient_panel.h"
 #include "shell/menu_table.h"
 #include "shell/feature_seams.h"
 #include "shell/setup_screen.h"
@@ -168,9 +169,8 @@ void DispatchItem(std::string_view title, std::string_view item) {
 
 void DrawMenuBar() {
   SetColour(NormalColour);
-  WriteAt(1, 1, "    File   Topics   Formulas   Tools   Pharm   Print           \xBA");
-  SetColour(AccentColour);
-  WriteText(" Clinavex Demo  ");
+  WriteAt(1, 1, "    File   Topics   Formulas   Tools   Pharm   Print");
+  DrawMenuBarEnd();
 
   struct Piece {
     ColourPair colour;

@@ -8,13 +8,16 @@
 #include "checker/interaction_checker.h"
 #include "forms/bedside_forms.h"
 #include "forms/calculator_forms.h"
+#include "forms/patient_panel.h"
 #include "forms/popup_calculator.h"
 #include "lookups/drug_dosing.h"
 #include "lookups/health_maintenance.h"
 #include "lookups/translator.h"
 #include "print/off_work_form.h"
 #include "shell/main_loop.h"
+#include "shell/recent_list.h"
 #include "shell/shell_screens.h"
+#include "shell/visit_summary.h"
 #include "topics/list_chooser.h"
 #include "topics/topic_lists.h"
 #include "user_topics/user_topic_screens.h"
@@ -56,6 +59,8 @@ constexpr MenuItem kFileItems[] = {
     {.text = key::kHelpIndex, .run = Run<ShowHelpIndex>, .help = false, .bibliography = false},
     {.text = key::kSetup, .run = RunSetup, .bibliography = false},
     {.text = key::kTopicEditor, .run = Run<RunTopicEditor>, .bibliography = false},
+    {.text = key::kPatient, .run = Run<ShowPatientPanel>, .bibliography = false},
+    {.text = key::kRecent, .run = Run<ShowRecent>, .bibliography = false},
     {.text = key::kExit, .run = Run<ConfirmQuit>, .bibliography = false},
 };
 
@@ -74,6 +79,7 @@ constexpr MenuItem kFormulaItems[] = {
     {.text = key::kBodyMassIndex, .run = RunBedsideForm},
     {.text = key::kBsa, .run = RunBedsideForm},
     {.text = key::kCrClearance, .run = RunFormula},
+    {.text = key::kEgfr, .run = RunNamedForm},
     {.text = key::kOsmolality, .run = RunBedsideForm},
     {.text = key::kPediatricIv, .run = RunFormula},
 };
@@ -86,6 +92,7 @@ constexpr MenuItem kToolItems[] = {
     {.text = key::kHealthMaintenance, .run = Run<ShowHealthMaintenance>, .help = false},
     {.text = key::kMedicalQuotes, .run = Run<ShowQuote>},
     {.text = key::kScores, .run = ChooseFromList, .bibliography = false},
+    {.text = key::kPrevent, .run = RunNamedForm},
 };
 
 constexpr MenuItem kPharmItems[] = {
@@ -101,6 +108,7 @@ constexpr MenuItem kPharmItems[] = {
 constexpr MenuItem kPrintItems[] = {
     {.text = key::kOffWork, .run = Run<PrintOffWorkCertificate>, .bibliography = false},
     {.text = key::kPatientEduc, .run = ChooseFromList, .bibliography = false},
+    {.text = key::kVisitSummary, .run = Run<ShowVisitSummary>, .bibliography = false},
 };
 
 }  // namespace
@@ -122,7 +130,7 @@ int MenuColumn(int menu) {
 int ItemCount(int menu) { return static_cast<int>(MenuTable[menu - 1].items.size()); }
 
 std::string_view MenuEntry(int menu, int entry) {
-  static constexpr std::string_view kCounts[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
+  static constexpr std::string_view kCounts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   const Menu& m = MenuTable[menu - 1];
   if (entry == 1) return m.title;
   if (entry == 2) return kCounts[m.items.size()];

@@ -11,7 +11,7 @@
 namespace clinavex {
 
 inline constexpr int kMenuCount = 6;
-inline constexpr int kMenuEntries = 9;
+inline constexpr int kMenuEntries = 11;
 
 struct MenuItem {
   std::string_view text;

@@ -12,6 +12,7 @@
 #include "pharm/drug_of_choice.h"
 #include "print/education_sheets.h"
 #include "topics/topic_command.h"
+#include "topics/user_topic_file.h"
 
 namespace clinavex {
 namespace {
@@ -32,7 +33,9 @@ std::string LowerCase(std::string text) {
 
 int RunNamesCommand(const std::string& kind, std::ostream& out, std::ostream& err) {
   if (kind == "topics") {
+    // The user's own topics too, which `clinavex topic` opens as well.
     WriteAll(AllTopicNames(), out);
+    WriteAll(ListUserTopics(), out);
   } else if (kind == "sheets") {
     WriteAll(EducationSheetNames(), out);
   } else if (kind == "systems") {

@@ -14,18 +14,23 @@
 
 namespace clinavex {
 
-std::filesystem::path SettingsPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
+std::filesystem::path XdgProgramDirectory(const char* variable, const char* home_default) {
+  const char* set = std::getenv(variable);
   std::filesystem::path base;
   // The XDG base directory rules ignore a relative path.
-  if (config != nullptr && config[0] == '/') {
-    base = config;
+  if (set != nullptr && set[0] == '/') {
+    base = set;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    base = std::filesystem::path(home) / ".config";
+    base = std::filesystem::path(home) / home_default;
   } else {
     return {};
   }
-  return base / "clinavex" / "settings.ini";
+  return base / "clinavex";
+}
+
+std::filesystem::path SettingsPath() {
+  const std::filesystem::path directory = XdgProgramDirectory("XDG_CONFIG_HOME", ".config");
+  return directory.empty() ? directory : directory / "settings.ini";
 }
 
 namespace {

@@ -9,6 +9,11 @@
 
 namespace clinavex {
 
+// The program's directory under an XDG base directory: $VARIABLE/clinavex,
+// or ~/HOME_DEFAULT/clinavex when the variable is unset or not an absolute
+// path; empty when neither it nor HOME is set.
+std::filesystem::path XdgProgramDirectory(const char* variable, const char* home_default);
+
 // Empty when neither XDG_CONFIG_HOME (an absolute path) nor HOME is set.
 std::filesystem::path SettingsPath();
 

@@ -2,6 +2,8 @@
 // new one, so nothing drawn on one page survives onto the next.
 #include "topics/topic_viewer.h"
 
+#include "base/opened_names.h"
+
 #include <algorithm>
 #include <string>
 
@@ -84,6 +86,7 @@ void ShowTopicAt(std::string_view group_text, std::string_view topic_text, int f
   const ContextString group = group_text;
   const NameString topic = topic_text;
   int page = first_page < 1 ? 1 : first_page;
+  NoteOpened(OpenedKind::kTopic, group_text, topic_text);
   OpenTopicPage(group, topic, page);
   for (;;) {
     WriteHeader(topic, page);

@@ -69,7 +69,7 @@ TEST(Terminal, ArrowsTabAndShiftTabWalkTheMenus) {
   session.Send(std::string(keys::ShiftTab));
   EXPECT_EQ(session.Cell(4, 3).bg, kBlack) << "Shift-Tab moves up";
   session.Send(std::string(keys::Up));
-  EXPECT_EQ(session.Cell(4, 7).bg, kBlack) << "Up from the first item wraps to Exit";
+  EXPECT_EQ(session.Cell(4, 9).bg, kBlack) << "Up from the first item wraps to Exit";
   session.Send(std::string(keys::Right));
   ASSERT_TRUE(session.WaitForText("Differentials...")) << session.Screen();
   EXPECT_EQ(session.Cell(11, 3).bg, kBlack);

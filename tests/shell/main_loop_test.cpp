@@ -100,9 +100,9 @@ TEST_F(Shell, PullDownRectanglesAndFirstItemHighlight) {
     int x1, y2;  // the rectangle (x1, 2)-(x1 + 21, y2)
     const char* first;
   };
-  const Case cases[] = {{0, 2, 8, "About Clinavex"}, {1, 9, 9, "Differentials..."},
-                        {2, 18, 10, "Anion gap"},    {3, 29, 10, "APACHE II"},
-                        {4, 37, 10, "Aminophylline"}, {5, 45, 5, "Off-work"}};
+  const Case cases[] = {{0, 2, 10, "About Clinavex"}, {1, 9, 9, "Differentials..."},
+                        {2, 18, 11, "Anion gap"},    {3, 29, 11, "APACHE II"},
+                        {4, 37, 10, "Aminophylline"}, {5, 45, 6, "Off-work"}};
   for (const Case& c : cases) {
     ScriptToItem(c.rights, 1);
     Run([] { RunClinavex(); });
@@ -128,7 +128,7 @@ TEST_F(Shell, WrapAroundOnTheBarAndInPullDowns) {
   EXPECT_EQ(HighlightedTitle(), "File") << "Right from Print wraps to File";
 
   RunKeys({keys::Down, keys::Up});
-  EXPECT_EQ(CurrentMenuState().item, 7) << "Up on the first item goes to the last";
+  EXPECT_EQ(CurrentMenuState().item, 9) << "Up on the first item goes to the last";
   RunKeys({keys::Down, keys::Up, keys::Down});
   EXPECT_EQ(CurrentMenuState().item, 3) << "Down on the last item goes to the first";
 
@@ -136,9 +136,9 @@ TEST_F(Shell, WrapAroundOnTheBarAndInPullDowns) {
   EXPECT_EQ(CurrentMenuState().menu, 6);
   EXPECT_EQ(CurrentMenuState().item, 4);
   RunKeys({keys::Left, keys::Down, keys::Down, keys::Tab});
-  EXPECT_EQ(CurrentMenuState().item, 3) << "the two Print items alternate; Tab moves like Down";
+  EXPECT_EQ(CurrentMenuState().item, 5) << "Tab moves like Down";
   RunKeys({keys::Left, keys::Down, keys::ShiftTab});
-  EXPECT_EQ(CurrentMenuState().item, 4) << "Shift-Tab moves like Up";
+  EXPECT_EQ(CurrentMenuState().item, 5) << "Shift-Tab moves like Up, from the first to the last";
 }
 
 TEST_F(Shell, LeftAndRightWithAPullDownOpen) {

@@ -135,6 +135,15 @@ TEST(SearchCorpus, HoldsTheUsersTopicsAsTheyWereWhenMade) {
   EXPECT_EQ(osmolality[2].rfind("F4: ", 0), 0u) << osmolality[2];
 }
 
+// The bash completion offers the user's own topics among the topics' names.
+TEST(SearchCorpus, TheUsersTopicsAreNamedForTheCompletion) {
+  testing::ScratchTopics scratch;
+  scratch.Write("Clinic habits", "Quinquennial review\n");
+  const testing::CommandRun names = testing::RunClinavexCommand({"names", "topics"});
+  EXPECT_EQ(names.code, 0) << names.err;
+  EXPECT_NE(names.out.find("\nClinic habits\n"), std::string::npos) << names.out;
+}
+
 class SearchBox : public testing::ScreenTest {};
 
 // A prepared place, which holds no way to open it, opens through its
