@@ -3,33 +3,11 @@
 // encoded here exactly as `chart NAME --png` would at a run. Run by the
 // build; the program installs them at start.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "topics/chart_command.h"
-
-namespace {
-
-// A string literal holding `bytes` byte for byte: printable ASCII as it is,
-// every other byte as a three-digit octal escape (which no following digit
-// can lengthen).
-std::string Literal(std::string_view bytes) {
-  std::string out = "\"";
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != '?') {
-      out += c;
-    } else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\%03o", byte);
-      out += escape;
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
+#include "tools/generated_source.h"
 
 int main(int argc, char** argv) {
   using namespace clinavex;
@@ -48,9 +26,7 @@ int main(int argc, char** argv) {
     }
     const std::string name = "kPng" + std::to_string(n++);
     arrays += "constexpr char " + name + "[] =\n";
-    for (std::size_t at = 0; at < png.size(); at += 64) {
-      arrays += "    " + Literal(std::string_view(png).substr(at, 64)) + "\n";
-    }
+    arrays += ByteLiteralLines(png);
     arrays += "    ;\n\n";
     table += "    {\"" + std::string(chart) + "\", std::string_view(" + name + ", sizeof " + name + " - 1)},\n";
   }
@@ -63,12 +39,5 @@ int main(int argc, char** argv) {
       "}  // namespace\n\n"
       "std::span<const PreparedChartPng> ProgramChartPngs() { return kPngs; }\n\n"
       "}  // namespace clinavex\n";
-  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-  file << out;
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "clinavex_chart_pngs: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return WriteGeneratedSource("clinavex_chart_pngs", argv[1], out);
 }
