@@ -701,8 +701,8 @@ int main() {
              1.0, "x", "the program's code pages resident at the menu; its Pss and anonymous memory above "
                        "are the figures that others' sharing does not flatter"});
   PrintGoal({"chart acid-base --png, median", time_of(kChart), 3.0, "ms",
-             "the unmarked chart's PNG is prepared with the program; the rest is the process and the "
-             "file's fsync (above)"});
+             "the unmarked chart's PNG is prepared with the program and written as it is; the file's "
+             "write, fsync and rename (above) is most of the rest"});
   PrintGoal({"interactions, 30 names against 2 (whole process)", thirty_ratio, 1.5, "x",
              "the rules and table entries are found through each name's classes; the rest is each "
              "name's lookup and the output"});
@@ -717,9 +717,10 @@ int main() {
   PrintGoal({"search in the program, first, 5,000 user topics", many_topics_ms, 16.0, "ms",
              "every topic file is read and parsed at the first search of a run"});
   PrintGoal({"topics, 5,000 user topics", time_of(kTopics5000), 6.0, "ms",
-             "the directory is read once, by entry type; the rest is the process"});
+             "the directory is read once, by entry type, then sorted and printed: the reading of its "
+             "5,000 entries and the name checks are most of it"});
   PrintGoal({"topic NAME, 5,000 user topics", time_of(kTopic5000), 6.0, "ms",
-             "the directory is read once and the topic's file read and parsed"});
+             "the listing as for topics, then the name matched among all of them and its file read"});
   PrintGoal({"Esc (its wait and the drawing)", esc_ms, 25.0, "ms",
              "the wait for the rest of a key sequence (ESCDELAY) and the drawing"});
   PrintGoal({"slowest key's latency", worst_key, 16.0, "ms", "see the key latencies above"});
