@@ -589,6 +589,10 @@ int main() {
     commands.push_back({"topic NAME, " + n + " user topics", {"topic", "Clinic note 00000"}, {{"XDG_DATA_HOME", dir}}});
     commands.push_back({"search, " + n + " user topics", {"search", "referral"}, {{"XDG_DATA_HOME", dir}}});
   }
+  // The same chart to standard output: the difference is the file's
+  // write, its fsync and its rename.
+  const std::size_t chart_out = commands.size();
+  commands.push_back({"chart acid-base --png - (no file)", {"chart", "acid-base", "--png", "-"}, plain});
   for (Command& c : commands) {
     if (c.env.empty()) c.env = plain;
   }
@@ -678,6 +682,9 @@ int main() {
               instructions.empty() || instructions[kTwo] == 0 ? 0.0
                                                               : instructions[kThirty] / instructions[kTwo]);
 
+  std::printf("  %-42s %10.2f\n", "chart --png: the file's write, fsync and rename",
+              time_of(kChart) - time_of(chart_out));
+
   std::printf("bytes per key against the least the changed cells need\n");
   PrintTour("clinavex menu walk", walk);
   PrintTour("clinavex topic tour", topic);
@@ -694,10 +701,11 @@ int main() {
              1.0, "x", "the program's code pages resident at the menu; its Pss and anonymous memory above "
                        "are the figures that others' sharing does not flatter"});
   PrintGoal({"chart acid-base --png, median", time_of(kChart), 3.0, "ms",
-             "the chart is drawn, filtered and deflated at each run"});
+             "the unmarked chart's PNG is prepared with the program and written as it is; the file's "
+             "write, fsync and rename (above) is most of the rest"});
   PrintGoal({"interactions, 30 names against 2 (whole process)", thirty_ratio, 1.5, "x",
-             "every pair of names is checked against the rules, so the work grows with the square of "
-             "the names"});
+             "the rules and table entries are found through each name's classes; the rest is each "
+             "name's lookup and the output"});
   PrintGoal({"search on the command line", time_of(kSearch), 3.0, "ms",
              "the process start (--version: " + std::to_string(version_ms).substr(0, 4) + " ms) is most of it"});
   PrintGoal({"search in the program, per query (in process)", query_ms, 1.0, "ms",
@@ -709,9 +717,10 @@ int main() {
   PrintGoal({"search in the program, first, 5,000 user topics", many_topics_ms, 16.0, "ms",
              "every topic file is read and parsed at the first search of a run"});
   PrintGoal({"topics, 5,000 user topics", time_of(kTopics5000), 6.0, "ms",
-             "each topic file is looked at to list it"});
+             "the directory is read once, by entry type, then sorted and printed: the reading of its "
+             "5,000 entries and the name checks are most of it"});
   PrintGoal({"topic NAME, 5,000 user topics", time_of(kTopic5000), 6.0, "ms",
-             "the topic is found among every file of the directory"});
+             "the listing as for topics, then the name matched among all of them and its file read"});
   PrintGoal({"Esc (its wait and the drawing)", esc_ms, 25.0, "ms",
              "the wait for the rest of a key sequence (ESCDELAY) and the drawing"});
   PrintGoal({"slowest key's latency", worst_key, 16.0, "ms", "see the key latencies above"});

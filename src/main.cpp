@@ -5,6 +5,7 @@
 
 #include "shell/command_line.h"
 #include "shell/prepared_search_places.h"
+#include "topics/prepared_chart_pngs.h"
 
 int main(int argc, char** argv) {
   // The character set only (UTF-8 for the screen): numbers are read and
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   // reports, its temporary file removed, not a death that leaves it.
   std::signal(SIGXFSZ, SIG_IGN);
   clinavex::InstallPreparedSearchPlaces(clinavex::ProgramSearchPlaces());
+  clinavex::InstallPreparedChartPngs(clinavex::ProgramChartPngs());
   return clinavex::RunCommandLine(argc, argv, std::cout, std::cerr);
 }

@@ -3,34 +3,12 @@
 // source for the program, so that a search looks through them without
 // drawing a page. Run by the build; the program installs them at start.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "shell/score_screens.h"
 #include "shell/search_corpus.h"
-
-namespace {
-
-// A string literal holding `text` byte for byte: printable ASCII as it is,
-// every other byte as a three-digit octal escape (which no following digit
-// can lengthen).
-std::string Literal(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != '?') {
-      out += c;
-    } else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\%03o", byte);
-      out += escape;
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
+#include "tools/generated_source.h"
 
 int main(int argc, char** argv) {
   using namespace clinavex;
@@ -61,9 +39,7 @@ int main(int argc, char** argv) {
     }
   }
   std::string literals = text.empty() ? "    \"\"\n" : "";
-  for (std::size_t at = 0; at < text.size(); at += 64) {
-    literals += "    " + Literal(std::string_view(text).substr(at, 64)) + "\n";
-  }
+  literals += ByteLiteralLines(text);
   const std::string out =
       "// The search's places of the program's own texts, made by clinavex_search_corpus\n"
       "// (tools/search_corpus_generator.cpp) when the program is built.\n"
@@ -75,12 +51,5 @@ int main(int argc, char** argv) {
       "PreparedSearchPlaces ProgramSearchPlaces() {\n"
       "  return {kPlaces, std::string_view(kText, sizeof kText - 1)};\n}\n\n"
       "}  // namespace clinavex\n";
-  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-  file << out;
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "clinavex_search_corpus: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return WriteGeneratedSource("clinavex_search_corpus", argv[1], out);
 }

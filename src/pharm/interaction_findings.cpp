@@ -3,6 +3,7 @@
 #include "pharm/interaction_findings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -21,12 +22,6 @@ constexpr std::string_view kGoOnIndent = "     ";
 constexpr std::string_view kManagementMark = "-> ";
 
 bool Holds(std::string_view side, const Tags& tags) { return tags.contains(side); }
-
-// The rule holds for entries a and b in either order.
-bool PairHolds(const MechanismRule& rule, const Tags& a, const Tags& b) {
-  return (Holds(rule.first, a) && Holds(rule.second, b)) ||
-         (Holds(rule.first, b) && Holds(rule.second, a));
-}
 
 std::string EffectLine(Severity severity, std::string_view message) {
   return std::string(SeverityWord(severity)) + ": " + std::string(message);
@@ -49,20 +44,43 @@ Fact FromEntry(const InteractionEntry& entry) {
   return fact;
 }
 
+// The pair rules in one numbering: the specific pairs first, then the
+// class rules, each in table order.
+const MechanismRule& PairRule(std::size_t number) {
+  const std::vector<MechanismRule>& specific = SpecificPairRules();
+  return number < specific.size() ? specific[number] : ClassPairRules()[number - specific.size()];
+}
+
+// The numbers of the pair rules by the name of their first side, built once:
+// a medication meets only the rules its own tags name.
+const std::map<std::string_view, std::vector<std::size_t>, std::less<>>& PairRulesByFirstSide() {
+  static const auto index = [] {
+    std::map<std::string_view, std::vector<std::size_t>, std::less<>> built;
+    const std::size_t count = SpecificPairRules().size() + ClassPairRules().size();
+    for (std::size_t number = 0; number < count; ++number) built[PairRule(number).first].push_back(number);
+    return built;
+  }();
+  return index;
+}
+
 // The rules of a pair, one per family: a specific pair where one holds,
-// else the most severe class rule (the first among equals).
-std::vector<Fact> PairRuleFacts(const Tags& a, const Tags& b) {
+// else the most severe class rule (the first among equals). `numbers` are
+// the rules that hold for the pair, in the one numbering, ascending.
+std::vector<Fact> PairRuleFacts(const std::vector<std::size_t>& numbers) {
+  const std::size_t specific_count = SpecificPairRules().size();
   std::map<std::string_view, const MechanismRule*> chosen;
   std::vector<std::string_view> order;
   std::set<std::string_view> specific;
-  for (const MechanismRule& rule : SpecificPairRules()) {
-    if (!PairHolds(rule, a, b) || specific.contains(rule.family)) continue;
-    specific.insert(rule.family);
-    chosen[rule.family] = &rule;
-    order.push_back(rule.family);
-  }
-  for (const MechanismRule& rule : ClassPairRules()) {
-    if (specific.contains(rule.family) || !PairHolds(rule, a, b)) continue;
+  for (std::size_t number : numbers) {
+    const MechanismRule& rule = PairRule(number);
+    if (number < specific_count) {
+      if (specific.contains(rule.family)) continue;
+      specific.insert(rule.family);
+      chosen[rule.family] = &rule;
+      order.push_back(rule.family);
+      continue;
+    }
+    if (specific.contains(rule.family)) continue;
     const auto it = chosen.find(rule.family);
     if (it == chosen.end()) {
       chosen[rule.family] = &rule;
@@ -76,19 +94,57 @@ std::vector<Fact> PairRuleFacts(const Tags& a, const Tags& b) {
   return facts;
 }
 
+// For each pair of entries (i < j, as i * n + j), the numbers of the pair
+// rules that hold for it, ascending; found from each entry's tags through
+// the index, so the work follows the rules that hold, not every pair times
+// every rule.
+std::map<int, std::vector<std::size_t>> PairRulesHolding(const std::vector<Tags>& tags) {
+  const int n = static_cast<int>(tags.size());
+  std::map<std::string_view, std::vector<int>, std::less<>> holders;  // tag -> entries
+  for (int i = 0; i < n; ++i) {
+    for (const std::string& tag : tags[static_cast<std::size_t>(i)]) holders[tag].push_back(i);
+  }
+  const auto& by_first = PairRulesByFirstSide();
+  std::map<int, std::vector<std::size_t>> holding;
+  for (int i = 0; i < n; ++i) {
+    for (const std::string& tag : tags[static_cast<std::size_t>(i)]) {
+      const auto rules = by_first.find(tag);
+      if (rules == by_first.end()) continue;
+      for (std::size_t number : rules->second) {
+        const auto partners = holders.find(PairRule(number).second);
+        if (partners == holders.end()) continue;
+        for (int j : partners->second) {
+          if (j != i) holding[std::min(i, j) * n + std::max(i, j)].push_back(number);
+        }
+      }
+    }
+  }
+  for (auto& [pair, numbers] : holding) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  }
+  return holding;
+}
+
 // Every set of entries that meets the three sides, at least two different
 // entries among them (a combination product can stand for two sides), each
 // once, in entry order. A set that holds a smaller one already meeting the
 // rule adds nothing and is left out.
 std::vector<std::vector<int>> TripleEntrySets(const TripleRule& rule, const std::vector<Tags>& tags) {
-  const int n = static_cast<int>(tags.size());
+  const auto holding = [&tags](std::string_view side) {
+    std::vector<int> entries;
+    for (std::size_t e = 0; e < tags.size(); ++e) {
+      if (Holds(side, tags[e])) entries.push_back(static_cast<int>(e));
+    }
+    return entries;
+  };
+  const std::vector<int> firsts = holding(rule.first);
+  const std::vector<int> seconds = firsts.empty() ? std::vector<int>{} : holding(rule.second);
+  const std::vector<int> thirds = seconds.empty() ? std::vector<int>{} : holding(rule.third);
   std::vector<std::vector<int>> sets;
-  for (int i = 0; i < n; ++i) {
-    if (!Holds(rule.first, tags[i])) continue;
-    for (int j = 0; j < n; ++j) {
-      if (!Holds(rule.second, tags[j])) continue;
-      for (int k = 0; k < n; ++k) {
-        if (!Holds(rule.third, tags[k])) continue;
+  for (int i : firsts) {
+    for (int j : seconds) {
+      for (int k : thirds) {
         std::vector<int> entries{i, j, k};
         std::sort(entries.begin(), entries.end());
         entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
@@ -186,6 +242,20 @@ std::vector<Finding> FindInteractions(std::span<const Medication> medications) {
   for (const TripleSet& t : triples) {
     if (t.entries.size() == 3) findings.push_back({t.entries, true, {}, {t.fact}});
   }
+  // The older tables' key groups of each medication, looked up once: the
+  // first table's, then the second's.
+  const std::array<const InteractionTable*, 2> tables{&InteractionTableAtoC(), &InteractionTableDtoZ()};
+  std::vector<NameString> typed, canonical;
+  std::vector<std::array<std::vector<const InteractionGroup*>, 2>> key_groups;
+  for (const Medication& m : medications) {
+    typed.emplace_back(m.typed);
+    canonical.emplace_back(m.resolved.canonical);
+    key_groups.push_back({KeyGroups(*tables[0], typed.back(), canonical.back()),
+                          KeyGroups(*tables[1], typed.back(), canonical.back())});
+  }
+  const std::map<int, std::vector<std::size_t>> pair_rules = PairRulesHolding(tags);
+  const std::vector<std::size_t> no_rules;
+
   for (int i = 0; i + 1 < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       std::vector<Fact> facts;
@@ -194,19 +264,23 @@ std::vector<Finding> FindInteractions(std::span<const Medication> medications) {
       }
       // A pair's rule of a family that a three-drug finding over the pair
       // already tells is left to that finding.
-      for (Fact& fact : PairRuleFacts(tags[i], tags[j])) {
+      const auto rules = pair_rules.find(i * n + j);
+      for (Fact& fact : PairRuleFacts(rules == pair_rules.end() ? no_rules : rules->second)) {
         const bool told = std::any_of(triples.begin(), triples.end(), [&](const TripleSet& t) {
           return t.fact.family == fact.family && Covers(t.entries, i, j);
         });
         if (!told) facts.push_back(std::move(fact));
       }
-      const Medication& a = medications[static_cast<std::size_t>(i)];
-      const Medication& b = medications[static_cast<std::size_t>(j)];
-      for (const InteractionEntry* entry :
-           MatchInteractionPair(NameString(a.typed), NameString(a.resolved.canonical),
-                                NameString(b.typed), NameString(b.resolved.canonical))) {
-        facts.push_back(FromEntry(*entry));
+      // The older tables in the checker's four calls: the first table with
+      // drug i first, then drug j first, then the second table the same way.
+      const auto a = static_cast<std::size_t>(i);
+      const auto b = static_cast<std::size_t>(j);
+      std::vector<const InteractionEntry*> entries;
+      for (std::size_t t = 0; t < tables.size(); ++t) {
+        MatchKeyGroups(key_groups[a][t], typed[a], canonical[a], typed[b], canonical[b], entries);
+        MatchKeyGroups(key_groups[b][t], typed[b], canonical[b], typed[a], canonical[a], entries);
       }
+      for (const InteractionEntry* entry : entries) facts.push_back(FromEntry(*entry));
       if (facts.empty()) continue;
       SortFacts(facts);
       findings.push_back({{i, j}, false, {}, std::move(facts)});

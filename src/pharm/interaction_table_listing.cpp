@@ -92,47 +92,72 @@ void PrintText(std::ostream& out, const MessageShown& shown) {
   }
 }
 
+// A JSON object of arrays written one element at a time, as the whole
+// document's dump(2) would write it, so the listing is never held whole.
+class JsonArrays {
+ public:
+  explicit JsonArrays(std::ostream& out) : out_(out) {}
+
+  void Begin(std::string_view key) {
+    out_ << (first_key_ ? "{\n  " : ",\n  ") << nlohmann::ordered_json(key).dump() << ": [";
+    first_key_ = false;
+    first_element_ = true;
+  }
+  // An element's own dump with every line but the first indented to its
+  // place (a string's line ends are escaped, so each '\n' is a line's).
+  void Add(const nlohmann::ordered_json& element) {
+    out_ << (first_element_ ? "\n    " : ",\n    ");
+    first_element_ = false;
+    for (char c : element.dump(2)) {
+      out_ << c;
+      if (c == '\n') out_ << "    ";
+    }
+  }
+  void End() { out_ << (first_element_ ? "]" : "\n  ]"); }
+  void Finish() { out_ << (first_key_ ? "{}\n" : "\n}\n"); }
+
+ private:
+  std::ostream& out_;
+  bool first_key_ = true;
+  bool first_element_ = true;
+};
+
 void PrintJson(std::ostream& out, const MessageShown& shown) {
-  nlohmann::ordered_json classes = nlohmann::ordered_json::array();
+  JsonArrays doc(out);
+  doc.Begin("classes");
   for (const DrugClass& drug_class : DrugClasses()) {
     nlohmann::ordered_json members = nlohmann::ordered_json::array();
     for (std::string_view member : drug_class.members) members.push_back(member);
-    classes.push_back({{"class", drug_class.name},
-                       {"source", drug_class.source},
-                       {"members", members}});
+    doc.Add({{"class", drug_class.name}, {"source", drug_class.source}, {"members", members}});
   }
-  nlohmann::ordered_json products = nlohmann::ordered_json::array();
+  doc.End();
+  doc.Begin("products");
   for (const DrugProduct& product : DrugProducts()) {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
     for (std::string_view name : product.names) names.push_back(name);
     nlohmann::ordered_json ingredients = nlohmann::ordered_json::array();
     for (std::string_view ingredient : product.ingredients) ingredients.push_back(ingredient);
-    products.push_back({{"names", names}, {"ingredients", ingredients}});
+    doc.Add({{"names", names}, {"ingredients", ingredients}});
   }
-  nlohmann::ordered_json passes = nlohmann::ordered_json::array();
+  doc.End();
+  doc.Begin("label_pass");
   for (const LabelPass& pass : LabelPasses()) {
-    passes.push_back({{"drug", pass.drug},
-                      {"passed", pass.passed},
-                      {"sections", pass.sections},
-                      {"by", pass.by}});
+    doc.Add({{"drug", pass.drug}, {"passed", pass.passed}, {"sections", pass.sections}, {"by", pass.by}});
   }
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  doc.End();
+  doc.Begin("entries");
   for (const TableRow& row : InteractionTableRows()) {
-    entries.push_back({{"kind", row.kind},
-                       {"family", row.family},
-                       {"key", row.key},
-                       {"partners", row.partners},
-                       {"severity", row.severity},
-                       {"message", shown(row.message)},
-                       {"management", row.management},
-                       {"source", row.source}});
+    doc.Add({{"kind", row.kind},
+             {"family", row.family},
+             {"key", row.key},
+             {"partners", row.partners},
+             {"severity", row.severity},
+             {"message", shown(row.message)},
+             {"management", row.management},
+             {"source", row.source}});
   }
-  out << nlohmann::ordered_json{{"classes", classes},
-                                {"products", products},
-                                {"label_pass", passes},
-                                {"entries", entries}}
-             .dump(2)
-      << '\n';
+  doc.End();
+  doc.Finish();
 }
 
 }  // namespace

@@ -27,6 +27,31 @@ bool AnyHolds(const std::vector<NameTest>& tests, const Drug& drug) {
 
 }  // namespace
 
+std::vector<const InteractionGroup*> KeyGroups(const InteractionTable& table, std::string_view name_a,
+                                               std::string_view canonical_a) {
+  const Drug a{name_a, canonical_a};
+  std::vector<const InteractionGroup*> groups;
+  for (const InteractionGroup& group : table) {
+    if (AnyHolds(group.key, a)) groups.push_back(&group);
+  }
+  return groups;
+}
+
+void MatchKeyGroups(std::span<const InteractionGroup* const> groups, std::string_view name_a,
+                    std::string_view canonical_a, std::string_view name_b, std::string_view canonical_b,
+                    std::vector<const InteractionEntry*>& matches) {
+  const Drug a{name_a, canonical_a};
+  const Drug b{name_b, canonical_b};
+  for (const InteractionGroup* group : groups) {
+    for (const InteractionEntry& entry : group->entries) {
+      const bool typed_as_holds = entry.typed_as.empty() || AnyHolds(entry.typed_as, a);
+      if (typed_as_holds && AnyHolds(entry.partner, b) && !AnyHolds(entry.partner_unless, b)) {
+        matches.push_back(&entry);
+      }
+    }
+  }
+}
+
 std::vector<const InteractionEntry*> MatchInteractionTable(const InteractionTable& table,
                                                            std::string_view name_a,
                                                            std::string_view canonical_a,
@@ -35,15 +60,8 @@ std::vector<const InteractionEntry*> MatchInteractionTable(const InteractionTabl
   const Drug a{name_a, canonical_a};
   const Drug b{name_b, canonical_b};
   std::vector<const InteractionEntry*> matches;
-  for (const InteractionGroup& group : table) {
-    if (!AnyHolds(group.key, a)) continue;
-    for (const InteractionEntry& entry : group.entries) {
-      const bool typed_as_holds = entry.typed_as.empty() || AnyHolds(entry.typed_as, a);
-      if (typed_as_holds && AnyHolds(entry.partner, b) && !AnyHolds(entry.partner_unless, b)) {
-        matches.push_back(&entry);
-      }
-    }
-  }
+  MatchKeyGroups(KeyGroups(table, a.typed, a.canonical), a.typed, a.canonical, b.typed, b.canonical,
+                 matches);
   return matches;
 }
 

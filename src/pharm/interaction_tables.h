@@ -131,6 +131,16 @@ const InteractionTable& InteractionTableAtoC();
 // Key drugs from "A DIGITALIS GLYCOSIDE" to "ZIDOVUDINE".
 const InteractionTable& InteractionTableDtoZ();
 
+// The groups of `table` whose key holds for drug A (as typed, canonical),
+// in table order: a list's medications are looked up once each.
+std::vector<const InteractionGroup*> KeyGroups(const InteractionTable& table, std::string_view name_a,
+                                               std::string_view canonical_a);
+// The entries of those groups that hold for drug A followed by drug B,
+// appended to `matches` in table order.
+void MatchKeyGroups(std::span<const InteractionGroup* const> groups, std::string_view name_a,
+                    std::string_view canonical_a, std::string_view name_b, std::string_view canonical_b,
+                    std::vector<const InteractionEntry*>& matches);
+
 // The entries of `table` that hold for drug A (as typed, canonical)
 // followed by drug B, each name cut to 35 characters, in table order.
 std::vector<const InteractionEntry*> MatchInteractionTable(const InteractionTable& table,

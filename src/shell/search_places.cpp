@@ -54,8 +54,9 @@ void AddTopicPages(SearchPlaces& places, PlaceText text) {
 // a page's rows are its saved lines as the viewer shows them (the PC
 // character set's "?" for what it lacks). Empty pages hold nothing to find.
 void AddUserTopics(SearchPlaces& places, PlaceText) {
-  for (const std::string& name : ListUserTopics()) {
-    const UserTopicLoad load = LoadUserTopic(name);
+  const UserTopicFiles files = ListUserTopicFiles();
+  for (const std::string& name : files.names) {
+    const UserTopicLoad load = LoadUserTopic(name, files.directory);
     if (!load.ok) continue;
     const auto& pages = load.parsed.topic.pages;
     for (std::size_t page = 0; page < pages.size(); ++page) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/terminal_session.h"
 #include "topics/graphics_start_up.h"
 #include "topics/nomograms.h"
+#include "topics/prepared_chart_pngs.h"
 
 namespace clinavex {
 namespace {
@@ -41,18 +44,37 @@ constexpr Chart kCharts[] = {
 };
 constexpr Chart kMarkedAcidBase = {"acid-base", DrawMarked, ShowMarked};
 
-// The chart as a PNG file, or on standard output for the path "-".
-int WritePng(const Chart& chart, const std::string& path, std::ostream& out, std::ostream& err) {
+std::span<const PreparedChartPng> g_prepared;
+
+std::string DrawnPng(const Chart& chart) {
   platform::GraphicsScreen screen;
   chart.draw(screen);
-  const platform::IndexedImage image = platform::ShownImage(screen);
+  return platform::EncodePng(platform::ShownImage(screen));
+}
+
+// The chart as a PNG file, or on standard output for the path "-". An
+// unmarked chart is the one prepared with the program where there is one.
+int WritePng(const Chart& chart, bool marked, const std::string& path, std::ostream& out,
+             std::ostream& err) {
+  std::string drawn;
+  std::string_view png;
+  if (!marked) {
+    for (const PreparedChartPng& prepared : g_prepared) {
+      if (prepared.chart == chart.name) png = prepared.png;
+    }
+  }
+  if (png.empty()) {
+    drawn = DrawnPng(chart);
+    png = drawn;
+  }
   if (path == "-") {
-    const std::string png = platform::EncodePng(image);
     out.write(png.data(), static_cast<std::streamsize>(png.size()));
     return 0;  // a failed write is reported with every command's output
   }
-  std::string error;
-  if (!platform::WritePngFile(path, image, error)) {
+  // Written whole and synced before it replaces a file of that name: a
+  // chart that was saved is never half a file.
+  std::string error = png.empty() ? "the PNG encoder failed" : "";
+  if (png.empty() || !platform::ReplaceFile(path, png, error)) {
     err << "clinavex: cannot write the PNG file " << QuotedText(path) << ": " << error << '\n';
     return 1;
   }
@@ -88,6 +110,21 @@ int ShowInTerminal(const Chart& chart, bool mono, std::ostream& err) {
 
 }  // namespace
 
+void InstallPreparedChartPngs(std::span<const PreparedChartPng> pngs) { g_prepared = pngs; }
+
+std::vector<std::string_view> ChartNames() {
+  std::vector<std::string_view> names;
+  for (const Chart& c : kCharts) names.push_back(c.name);
+  return names;
+}
+
+std::string UnmarkedChartPng(std::string_view chart) {
+  for (const Chart& c : kCharts) {
+    if (c.name == chart) return DrawnPng(c);
+  }
+  return "";
+}
+
 int RunChartCommand(const std::string& chart, const std::optional<std::string>& png_path,
                     bool mono, std::ostream& out, std::ostream& err,
                     const std::optional<AcidBaseMark>& mark) {
@@ -95,8 +132,7 @@ int RunChartCommand(const std::string& chart, const std::optional<std::string>& 
     err << "clinavex: chart: --png needs a file name (or - for standard output)\n";
     return 2;
   }
-  std::vector<std::string_view> names;
-  for (const Chart& c : kCharts) names.push_back(c.name);
+  const std::vector<std::string_view> names = ChartNames();
   const NameMatch match = MatchName(chart, names);
   if (match.kind == NameMatch::kFound) {
     const Chart& c = kCharts[match.index];
@@ -106,10 +142,10 @@ int RunChartCommand(const std::string& chart, const std::optional<std::string>& 
         return 2;
       }
       g_mark = *mark;
-      return png_path ? WritePng(kMarkedAcidBase, *png_path, out, err)
+      return png_path ? WritePng(kMarkedAcidBase, true, *png_path, out, err)
                       : ShowInTerminal(kMarkedAcidBase, mono, err);
     }
-    return png_path ? WritePng(c, *png_path, out, err) : ShowInTerminal(c, mono, err);
+    return png_path ? WritePng(c, false, *png_path, out, err) : ShowInTerminal(c, mono, err);
   }
   if (match.kind == NameMatch::kAmbiguous) {
     err << "clinavex: " << QuotedText(chart) << " matches more than one chart: "

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "topics/nomograms.h"
 
@@ -16,5 +18,12 @@ namespace clinavex {
 int RunChartCommand(const std::string& chart, const std::optional<std::string>& png_path,
                     bool mono, std::ostream& out, std::ostream& err,
                     const std::optional<AcidBaseMark>& mark = std::nullopt);
+
+// The charts' names, in the order the command lists them.
+std::vector<std::string_view> ChartNames();
+
+// The PNG file of chart `chart` (one of ChartNames) without a mark, drawn
+// and encoded now; empty when the encoder fails.
+std::string UnmarkedChartPng(std::string_view chart);
 
 }  // namespace clinavex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,7 @@ struct TopicIndex {
   std::vector<std::string_view> groups;
   std::vector<std::string_view> names;
   std::vector<std::string> own;
+  std::filesystem::path directory;  // the user's topics', as listed
 };
 
 // Which topics an index holds.
@@ -57,13 +59,15 @@ void AllTopics(TopicIndex& index, Holding holding) {
     }
   }
   if (holding == Holding::kBuiltIn) return;
-  index.own = ListUserTopics();
-  const std::size_t built_in = index.names.size();
+  UserTopicFiles files = ListUserTopicFiles();
+  index.own = std::move(files.names);
+  index.directory = std::move(files.directory);
+  // A topic of the user's that has a built-in one's name is reached by
+  // "own:" only; the built-in names are lowered once for that.
+  std::set<std::string, std::less<>> built_in;
+  for (std::string_view name : index.names) built_in.insert(LowerCase(name));
   for (const std::string& name : index.own) {
-    const auto same = [&](std::string_view other) { return LowerCase(other) == LowerCase(name); };
-    if (std::any_of(index.names.begin(), index.names.begin() + static_cast<std::ptrdiff_t>(built_in), same)) {
-      continue;
-    }
+    if (built_in.contains(LowerCase(name))) continue;
     index.groups.push_back(kUserTopicsGroup);
     index.names.push_back(name);
   }
@@ -87,9 +91,9 @@ NameMatch FindTopicNamed(std::string_view name, FoundTopic& found, std::string* 
   found = FoundTopic{};
   found.group = index.groups[match.index];
   if (found.group == kUserTopicsGroup) {
-    std::string saved(index.names[match.index]);
-    if (!FindUserTopic(saved)) return NameMatch{};
-    const UserTopicLoad load = LoadUserTopic(saved);
+    // The name as listed is the file's own spelling.
+    const std::string saved(index.names[match.index]);
+    const UserTopicLoad load = LoadUserTopic(saved, index.directory);
     if (!load.ok) return NameMatch{};
     found.user_name = saved;
     found.topic = found.user_name;

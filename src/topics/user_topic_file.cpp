@@ -1,6 +1,7 @@
 // Reading, writing and listing the user's topic files. Nothing here draws.
 #include "topics/user_topic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,29 +221,48 @@ std::string Printable(const std::string& file_name) {
 
 UserTopicFiles ListUserTopicFiles() {
   UserTopicFiles files;
-  const fs::path dir = UserTopicsDirectory();
-  std::error_code error;
+  files.directory = UserTopicsDirectory();
+  const fs::path& dir = files.directory;
   if (dir.empty()) return files;
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    const fs::path& path = it->path();
-    const std::string file_name = path.filename().string();
-    if (IsOurTemporary(file_name)) {
-      RemoveIfStale(path);
+  DIR* stream = ::opendir(dir.c_str());
+  if (stream == nullptr) return files;
+  // The entry's own type says what it is; only a link (followed, as a
+  // topic may be one) or a file system that does not say needs a stat.
+  std::vector<std::string> lowered;  // each name once in lower case, for the sort
+  while (const dirent* entry = ::readdir(stream)) {
+    const std::string_view file_name = entry->d_name;
+    if (file_name == "." || file_name == "..") continue;
+    if (file_name.front() == '.' && IsOurTemporary(std::string(file_name))) {
+      RemoveIfStale(dir / file_name);
       continue;
     }
-    std::error_code status_error;
-    if (path.extension() != kExtension || !fs::is_regular_file(path, status_error)) continue;
-    const std::string name = path.stem().string();
+    // A file called only ".topic" is hidden, not a topic without a name.
+    if (file_name.size() <= kExtension.size() || !file_name.ends_with(kExtension)) continue;
+    bool regular = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat status {};
+      regular = ::stat((dir / file_name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    }
+    if (!regular) continue;
+    const std::string_view name = file_name.substr(0, file_name.size() - kExtension.size());
     if (!UserTopicNameProblem(name).empty()) {
-      if (files.left_out++ == 0) files.first_left_out = Printable(file_name);
+      if (files.left_out++ == 0) files.first_left_out = Printable(std::string(file_name));
       continue;
     }
-    files.names.push_back(name);
+    files.names.emplace_back(name);
+    std::string& low = lowered.emplace_back(name);
+    for (char& c : low) c = Lower(c);
   }
-  std::sort(files.names.begin(), files.names.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
-  });
+  ::closedir(stream);
+  // The positions are sorted, not the strings, so no name is moved twice.
+  std::vector<std::uint32_t> order(files.names.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&lowered](std::uint32_t a, std::uint32_t b) { return lowered[a] < lowered[b]; });
+  std::vector<std::string> sorted;
+  sorted.reserve(order.size());
+  for (std::uint32_t i : order) sorted.push_back(std::move(files.names[i]));
+  files.names = std::move(sorted);
   return files;
 }
 
@@ -282,16 +302,17 @@ constexpr std::string_view kNoPlace = "there is no place for your topics: HOME i
 
 // The topic's file opened for reading, never waiting (a FIFO put there)
 // and only when it is a regular file; -1 with `error` otherwise.
-int OpenTopicFile(std::string_view name, std::string& error, struct stat& status) {
+int OpenTopicFile(std::string_view name, const fs::path& dir, std::string& error, struct stat& status) {
   if (std::string problem = UserTopicNameProblem(name); !problem.empty()) {
     error = problem;
     return -1;
   }
-  if (UserTopicsDirectory().empty()) {
+  if (dir.empty()) {
     error = kNoPlace;
     return -1;
   }
-  const int fd = ::open(TopicPath(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const fs::path path = dir / (std::string(name) + std::string(kExtension));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     error = Reason(errno);
     return -1;
@@ -331,10 +352,12 @@ UserTopicStamp StampUserTopic(std::string_view name) {
   return {};
 }
 
-UserTopicLoad LoadUserTopic(std::string_view name) {
+UserTopicLoad LoadUserTopic(std::string_view name) { return LoadUserTopic(name, UserTopicsDirectory()); }
+
+UserTopicLoad LoadUserTopic(std::string_view name, const fs::path& directory) {
   UserTopicLoad load;
   struct stat status {};
-  const int fd = OpenTopicFile(name, load.error, status);
+  const int fd = OpenTopicFile(name, directory, load.error, status);
   if (fd < 0) return load;
   std::string bytes;
   const bool read = ReadUpTo(fd, kLargestFile, bytes, load.error);
@@ -360,7 +383,7 @@ constexpr std::uintmax_t kLargestKept = 16 * 1024 * 1024;
 // its mode. The copy's file name, or empty with `error`.
 std::string KeepOriginal(std::string_view name, std::string& error) {
   struct stat status {};
-  const int fd = OpenTopicFile(name, error, status);
+  const int fd = OpenTopicFile(name, UserTopicsDirectory(), error, status);
   if (fd < 0) return "";
   std::string bytes;
   const bool read = ReadUpTo(fd, kLargestKept, bytes, error);

@@ -74,6 +74,7 @@ struct UserTopicFiles {
   std::vector<std::string> names;
   int left_out = 0;
   std::string first_left_out;  // its file name, bytes beyond ASCII as ?
+  std::filesystem::path directory;  // where they were listed
 };
 UserTopicFiles ListUserTopicFiles();
 // One line on the files left out, or empty when none was.
@@ -107,6 +108,8 @@ struct UserTopicLoad {
 };
 // Reads only a regular file, and never waits on one.
 UserTopicLoad LoadUserTopic(std::string_view name);
+// The same from `directory`, the topics directory a listing was made in.
+UserTopicLoad LoadUserTopic(std::string_view name, const std::filesystem::path& directory);
 
 // Saves `topic` as `name`; returns empty on success, else the reason, with
 // the previous version (if any) left as it was. With `kept_as`, the file

@@ -24,6 +24,7 @@
 #include "platform/graphics_test_images.h"
 #include "support/full_disk.h"
 #include "topics/nomograms.h"
+#include "topics/prepared_chart_pngs.h"
 
 namespace clinavex {
 namespace {
@@ -143,6 +144,35 @@ TEST(ChartCommandTest, PngGoesToStandardOutputForADash) {
   platform::GraphicsScreen g;
   DrawAcetaminophenNomogram(g);
   EXPECT_EQ(out.str(), platform::EncodePng(platform::ShownImage(g)));
+}
+
+// The PNG files prepared with the program are the charts as drawn at a run;
+// once installed they are what an unmarked chart writes, and a marked one
+// is still drawn with its mark.
+TEST(ChartCommandTest, PreparedPngsAreTheDrawnChartsAndOnlyTheUnmarkedOnes) {
+  for (const PreparedChartPng& prepared : ProgramChartPngs()) {
+    EXPECT_EQ(prepared.png, UnmarkedChartPng(prepared.chart)) << prepared.chart;
+  }
+  EXPECT_EQ(ProgramChartPngs().size(), ChartNames().size());
+  const PreparedChartPng stand_in[] = {{"acid-base", "prepared"}};
+  InstallPreparedChartPngs(stand_in);
+  struct Case {
+    const char* chart;
+    std::optional<AcidBaseMark> mark;
+    bool prepared;
+  };
+  const Case cases[] = {
+      {"acid-base", std::nullopt, true},
+      {"acid-base", AcidBaseMark{7.2, 30}, false},
+      {"acetaminophen", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunChartCommand(c.chart, "-", false, out, err, c.mark), 0) << c.chart << err.str();
+    EXPECT_EQ(out.str() == "prepared", c.prepared) << c.chart << (c.mark ? " marked" : "");
+    EXPECT_EQ(out.str().substr(1, 3), c.prepared ? "rep" : "PNG") << c.chart;
+  }
+  InstallPreparedChartPngs({});
 }
 
 // The target is replaced whole, through a symbolic link too, and nothing

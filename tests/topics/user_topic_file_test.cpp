@@ -162,6 +162,26 @@ TEST(UserTopicFile, SaveListFindLoadAndRemove) {
   EXPECT_FALSE(SaveUserTopic("../out", UserTopic{}).empty());
 }
 
+// The listing goes by each entry's type: a link is followed to what it
+// names, and only a regular file is a topic.
+TEST(UserTopicFile, ListsRegularFilesAndLinksToThemIgnoringCase) {
+  testing::ScratchTopics scratch;
+  const auto dir = scratch.topics();
+  scratch.Write("banana", "b\n");
+  scratch.Write("Apple", "a\n");
+  scratch.Write("cherry", "c\n");
+  std::filesystem::create_symlink(dir / "cherry.topic", dir / "Date.topic");
+  std::filesystem::create_symlink(dir / "gone.topic", dir / "dangling.topic");
+  std::filesystem::create_directory(dir / "folder.topic");
+  std::filesystem::create_directory_symlink(dir / "folder.topic", dir / "to folder.topic");
+  std::ofstream(dir / ".topic") << "hidden, no name";
+  const UserTopicFiles files = ListUserTopicFiles();
+  EXPECT_EQ(files.names, (std::vector<std::string>{"Apple", "banana", "cherry", "Date"}));
+  EXPECT_EQ(files.left_out, 0);
+  EXPECT_EQ(files.directory, dir);
+  EXPECT_TRUE(LoadUserTopic("Date", files.directory).ok);
+}
+
 TEST(UserTopicFile, ASaveKeepsTheFilesModeAndANewOneTakesTheUmask) {
   testing::ScratchTopics scratch;
   struct Case {
