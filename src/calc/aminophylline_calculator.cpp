@@ -63,7 +63,12 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                    {"population", PopulationName(d.population)},
                    {"capped", d.capped},
                    {"target_range", {kTheophyllineTargetLow, kTheophyllineTargetHigh}},
-                   {"raise_level", raisers}}};
+                   {"raise_level", raisers}},
+          .units = {{"loading_dose", "mg"},
+                    {"maintenance_rate", "mg/h"},
+                    {"loading_theophylline", "mg"},
+                    {"maintenance_theophylline", "mg/h"},
+                    {"target_range", "mcg/ml"}}};
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                    {"hco3", r.hco3},
                    {"hco3_calculated", r.hco3_calculated},
                    {"hco3_disagrees", r.hco3_disagrees}},
-          .acid_base_point = std::make_pair(ph, paco2)};
+          .acid_base_point = std::make_pair(ph, paco2),
+          .units = {{"expected", expected.contains("paco2_low") ? "mmHg" : "mmol/l"},
+                    {"hco3", "mmol/l"},
+                    {"hco3_calculated", "mmol/l"}}};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/json_schema.h"
 #include "pharm/interaction_tables.h"
 #include "pharm/mechanism_rules.h"
 
@@ -120,14 +121,14 @@ void PrintJson(std::ostream& out, const MessageShown& shown) {
   for (const TableRow& row : InteractionTableRows()) {
     entries.push_back({{"kind", row.kind},
                        {"family", row.family},
-                       {"key", row.key},
-                       {"partners", row.partners},
+                       {"drugs", nlohmann::ordered_json::array({row.key, row.partners})},
                        {"severity", row.severity},
                        {"message", shown(row.message)},
                        {"management", row.management},
                        {"source", row.source}});
   }
-  out << nlohmann::ordered_json{{"classes", classes},
+  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+                                {"classes", classes},
                                 {"products", products},
                                 {"label_pass", passes},
                                 {"entries", entries}}

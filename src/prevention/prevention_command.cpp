@@ -7,13 +7,16 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/input_keys.h"
+#include "base/json_schema.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
 
 namespace clinavex {
 
 const char* const kPreventionKeysHelp =
-    "age=18..110 sex=F|M (required); smoker=never|current|former pack_years=N quit_years=N "
+    "age=18..110 sex=F|M (required); smokes=never|current|former (or smoker=) pack_years=N "
+    "quit_years=N "
     "pregnant=Y|N sexually_active=Y|N bmi=N infection_risk=Y|N cvd_risk=Y|N ascvd_risk=PERCENT "
     "brca_history=Y|N fracture_risk=Y|N fall_risk=Y|N";
 
@@ -47,7 +50,7 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
       err << "clinavex: prevention: " << QuotedText(word) << " is not KEY=VALUE\n";
       return std::nullopt;
     }
-    const std::string key = word.substr(0, eq);
+    const std::string key(CanonicalKey(std::string_view(word).substr(0, eq)));
     const std::string_view value = std::string_view(word).substr(eq + 1);
     bool ok = true;
     double n = 0;
@@ -60,7 +63,7 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
       ok = v == "F" || v == "M" || v == "FEMALE" || v == "MALE";
       a.sex = ok ? v[0] : 'F';
       have_sex = true;
-    } else if (key == "smoker") {
+    } else if (key == "smokes") {
       const std::string v = UpperCase(value);
       if (v == "NEVER") a.smoking = Smoking::kNever;
       else if (v == "CURRENT") a.smoking = Smoking::kCurrent;
@@ -105,8 +108,8 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
   const char* problem = nullptr;
   if (!have_age || !have_sex) problem = "age= and sex= are required";
   else if (a.pregnant && a.sex == 'M') problem = "pregnant=Y needs sex=F";
-  else if (have_pack && a.smoking == Smoking::kNever) problem = "pack_years needs smoker=current or former";
-  else if (have_quit && a.smoking != Smoking::kFormer) problem = "quit_years needs smoker=former";
+  else if (have_pack && a.smoking == Smoking::kNever) problem = "pack_years needs smokes=current or former";
+  else if (have_quit && a.smoking != Smoking::kFormer) problem = "quit_years needs smokes=former";
   if (problem != nullptr) {
     err << "clinavex: prevention: " << problem << '\n';
     return std::nullopt;
@@ -128,7 +131,8 @@ int RunPreventionCommand(const std::vector<std::string>& words, bool json, std::
                       {"date", r->date},
                       {"source", r->source}});
     }
-    out << nlohmann::ordered_json{{"age", answers->age},
+    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+                                  {"age", answers->age},
                                   {"sex", std::string(1, answers->sex)},
                                   {"reflects", kPreventionAsOf},
                                   {"immunizations", kImmunizationSchedule},
