@@ -28,6 +28,14 @@ constexpr PromptPiece kHeading[] = {{3, 3, N, "  Arterial blood gas"}};
 constexpr EntryWindowLook kWindows[] = {
     {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
 
+// The expected compensation is a pCO2 (mm Hg) for a metabolic disorder,
+// a bicarbonate for a respiratory one.
+JsonFields BloodGasUnits(const JsonFields& expected) {
+  JsonFields units{{"hco3", "mmol/l"}};
+  if (!expected.is_null()) units["expected"] = expected.contains("paco2_low") ? "mmHg" : "mmol/l";
+  return units;
+}
+
 CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   const double ph = a.Number(Field::kPh);
   const double paco2 = a.Number(Field::kPaCO2);
@@ -47,9 +55,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                    {"hco3_calculated", r.hco3_calculated},
                    {"hco3_disagrees", r.hco3_disagrees}},
           .acid_base_point = std::make_pair(ph, paco2),
-          .units = {{"expected", expected.contains("paco2_low") ? "mmHg" : "mmol/l"},
-                    {"hco3", "mmol/l"},
-                    {"hco3_calculated", "mmol/l"}}};
+          .units = BloodGasUnits(expected)};
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(PreventionCommand, Refusals) {
       {{"age=52.5", "sex=F"}, "is not a value age takes"},
       {{"age=52", "sex=X"}, "is not a value sex takes"},
       {{"age=52", "sex=M", "pregnant=Y"}, "pregnant=Y needs sex=F"},
-      {{"age=52", "sex=M", "pack_years=20"}, "pack_years needs smoker=current or former"},
-      {{"age=52", "sex=M", "smoker=current", "quit_years=2"}, "quit_years needs smoker=former"},
+      {{"age=52", "sex=M", "pack_years=20"}, "pack_years needs smokes=current or former"},
+      {{"age=52", "sex=M", "smoker=current", "quit_years=2"}, "quit_years needs smokes=former"},
       {{"age=52", "sex=M", "colour=blue"}, "unknown key \"colour\""},
       {{"age=52", "sex=M", "smoker"}, "\"smoker\" is not KEY=VALUE"},
   };
