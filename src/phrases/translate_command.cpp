@@ -32,6 +32,7 @@ int RunTranslateCommand(const std::vector<std::string>& words, bool list, std::o
       err << "clinavex: translate: no phrase holds " << QuotedText(joined) << '\n';
       return 1;
     }
+    for (const std::string& line : PhraseNotes(phrases)) out << line << '\n';
   }
   if (json) {
     nlohmann::ordered_json found = nlohmann::ordered_json::array();

@@ -310,7 +310,9 @@ CommandRun DeclareTranslate(CLI::App& command, SharedOptions&) {
     bool json = false;
   };
   auto v = std::make_shared<Values>();
-  command.add_option("WORDS", v->words, "Any English or Spanish words (accents optional)");
+  command.add_option("WORDS", v->words,
+                     "Any English or Spanish words (accents optional); mind that Spanish "
+                     "\"once\" means eleven (once a day: \"una vez al d\u00EDa\")");
   command.add_flag("--list", v->list, "Every phrase, by group");
   command.add_flag("--json", v->json, std::string(kJsonHelp));
   return [v](const CommandContext& c) {
@@ -370,7 +372,8 @@ const CommandEntry kCommands[] = {
      .declare = DeclareOffWork,
      .finishes_own_output = true},
     {.name = "prevention",
-     .summary = "The USPSTF A and B recommendations and adult immunizations for a patient",
+     .summary = "The USPSTF A and B recommendations and the immunizations for a patient of 12 "
+                "or older",
      .declare = DeclarePrevention},
     {.name = "dose", .summary = "A drug's adult, child, renal and hepatic doses", .declare = DeclareDose},
     {.name = "translate",
