@@ -52,7 +52,8 @@ TEST(ScoreCalculators, KeepTheNamesOfTheirTexts) {
     const nlohmann::ordered_json got = nlohmann::ordered_json::parse(run.out);
     std::vector<std::string> names;
     for (const auto& [name, value] : got.items()) names.push_back(name);
-    std::vector<std::string> expected(texts->json.begin(), texts->json.end());
+    std::vector<std::string> expected{"schema_version"};
+    expected.insert(expected.end(), texts->json.begin(), texts->json.end());
     expected.push_back("warnings");
     EXPECT_EQ(names, expected);
   }
