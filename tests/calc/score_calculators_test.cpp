@@ -76,6 +76,7 @@ TEST_P(ScoreJson, GivesTheWorkedExample) {
   nlohmann::ordered_json got = nlohmann::ordered_json::parse(run.out);
   EXPECT_EQ(got["warnings"].size(), c.warnings) << got["warnings"].dump();
   got.erase("warnings");
+  got.erase("schema_version");  // the vocabulary's, tested over every command apart
   EXPECT_EQ(got.dump(), c.json);
 }
 
