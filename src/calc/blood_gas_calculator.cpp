@@ -27,7 +27,7 @@ static_assert(KeyAt(kFields, Field::kHco3) == "hco3");
 
 constexpr PromptPiece kHeading[] = {{3, 3, N, "  Arterial blood gas"}};
 constexpr EntryWindowLook kWindows[] = {
-    {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
+    {.corners = {12, 5, 68, 17}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
 
 // The expected compensation is a pCO2 (mm Hg) for a metabolic disorder,
 // a bicarbonate for a respiratory one.
