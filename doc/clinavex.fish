@@ -48,7 +48,7 @@ function __clinavex_calc_keys
     set -l keys
     switch (__clinavex_words)[2]
         case apache
-            set keys name unit age temp map hr rr abg fio2 pao2 paco2 ph hco3 na k creat arf hct wbc eye verbal motor chronic postop
+            set keys name unit age temp map hr rr abg fio2 pao2 paco2 ph hco3 na k creatinine arf hct wbc eye verbal motor chronic postop
         case crcl
             set keys age sex weight creatinine height
         case gent

@@ -83,9 +83,18 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                                    {"population", PopulationName(d.population)},
                                    {"capped", d.capped},
                                    {"target_range", {kTheophyllineTargetLow, kTheophyllineTargetHigh}},
-                                   {"raise_level", raisers}}};
-  if (d.ideal_weight > 0) result.json["ideal_weight"] = d.ideal_weight;
+                                   {"raise_level", raisers}},
+                          .units = {{"loading_dose", "mg"},
+                                    {"maintenance_rate", "mg/h"},
+                                    {"loading_theophylline", "mg"},
+                                    {"maintenance_theophylline", "mg/h"},
+                                    {"target_range", "mcg/ml"}}};
+  if (d.ideal_weight > 0) {
+    result.json["ideal_weight"] = d.ideal_weight;
+    result.units["ideal_weight"] = "kg";
+  }
   result.json["weight_used"] = d.dosing_weight;
+  result.units["weight_used"] = "kg";
   result.boxes.push_back(AminophyllineBox(d));
   if (d.by_ideal_weight) {
     result.warnings.push_back("Weight above 120 % of ideal: dosed by the ideal weight, " +

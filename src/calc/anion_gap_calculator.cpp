@@ -50,6 +50,8 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   result.json = {{"anion_gap", gap.gap}};
   if (gap.corrected) result.json["corrected_gap"] = *gap.corrected;
   result.json["differential"] = DifferentialName(gap.differential);
+  result.units = {{"anion_gap", "mmol/l"}};
+  if (gap.corrected) result.units["corrected_gap"] = "mmol/l";
   result.warnings = AnionGapWarnings(gap);
   // The gap's box holds its warnings already.
   result.boxes = {AnionGapBox(gap)};

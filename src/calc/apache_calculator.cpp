@@ -60,7 +60,7 @@ constexpr FormField kFields[] = {
      {{{3, 3, N, "Serum sodium (mMol/L): "}}}, true},
     {"k", "serum potassium", "mMol/L", Quantity::kNone, {kReal, 3, 0, 9.9}, 29, 5,
      {{{3, 5, N, "Serum potassium (mMol/L): "}}}, true},
-    {"creat", "serum creatinine", "mg/100 ml", Quantity::kCreatinine, {kReal, 3, 0, 19.9}, 32, 7,
+    {"creatinine", "serum creatinine", "mg/100 ml", Quantity::kCreatinine, {kReal, 3, 0, 19.9}, 32, 7,
      {{{3, 7, N, "Serum creatinine ({mg/100ml}): "}}}, true},
     {"arf", "renal failure is acute (doubles the creatinine points)", "", Quantity::kNone, {kYesNo}, 33, 9,
      {{{3, 9, N, "Is renal failure acute (Y/N): "}}}, true, {{GivenAndAbove(F::kCreat, kAcuteRenalFailureAskedAbove)}}},
@@ -284,7 +284,7 @@ extern const Calculator kApacheCalculator{
     .summary = "APACHE II severity score of an ICU patient (0 to 71)",
     .example =
         "age=67 temp=38.7 map=65 hr=118 rr=28 abg=Y fio2=0.4 pao2=68 ph=7.31 na=134 k=4.1 "
-        "creat=1.2 hct=36 wbc=14.5 eye=3 verbal=4 motor=6 chronic=N",
+        "creatinine=1.2 hct=36 wbc=14.5 eye=3 verbal=4 motor=6 chronic=N",
     .fields = kFields,
     .windows = kWindows,
     .refusal = GlasgowRefusal,

@@ -29,6 +29,14 @@ constexpr PromptPiece kHeading[] = {{3, 3, N, "  Arterial blood gas"}};
 constexpr EntryWindowLook kWindows[] = {
     {.corners = {12, 5, 68, 17}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
 
+// The expected compensation is a pCO2 (mm Hg) for a metabolic disorder,
+// a bicarbonate for a respiratory one.
+JsonFields BloodGasUnits(const JsonFields& expected) {
+  JsonFields units{{"hco3", "mmol/l"}};
+  if (!expected.is_null()) units["expected"] = expected.contains("paco2_low") ? "mmHg" : "mmol/l";
+  return units;
+}
+
 // pH, pCO2 and bicarbonate beyond which the compensation rules are not
 // applied: a pH outside 6.8-7.8 is at the edge of what is survived, a pCO2
 // below 10 or above 100 mm Hg and a bicarbonate (given, or from pH and
@@ -70,7 +78,8 @@ CalculatorResult Unread(double ph, double paco2, const BloodGasReading& r) {
                    {"hco3", r.hco3},
                    {"hco3_calculated", r.hco3_calculated},
                    {"hco3_disagrees", r.hco3_disagrees}},
-          .acid_base_point = std::make_pair(ph, paco2)};
+          .acid_base_point = std::make_pair(ph, paco2),
+          .units = BloodGasUnits(nullptr)};
 }
 
 CalculatorResult Compute(const Answers& a, const UnitChoice&) {
@@ -94,7 +103,8 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                    {"hco3", r.hco3},
                    {"hco3_calculated", r.hco3_calculated},
                    {"hco3_disagrees", r.hco3_disagrees}},
-          .acid_base_point = std::make_pair(ph, paco2)};
+          .acid_base_point = std::make_pair(ph, paco2),
+          .units = BloodGasUnits(expected)};
 }
 
 }  // namespace

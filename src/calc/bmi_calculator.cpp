@@ -4,6 +4,7 @@
 #include "calc/bedside_boxes.h"
 #include "calc/body_measures.h"
 #include "calc/calculator.h"
+#include "calc/decimal.h"
 
 namespace clinavex {
 namespace {
@@ -32,9 +33,14 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
       ComputeBmi(a.Number(Field::kWeight), a.Number(Field::kHeight), a.Number(Field::kTarget));
   return {.boxes = {BmiBox(bmi, ShownUnit(Quantity::kWeight, shown))},
           .json = {{"bmi", bmi.bmi},
+                   {"bmi_shown", std::stod(FormatFixed(bmi.bmi, 1))},
                    {"category", BmiClassName(bmi.category)},
                    {"target_bmi", bmi.target_bmi},
-                   {"weight_for_target", bmi.weight_for_target}}};
+                   {"weight_for_target", bmi.weight_for_target}},
+          .units = {{"bmi", "kg/m2"},
+                    {"bmi_shown", "kg/m2"},
+                    {"target_bmi", "kg/m2"},
+                    {"weight_for_target", "kg"}}};
 }
 
 // A BMI beyond 10-80 kg/m2 is hardly seen in a living person: far more

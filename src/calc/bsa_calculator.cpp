@@ -28,7 +28,8 @@ constexpr EntryWindowLook kWindows[] = {
 CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   const BodySurfaceArea bsa = ComputeBsa(a.Number(Field::kWeight), a.Number(Field::kHeight));
   return {.boxes = {BsaBox(bsa)},
-          .json = {{"mosteller", bsa.mosteller}, {"haycock", bsa.haycock}}};
+          .json = {{"mosteller", bsa.mosteller}, {"haycock", bsa.haycock}},
+          .units = {{"mosteller", "m2"}, {"haycock", "m2"}}};
 }
 
 // A weight and height that no one person has (a BMI beyond 10-80 kg/m2,

@@ -11,6 +11,7 @@
 
 #include "base/exit_status.h"
 #include "base/help_layout.h"
+#include "base/json_schema.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "calc/calculator.h"
@@ -135,8 +136,11 @@ int RunCalcCommand(const std::string& name, const std::vector<std::string>& assi
     return 1;
   }
   if (json) {
-    result.json["warnings"] = result.warnings;
-    out << result.json.dump() << '\n';
+    JsonFields doc{{kJsonSchemaKey, kJsonSchemaVersion}};
+    doc.update(result.json);
+    if (!result.units.empty()) doc["units"] = result.units;
+    doc["warnings"] = result.warnings;
+    out << doc.dump() << '\n';
   } else {
     PrintBoxes(result.boxes, out);
     if (!result.notes.empty()) out << '\n';

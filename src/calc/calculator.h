@@ -135,6 +135,8 @@ struct CalculatorResult {
   // pH and pCO2, which the form marks on the acid-base chart first.
   std::optional<std::pair<double, double>> acid_base_point = {};
   std::vector<HandedValue> handed_back = {};
+  // `--json`: the unit of each number field that has one, by field name.
+  JsonFields units = JsonFields::object();
 };
 
 struct Calculator {

@@ -67,6 +67,12 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                  {"both", OrNull(risks.both)},
                  {"age_band_centre", ages.scored_centre},
                  {"age_outside_bands", ages.outside()}};
+  // The tables' own figures (two decimals); the screen shows one.
+  result.units = {{"current", "percent in six years"},
+                  {"without_smoking", "percent in six years"},
+                  {"cholesterol_185", "percent in six years"},
+                  {"both", "percent in six years"},
+                  {"age_band_centre", "years"}};
   result.boxes = CardiacRiskBoxes(profile, risks);
   result.warnings = CardiacRiskWarnings(profile);
   AddWarnings(result.boxes.front(), result.warnings);

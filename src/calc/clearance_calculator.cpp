@@ -74,11 +74,15 @@ Estimate EstimateOf(const Answers& a) {
 CalculatorResult ClearanceResult(const Estimate& e) {
   CalculatorResult result;
   result.json = {{"clearance", e.estimate.clearance}, {"clearance_shown", e.estimate.shown}};
+  result.units = {{"clearance", "ml/min"}, {"clearance_shown", "ml/min"}};
   if (e.weight.ideal > 0) {
     result.json["ideal_weight"] = e.weight.ideal;
     result.json["adjusted_weight"] = e.weight.adjusted;
+    result.units["ideal_weight"] = "kg";
+    result.units["adjusted_weight"] = "kg";
   }
   result.json["weight_used"] = e.weight.used;
+  result.units["weight_used"] = "kg";
   result.warnings = ClearanceWarnings(e.input, e.weight, e.estimate);
   result.boxes = {ClearanceBox(e.estimate, e.weight)};
   AddWarnings(result.boxes.front(), result.warnings);
@@ -108,12 +112,21 @@ CalculatorResult ComputeDose(const Answers& a, const UnitChoice&) {
     const AminoglycosideDose dose = SuggestAminoglycosideDose(e.weight.used, e.estimate.clearance);
     const ExtendedInterval extended =
         SuggestExtendedInterval(e.weight.used, e.estimate.clearance);
-    result.json["loading_dose"] = dose.loading_dose_shown;
+    result.json["loading_dose"] = dose.loading_dose;
+    result.json["loading_dose_shown"] = dose.loading_dose_shown;
     result.json["interval"] = dose.interval;
-    result.json["maintenance_dose"] = dose.maintenance_dose_shown;
+    result.json["maintenance_dose"] = dose.maintenance_dose;
+    result.json["maintenance_dose_shown"] = dose.maintenance_dose_shown;
     result.json["extended_dose"] = extended.dose > 0 ? JsonFields(extended.dose) : JsonFields(nullptr);
     result.json["extended_interval"] =
         extended.interval > 0 ? JsonFields(extended.interval) : JsonFields(nullptr);
+    result.units.update(JsonFields{{"loading_dose", "mg"},
+                                   {"loading_dose_shown", "mg"},
+                                   {"interval", "hours"},
+                                   {"maintenance_dose", "mg"},
+                                   {"maintenance_dose_shown", "mg"},
+                                   {"extended_dose", "mg"},
+                                   {"extended_interval", "hours"}});
     result.boxes.push_back(DosingBox(dose, extended, e.weight));
   }
   result.boxes.back().context = kDosingContext;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/input_keys.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "calc/decimal.h"
@@ -42,7 +43,7 @@ bool FormAnswers::Take(const std::vector<std::string>& words) {
       error_ = QuotedText(word) + " is not KEY=VALUE";
       return false;
     }
-    const std::string key = word.substr(0, equals);
+    const std::string key(CanonicalKey(std::string_view(word).substr(0, equals)));
     if (FindField(fields_, key).key != key) {
       std::string keys;
       for (const FormField& field : fields_) {

@@ -35,7 +35,8 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return {.boxes = {OsmolalityBox(o)},
           .json = {{"osmolality", o.calculated},
                    {"gap", o.measured_given ? JsonFields(o.gap) : JsonFields(nullptr)},
-                   {"gap_raised", o.gap_raised}}};
+                   {"gap_raised", o.gap_raised}},
+          .units = {{"osmolality", "mOsm/kg"}, {"gap", "mOsm/kg"}}};
 }
 
 // The measured osmolality cannot lie far below the calculated one: a gap

@@ -56,7 +56,11 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                                    {"first_24h", plan.first_24h},
                                    {"second_24h", plan.second_24h},
                                    {"maintenance_capped", plan.capped}},
-                          .warnings = FluidWarnings(input, plan)};
+                          .warnings = FluidWarnings(input, plan),
+                          .units = {{"maintenance", "ml/h"},
+                                    {"deficit", "ml"},
+                                    {"first_24h", "ml/h"},
+                                    {"second_24h", "ml/h"}}};
   AddWarnings(result.boxes.front(), result.warnings);
   return result;
 }

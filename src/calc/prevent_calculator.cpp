@@ -94,6 +94,10 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                  {"hf", risks.hf},
                  {"ascvd_category", risks.ascvd_category},
                  {"egfr", input.egfr}};
+  result.units = {{"cvd", "percent in ten years"},
+                  {"ascvd", "percent in ten years"},
+                  {"hf", "percent in ten years"},
+                  {"egfr", "ml/min/1.73m2"}};
   result.warnings = risks.warnings;
   result.boxes = {PreventBox(risks)};
   return result;

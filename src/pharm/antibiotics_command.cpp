@@ -4,9 +4,11 @@
 // is matched loosely, so `clinavex antibiotics lung` and `antibiotics std` work.
 #include "pharm/antibiotics_command.h"
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "base/json_schema.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "pharm/drug_of_choice.h"
@@ -15,7 +17,8 @@
 
 namespace clinavex {
 
-int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostream& err) {
+int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostream& err,
+                          bool json) {
   const std::vector<std::string_view>& systems = DrugOfChoiceSystems();
   const NameMatch match = MatchName(system, systems);
   if (match.kind == NameMatch::kAmbiguous) {
@@ -31,6 +34,21 @@ int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostre
     err << "clinavex: antibiotics: no body system " << QuotedText(system) << " (try " << names
         << ")\n";
     return kExitNotFound;
+  }
+  if (json) {
+    // The rows are the screen's laid-out table, one row a line as drawn.
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const TextScreen& screen : *screens) {
+      nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+      for (const std::string& row : ScreenRows(screen, true)) rows.push_back(platform::Cp437ToUtf8(row));
+      list.push_back({{"title", platform::Cp437ToUtf8(screen.title)}, {"rows", rows}});
+    }
+    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+                                  {"system", systems[match.index]},
+                                  {"screens", list}}
+               .dump(2)
+        << '\n';
+    return 0;
   }
   for (std::size_t i = 0; i < screens->size(); ++i) {
     const TextScreen& screen = (*screens)[i];

@@ -8,7 +8,10 @@
 
 namespace clinavex {
 
-// Returns the exit code: 0 done, 2 a system the tables do not hold.
-int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostream& err);
+// Returns the exit code: 0 done, 1 a system the tables do not hold, 2 a
+// name that matches more than one. With `json` the screens as one JSON
+// document (doc/json.md).
+int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostream& err,
+                          bool json = false);
 
 }  // namespace clinavex

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "base/json_schema.h"
 #include "base/quoted_text.h"
 #include "pharm/dosing_table.h"
 
@@ -72,18 +73,19 @@ void PrintJson(const DoseEntry& e, const DosePatient& p, std::ostream& out) {
     row["applies"] = p.kidney && line.Holds(*p.kidney);
     renal.push_back(row);
   }
-  out << nlohmann::ordered_json{{"generic", ShownName(e.generic)},
+  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+                                {"generic", ShownName(e.generic)},
                                 {"brands", e.brands},
                                 {"class", e.drug_class},
-                                {"adult", e.adult},
+                                {"adult", Paragraph(e.adult)},
                                 {"children", children},
-                                {"children_notes", e.child_notes},
+                                {"children_notes", Paragraph(e.child_notes)},
                                 {"youngest_months", e.youngest_months > 0
                                                         ? nlohmann::ordered_json(e.youngest_months)
                                                         : nlohmann::ordered_json(nullptr)},
                                 {"renal_basis", e.renal_basis},
                                 {"renal", renal},
-                                {"limits", e.limits},
+                                {"limits", Paragraph(e.limits)},
                                 {"strengths", e.strengths},
                                 {"source", e.source},
                                 {"pregnancy", Sourced(e.pregnancy)},

@@ -95,15 +95,6 @@ std::string PerKgText(const WeightDose& d) {
   return text;
 }
 
-// A field's lines as one paragraph: its sentences run on.
-std::string Paragraph(const std::vector<std::string_view>& lines) {
-  std::string text;
-  for (std::string_view l : lines) {
-    if (!text.empty()) text += ' ';
-    text += l;
-  }
-  return text;
-}
 
 // `text` wrapped at `width` onto lines, the first after `first`, the rest
 // after `rest`.
@@ -130,6 +121,15 @@ void Wrap(std::vector<std::string>& out, std::string_view text, std::string_view
 }
 
 }  // namespace
+
+std::string Paragraph(const std::vector<std::string_view>& lines) {
+  std::string text;
+  for (std::string_view l : lines) {
+    if (!text.empty()) text += ' ';
+    text += l;
+  }
+  return text;
+}
 
 // Each word with its first letter in capitals and the rest small, except
 // words of three characters or fewer, which stay in capitals (Augmentin XR,

@@ -155,6 +155,10 @@ double ShownWeight(double kg);
 // The width of the page's lines (the scrolling window's).
 inline constexpr std::size_t kDoseLineWidth = 77;
 
+// A field's lines (held as the page wraps them) as one paragraph: its
+// sentences run on.
+std::string Paragraph(const std::vector<std::string_view>& lines);
+
 // The drug's page as text lines of at most kDoseLineWidth characters; with a weight
 // the child's doses in mg where the age allows, with a kidney function
 // every renal line that holds marked.

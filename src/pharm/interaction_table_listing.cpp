@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/json_schema.h"
 #include "pharm/interaction_tables.h"
 #include "pharm/mechanism_rules.h"
 
@@ -98,6 +99,12 @@ class JsonArrays {
  public:
   explicit JsonArrays(std::ostream& out) : out_(out) {}
 
+  // A member that is no array (the schema version), before the arrays.
+  void Member(std::string_view key, const nlohmann::ordered_json& value) {
+    out_ << (first_key_ ? "{\n  " : ",\n  ") << nlohmann::ordered_json(key).dump() << ": "
+         << value.dump();
+    first_key_ = false;
+  }
   void Begin(std::string_view key) {
     out_ << (first_key_ ? "{\n  " : ",\n  ") << nlohmann::ordered_json(key).dump() << ": [";
     first_key_ = false;
@@ -124,6 +131,7 @@ class JsonArrays {
 
 void PrintJson(std::ostream& out, const MessageShown& shown) {
   JsonArrays doc(out);
+  doc.Member(kJsonSchemaKey, kJsonSchemaVersion);
   doc.Begin("classes");
   for (const DrugClass& drug_class : DrugClasses()) {
     nlohmann::ordered_json members = nlohmann::ordered_json::array();
@@ -149,8 +157,7 @@ void PrintJson(std::ostream& out, const MessageShown& shown) {
   for (const TableRow& row : InteractionTableRows()) {
     doc.Add({{"kind", row.kind},
              {"family", row.family},
-             {"key", row.key},
-             {"partners", row.partners},
+             {"drugs", nlohmann::ordered_json::array({row.key, row.partners})},
              {"severity", row.severity},
              {"message", shown(row.message)},
              {"management", row.management},

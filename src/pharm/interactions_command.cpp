@@ -19,6 +19,7 @@
 #include "base/bounded_string.h"
 #include "base/cp437_glyphs.h"
 #include "base/field_rules.h"
+#include "base/json_schema.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "pharm/drug_names.h"
@@ -93,9 +94,11 @@ void PrintText(const std::vector<Medication>& medications, const std::vector<std
   out << kTablesOnlyNote << '\n';
 }
 
+// One fact: its severity and its message apart (the screen shows them as
+// one line, "MAJOR: message").
 nlohmann::ordered_json FactJson(const Fact& fact) {
-  return {{"effect", Unicode(fact.effect)},
-          {"severity", std::string(SeverityKey(fact.severity))},
+  return {{"severity", std::string(SeverityKey(fact.severity))},
+          {"message", Unicode(fact.message)},
           {"management", std::string(fact.management)},
           {"source", std::string(fact.source)}};
 }
@@ -108,14 +111,18 @@ void PrintJson(const std::vector<Medication>& medications, const std::vector<Fin
   }
   nlohmann::ordered_json interactions = nlohmann::ordered_json::array();
   for (const Finding& f : findings) {
-    nlohmann::ordered_json finding = {{"header", Unicode(f.header)}};
+    nlohmann::ordered_json drugs = nlohmann::ordered_json::array();
+    for (const int e : f.entries) {
+      drugs.push_back(medications[static_cast<std::size_t>(e)].typed);
+    }
+    nlohmann::ordered_json finding = {{"drugs", drugs}};
     finding.update(FactJson(f.top()));
     nlohmann::ordered_json also = nlohmann::ordered_json::array();
     for (std::size_t k = 1; k < f.facts.size(); ++k) also.push_back(FactJson(f.facts[k]));
     finding["also"] = also;
     interactions.push_back(finding);
   }
-  nlohmann::ordered_json doc{{"medications", listed}};
+  nlohmann::ordered_json doc{{kJsonSchemaKey, kJsonSchemaVersion}, {"medications", listed}};
   if (!unknown.empty()) doc["not_in_tables"] = unknown;
   doc["interactions"] = interactions;
   out << doc.dump(2) << '\n';

@@ -2,15 +2,17 @@
 // translator window lists them (UTF-8).
 #include "phrases/translate_command.h"
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "base/json_schema.h"
 #include "base/quoted_text.h"
 #include "phrases/phrase_book.h"
 
 namespace clinavex {
 
 int RunTranslateCommand(const std::vector<std::string>& words, bool list, std::ostream& out,
-                        std::ostream& err) {
+                        std::ostream& err, bool json) {
   std::vector<const Phrase*> phrases;
   if (list) {
     if (!words.empty()) {
@@ -31,6 +33,15 @@ int RunTranslateCommand(const std::vector<std::string>& words, bool list, std::o
       return 1;
     }
     for (const std::string& line : PhraseNotes(phrases)) out << line << '\n';
+  }
+  if (json) {
+    nlohmann::ordered_json found = nlohmann::ordered_json::array();
+    for (const Phrase* p : phrases) {
+      found.push_back({{"group", p->group}, {"english", p->english}, {"spanish", p->spanish}});
+    }
+    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"phrases", found}}.dump(2)
+        << '\n';
+    return 0;
   }
   for (const std::string& line : PhraseLines(phrases)) out << line << '\n';
   return 0;

@@ -7,13 +7,16 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/input_keys.h"
+#include "base/json_schema.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
 
 namespace clinavex {
 
 const char* const kPreventionKeysHelp =
-    "age=12..120 sex=F|M (required); smoker=never|current|former pack_years=N quit_years=N "
+    "age=12..120 sex=F|M (required); smokes=never|current|former (or smoker=) pack_years=N "
+    "quit_years=N "
     "pregnant=Y|N rh_negative=Y|N sexually_active=Y|N bmi=N infection_risk=Y|N cvd_risk=Y|N "
     "ascvd_risk=PERCENT brca_history=Y|N breast_cancer_risk=Y|N fracture_risk=Y|N fall_risk=Y|N "
     "immunocompromised=Y|N mpox_risk=Y|N; an answer not given that an item needs is named "
@@ -104,7 +107,7 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
       err << "clinavex: prevention: " << QuotedText(word) << " is not KEY=VALUE\n";
       return std::nullopt;
     }
-    const std::string key = word.substr(0, eq);
+    const std::string key(CanonicalKey(std::string_view(word).substr(0, eq)));
     const std::string_view value = std::string_view(word).substr(eq + 1);
     bool ok = true;
     double n = 0;
@@ -117,7 +120,7 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
       ok = v == "F" || v == "M" || v == "FEMALE" || v == "MALE";
       a.sex = ok ? v[0] : 'F';
       have_sex = true;
-    } else if (key == "smoker") {
+    } else if (key == "smokes") {
       const std::string v = UpperCase(value);
       if (v == "NEVER") a.smoking = Smoking::kNever;
       else if (v == "CURRENT") a.smoking = Smoking::kCurrent;
@@ -148,8 +151,8 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
   std::string problem;
   const bool smoked = a.smoking == Smoking::kCurrent || a.smoking == Smoking::kFormer;
   if (!have_age || !have_sex) problem = "age= and sex= are required";
-  else if (a.pack_years && !smoked) problem = "pack_years needs smoker=current or former";
-  else if (a.quit_years && a.smoking != Smoking::kFormer) problem = "quit_years needs smoker=former";
+  else if (a.pack_years && !smoked) problem = "pack_years needs smokes=current or former";
+  else if (a.quit_years && a.smoking != Smoking::kFormer) problem = "quit_years needs smokes=former";
   else problem = Impossible(a);
   if (!problem.empty()) {
     err << "clinavex: prevention: " << problem << '\n';
@@ -193,7 +196,8 @@ int RunPreventionCommand(const std::vector<std::string>& words, bool json, std::
                          {"title", w.row->title},
                          {"needs", MissingKeys(w.waiting, false)}});
     }
-    out << nlohmann::ordered_json{{"age", answers->age},
+    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+                                  {"age", answers->age},
                                   {"sex", std::string(1, answers->sex)},
                                   {"reflects", kPreventionAsOf},
                                   {"immunizations", ImmunizationSchedule(answers->age)},

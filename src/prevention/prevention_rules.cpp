@@ -10,7 +10,7 @@ const std::vector<PreventionQuestionName>& PreventionQuestionNames() {
   static const std::vector<PreventionQuestionName> names = {
       {kAskPregnant, "pregnant", "Y|N", "pregnancy"},
       {kAskRhNegative, "rh_negative", "Y|N", "Rh(D)-negative, not sensitised"},
-      {kAskSmoker, "smoker", "never|current|former", "smoking"},
+      {kAskSmoker, "smokes", "never|current|former", "smoking"},
       {kAskPackYears, "pack_years", "N", "pack-years"},
       {kAskQuitYears, "quit_years", "N", "years since quitting"},
       {kAskSexuallyActive, "sexually_active", "Y|N", "sexually active"},

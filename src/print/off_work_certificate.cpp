@@ -1,10 +1,10 @@
 // The certificate's dates and text. The calendar arithmetic is the
-// days-from-civil algorithm of H. Hinnant ("chrono-Compatible Low-Level
-// Date Algorithms"), exact for every Gregorian date.
+// standard library's proleptic Gregorian calendar (<chrono>).
 #include "print/off_work_certificate.h"
 
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <ctime>
 
 #include "base/text_case.h"
@@ -15,15 +15,13 @@ namespace {
 constexpr std::array<std::string_view, 12> kMonths = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-// 1970-01-01 was a Thursday.
-constexpr std::array<std::string_view, 7> kWeekdays = {"Thursday", "Friday",  "Saturday", "Sunday",
-                                                       "Monday",   "Tuesday", "Wednesday"};
+// By std::chrono::weekday's C encoding, Sunday first.
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
 
-bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int MonthLength(int year, int month) {
-  constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && LeapYear(year) ? 29 : kLengths[static_cast<std::size_t>(month - 1)];
+std::chrono::year_month_day Calendar(const CalendarDate& date) {
+  return {std::chrono::year{date.year}, std::chrono::month{static_cast<unsigned>(date.month)},
+          std::chrono::day{static_cast<unsigned>(date.day)}};
 }
 
 // The number made of `text`'s digits, or -1 when one is not a digit.
@@ -53,27 +51,20 @@ std::optional<CalendarDate> ParseCalendarDate(std::string_view text, const Calen
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   const CalendarDate date{Digits(text.substr(0, 4)), Digits(text.substr(5, 2)),
                           Digits(text.substr(8, 2))};
-  if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > 12 ||
-      date.day < 1 || date.day > MonthLength(date.year, date.month)) {
+  if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.day < 1 ||
+      !Calendar(date).ok()) {
     return std::nullopt;
   }
   return date;
 }
 
 long DayNumber(const CalendarDate& date) {
-  const long y = date.year - (date.month <= 2 ? 1 : 0);
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long year_of_era = y - era * 400;
-  const long month = date.month;
-  const long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * 146097 + day_of_era - 719468;
+  return std::chrono::sys_days{Calendar(date)}.time_since_epoch().count();
 }
 
 std::string LongDate(const CalendarDate& date) {
-  const long days = DayNumber(date);
-  const std::size_t weekday = static_cast<std::size_t>(((days % 7) + 7) % 7);
-  std::string text(kWeekdays[weekday]);
+  const std::chrono::weekday weekday{std::chrono::sys_days{Calendar(date)}};
+  std::string text(kWeekdays[weekday.c_encoding()]);
   text += ", ";
   text += kMonths[static_cast<std::size_t>(date.month - 1)];
   text += ' ' + std::to_string(date.day) + ", " + std::to_string(date.year);

@@ -144,8 +144,10 @@ CommandRun DeclareHelp(CLI::App& command, SharedOptions&) {
   };
 }
 
-CommandRun DeclareTopics(CLI::App&, SharedOptions&) {
-  return [](const CommandContext& c) { return RunTopicsCommand(c.out, c.err); };
+CommandRun DeclareTopics(CLI::App& command, SharedOptions&) {
+  auto json = std::make_shared<bool>(false);
+  command.add_flag("--json", *json, std::string(kJsonHelp));
+  return [json](const CommandContext& c) { return RunTopicsCommand(c.out, c.err, *json); };
 }
 
 CommandRun DeclareTopic(CLI::App& command, SharedOptions& shared) {
@@ -167,9 +169,16 @@ CommandRun DeclareTopic(CLI::App& command, SharedOptions& shared) {
 }
 
 CommandRun DeclareAntibiotics(CLI::App& command, SharedOptions&) {
-  auto system = std::make_shared<std::string>();
-  command.add_option("SYSTEM", *system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
-  return [system](const CommandContext& c) { return RunAntibioticsCommand(*system, c.out, c.err); };
+  struct Values {
+    std::string system;
+    bool json = false;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("SYSTEM", v->system, "Lung, Pharynx/sinus, STD's or Systemic")->required();
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  return [v](const CommandContext& c) {
+    return RunAntibioticsCommand(v->system, c.out, c.err, v->json);
+  };
 }
 
 CommandRun DeclareSheets(CLI::App&, SharedOptions&) {
@@ -298,19 +307,28 @@ CommandRun DeclareTranslate(CLI::App& command, SharedOptions&) {
   struct Values {
     std::vector<std::string> words;
     bool list = false;
+    bool json = false;
   };
   auto v = std::make_shared<Values>();
   command.add_option("WORDS", v->words,
                      "Any English or Spanish words (accents optional); mind that Spanish "
                      "\"once\" means eleven (once a day: \"una vez al d\u00EDa\")");
   command.add_flag("--list", v->list, "Every phrase, by group");
-  return [v](const CommandContext& c) { return RunTranslateCommand(v->words, v->list, c.out, c.err); };
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  return [v](const CommandContext& c) {
+    return RunTranslateCommand(v->words, v->list, c.out, c.err, v->json);
+  };
 }
 
 CommandRun DeclareSearch(CLI::App& command, SharedOptions&) {
-  auto words = std::make_shared<std::vector<std::string>>();
-  command.add_option("WORDS", *words, "The words, in any case")->required();
-  return [words](const CommandContext& c) { return RunSearchCommand(*words, c.out, c.err); };
+  struct Values {
+    std::vector<std::string> words;
+    bool json = false;
+  };
+  auto v = std::make_shared<Values>();
+  command.add_option("WORDS", v->words, "The words, in any case")->required();
+  command.add_flag("--json", v->json, std::string(kJsonHelp));
+  return [v](const CommandContext& c) { return RunSearchCommand(v->words, c.out, c.err, v->json); };
 }
 
 CommandRun DeclareNames(CLI::App& command, SharedOptions&) {

@@ -10,6 +10,8 @@ namespace clinavex {
 
 // Returns the exit code: 0 with matches, 1 (and one line on `err`) with
 // none, 2 without words.
-int RunSearchCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// With `json` the places and rows as one JSON document (doc/json.md).
+int RunSearchCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+                     bool json = false);
 
 }  // namespace clinavex

@@ -1,6 +1,7 @@
 #include "topics/topic_command.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/exit_status.h"
+#include "base/json_schema.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
@@ -176,7 +178,34 @@ std::vector<std::string> TopicPageRows(const TopicEntry& topic, int page) {
   return rows;
 }
 
-int RunTopicsCommand(std::ostream& out, std::ostream& err) {
+namespace {
+
+// The groups and their topics, the user's own last when there are any.
+void PrintTopicsJson(const UserTopicFiles& own, std::ostream& out) {
+  nlohmann::ordered_json groups = nlohmann::ordered_json::array();
+  for (const TopicGroupPages& group : TopicGroupsPages()) {
+    nlohmann::ordered_json topics = nlohmann::ordered_json::array();
+    if (const BuiltInList* list = FindList(group.group)) {
+      for (int i = 0; i < list->count; ++i) {
+        topics.push_back(list->entries[static_cast<std::size_t>(i)].str());
+      }
+    }
+    groups.push_back({{"group", group.group}, {"topics", topics}});
+  }
+  if (!own.names.empty()) groups.push_back({{"group", kUserTopicsGroup}, {"topics", own.names}});
+  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"groups", groups}}.dump(2)
+      << '\n';
+}
+
+}  // namespace
+
+int RunTopicsCommand(std::ostream& out, std::ostream& err, bool json) {
+  const UserTopicFiles own = ListUserTopicFiles();
+  if (own.left_out > 0) err << "clinavex: " << UserTopicsDirectory().string() << ": " << LeftOutNotice(own) << '\n';
+  if (json) {
+    PrintTopicsJson(own, out);
+    return 0;
+  }
   for (const TopicGroupPages& group : TopicGroupsPages()) {
     out << group.group << '\n';
     if (const BuiltInList* list = FindList(group.group)) {
@@ -185,12 +214,10 @@ int RunTopicsCommand(std::ostream& out, std::ostream& err) {
       }
     }
   }
-  const UserTopicFiles own = ListUserTopicFiles();
   if (!own.names.empty()) {
     out << kUserTopicsGroup << '\n';
     for (const std::string& name : own.names) out << "  " << name << '\n';
   }
-  if (own.left_out > 0) err << "clinavex: " << UserTopicsDirectory().string() << ": " << LeftOutNotice(own) << '\n';
   return 0;
 }
 

@@ -12,7 +12,8 @@
 namespace clinavex {
 
 // The five topic groups, each followed by its topics one a line.
-int RunTopicsCommand(std::ostream& out, std::ostream& err);
+// With `json` the groups and topics as one JSON document (doc/json.md).
+int RunTopicsCommand(std::ostream& out, std::ostream& err, bool json = false);
 
 // Every topic's name, group after group (for completion and search).
 std::vector<std::string_view> AllTopicNames();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -96,7 +97,7 @@ TEST(UnitConversion, ShownUnitsFollowSetupsChoices) {
   const auto quantity = [](std::string_view calculator, std::string_view key) {
     return FindField(CalculatorNamed(calculator)->fields, key).quantity;
   };
-  EXPECT_EQ(quantity("apache", "creat"), kCreatinine);
+  EXPECT_EQ(quantity("apache", "creatinine"), kCreatinine);
   EXPECT_EQ(quantity("cardiac-risk", "chol"), kCholesterol);
   EXPECT_EQ(quantity("apache", "temp"), kTemperature);
   EXPECT_EQ(quantity("osmolality", "na"), kNone);
@@ -125,7 +126,7 @@ TEST(UnitConversion, CommandLineValuesWithTheirUnits) {
   // A real field keeps the exact conversion: 154 lb and 68 in.
   const std::string bmi = CalcJson("bmi", {"weight=154lb", "height=68in"});
   const double expected = 154 * 0.45359237 / (1.7272 * 1.7272);
-  EXPECT_NEAR(std::stod(bmi.substr(bmi.find(':') + 1)), expected, 1e-12) << bmi;
+  EXPECT_NEAR(nlohmann::json::parse(bmi)["bmi"].get<double>(), expected, 1e-12) << bmi;
   EXPECT_EQ(CalcJson("bmi", {"weight=70st", "height=170"}),
             "clinavex: calc bmi: weight=70st: the units it takes are kg or lb\n");
   EXPECT_EQ(CalcJson("anion-gap", {"na=140mmol/l", "hco3=24", "cl=100"}),

@@ -44,16 +44,18 @@ TEST_P(BedsideJson, Figures) {
     got.erase(list);  // the label's lists, the same for every answer; tested apart
   }
   got.erase("warnings");     // every calculator's, empty here
+  got.erase("schema_version");  // the vocabulary's, tested apart
+  got.erase("units");
   EXPECT_EQ(got, nlohmann::json::parse(GetParam().expected)) << out.str();
 }
 INSTANTIATE_TEST_SUITE_P(
     Calculators, BedsideJson,
     ::testing::Values(
         Case{"bmi", {"weight=70", "height=175"},
-             R"({"bmi":22.857142857142858,"category":"normal weight","target_bmi":22.0,
+             R"({"bmi":22.857142857142858,"bmi_shown":22.9,"category":"normal weight","target_bmi":22.0,
                  "weight_for_target":67.375})"},
         Case{"bmi", {"weight=120", "height=160", "target=25"},
-             R"({"bmi":46.87499999999999,"category":"obesity class III","target_bmi":25.0,
+             R"({"bmi":46.87499999999999,"bmi_shown":46.9,"category":"obesity class III","target_bmi":25.0,
                  "weight_for_target":64.0})"},
         Case{"bsa", {"weight=10", "height=75"},
              R"({"mosteller":0.45643546458763845,"haycock":0.4635051676224094})"},

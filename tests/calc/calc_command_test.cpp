@@ -129,10 +129,18 @@ TEST(CalcText, ElevatedGapShowsItsDifferential) {
 
 class CalcJson : public ::testing::TestWithParam<CommandCase> {};
 
+// The calculator's own fields; the version and units are the schema test's.
+nlohmann::json OwnFields(const std::string& out) {
+  nlohmann::json doc = nlohmann::json::parse(out);
+  doc.erase("schema_version");
+  doc.erase("units");
+  return doc;
+}
+
 TEST_P(CalcJson, Figures) {
   const Outcome run = Calc(GetParam().name, GetParam().words, true);
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(GetParam().expected)) << run.out;
+  EXPECT_EQ(OwnFields(run.out), nlohmann::json::parse(GetParam().expected)) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,22 +185,25 @@ INSTANTIATE_TEST_SUITE_P(
         // every 36 hours.
         CommandCase{"gent",
                     {"age=20", "sex=M", "weight=54", "creatinine=2.0"},
-                    R"({"clearance":45.0,"clearance_shown":45,"weight_used":54,"loading_dose":91,
-                     "interval":8,"maintenance_dose":59,"extended_dose":378,
+                    R"({"clearance":45.0,"clearance_shown":45,"weight_used":54,"loading_dose":91.8,
+                     "loading_dose_shown":91,"interval":8,"maintenance_dose":59.67,
+                     "maintenance_dose_shown":59,"extended_dose":378,
                      "extended_interval":36,"warnings":[]})"},
         // A height: 120 kg is above 120 % of the ideal 70 kg, so the adjusted
         // 90 kg doses.
         CommandCase{"gent",
                     {"age=50", "sex=M", "weight=120", "creatinine=1.0", "height=175"},
                     R"({"clearance":112.5,"clearance_shown":112,"ideal_weight":70,
-                     "adjusted_weight":90,"weight_used":90,"loading_dose":153,"interval":8,
-                     "maintenance_dose":128,"extended_dose":630,"extended_interval":24,
+                     "adjusted_weight":90,"weight_used":90,"loading_dose":153.0,
+                     "loading_dose_shown":153,"interval":8,"maintenance_dose":128.51999999999998,
+                     "maintenance_dose_shown":128,"extended_dose":630,"extended_interval":24,
                      "warnings":["Weight above 120 % of ideal: dosed by the adjusted weight, 90 kg."]})"},
         // Below 20 ml/min no once-daily regimen.
         CommandCase{"gent",
                     {"age=80", "sex=F", "weight=50", "creatinine=3.0"},
                     R"({"clearance":11.764705882352942,"clearance_shown":11,"weight_used":50,
-                     "loading_dose":85,"interval":24,"maintenance_dose":51,"extended_dose":null,
+                     "loading_dose":85.0,"loading_dose_shown":85,"interval":24,
+                     "maintenance_dose":51.85,"maintenance_dose_shown":51,"extended_dose":null,
                      "extended_interval":null,"warnings":[]})"},
         CommandCase{"anion-gap",
                     {"na=140", "hco3=10", "cl=100"},
@@ -404,11 +415,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "clinavex: calc apache: hco3=24: the form asks this only when abg is not Y"},
         CommandCase{"apache",
                     {"creat=1.4", "arf=Y"},
-                    "clinavex: calc apache: arf=Y: the form asks this only when creat is given "
+                    "clinavex: calc apache: arf=Y: the form asks this only when creatinine is given "
                     "and above 1.4"},
         CommandCase{"apache",
                     {"arf=N"},
-                    "clinavex: calc apache: arf=N: the form asks this only when creat is given "
+                    "clinavex: calc apache: arf=N: the form asks this only when creatinine is given "
                     "and above 1.4"},
         CommandCase{"apache",
                     {"postop=Y"},
@@ -419,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "to 3 characters (digits and one decimal point)"},
         CommandCase{"apache",
                     {"creat=10.5"},
-                    "clinavex: calc apache: creat=10.5: the field takes a number from 0 to 19.9, "
+                    "clinavex: calc apache: creatinine=10.5: the field takes a number from 0 to 19.9, "
                     "up to 3 characters (digits and one decimal point)"},
         CommandCase{"apache",
                     {"eye=5"},
@@ -459,7 +470,7 @@ TEST_F(CalcCardiacRisk, FiguresFromTheTables) {
   const Outcome run = Calc(
       "cardiac-risk", {"age=50", "sex=m", "chol=180", "sbp=150", "smokes=y", "diabetic=n"}, true);
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out),
+  EXPECT_EQ(OwnFields(run.out),
             nlohmann::json::parse(
                 R"({"current":1.75,"without_smoking":1.75,"cholesterol_185":null,"both":null,)"
                 R"("age_band_centre":50,"age_outside_bands":false,"warnings":[]})"));

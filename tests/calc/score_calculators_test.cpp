@@ -52,7 +52,8 @@ TEST(ScoreCalculators, KeepTheNamesOfTheirTexts) {
     const nlohmann::ordered_json got = nlohmann::ordered_json::parse(run.out);
     std::vector<std::string> names;
     for (const auto& [name, value] : got.items()) names.push_back(name);
-    std::vector<std::string> expected(texts->json.begin(), texts->json.end());
+    std::vector<std::string> expected{"schema_version"};
+    expected.insert(expected.end(), texts->json.begin(), texts->json.end());
     expected.push_back("warnings");
     EXPECT_EQ(names, expected);
   }
@@ -75,6 +76,7 @@ TEST_P(ScoreJson, GivesTheWorkedExample) {
   nlohmann::ordered_json got = nlohmann::ordered_json::parse(run.out);
   EXPECT_EQ(got["warnings"].size(), c.warnings) << got["warnings"].dump();
   got.erase("warnings");
+  got.erase("schema_version");  // the vocabulary's, tested over every command apart
   EXPECT_EQ(got.dump(), c.json);
 }
 

@@ -379,14 +379,15 @@ TEST(InteractionsCommand, JsonGivesNamesAndInteractions) {
   const CommandRun run = Interactions({"PROPRANOLOL", "THEOPHYLLINE", "TYLENOL"}, true);
   ASSERT_EQ(run.code, 0) << run.err;
   const nlohmann::json expected = {
+      {"schema_version", 1},
       {"medications",
        {{{"name", "PROPRANOLOL"}, {"canonical", "A BETA-BLOCKER"}},
         {{"name", "THEOPHYLLINE"}, {"canonical", "A THEOPHYLLINE"}},
         {{"name", "TYLENOL"}, {"canonical", "ACETAMINOPHEN"}}}},
       {"interactions",
-       {{{"header", "A BETA-BLOCKER (PROPRANOLOL) and A THEOPHYLLINE (THEOPHYLLINE):"},
+       {{{"drugs", {"PROPRANOLOL", "THEOPHYLLINE"}},
          {"severity", "major"},
-         {"effect", "MAJOR: Avoid \xCE\xB2-blocker use in asthmatics"},
+         {"message", "Avoid \xCE\xB2-blocker use in asthmatics"},
          {"management", "Avoid nonselective blockers in asthma; cardioselective with care"},
          {"source", "older tables, sources in the F5 bibliography (revised 2026-12, not yet reviewed)"},
          {"also", nlohmann::json::array()}}}},

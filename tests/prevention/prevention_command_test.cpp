@@ -34,8 +34,8 @@ TEST(PreventionCommand, Refusals) {
       {{"age=40", "sex=M", "smoker=former", "quit_years=40"}, "quit_years=40 at age 40"},
       {{"age=20", "sex=M", "smoker=current", "pack_years=150"}, "pack_years=150 at age 20"},
       {{"age=52", "sex=F", "mpox_risk=maybe"}, "is not a value mpox_risk takes"},
-      {{"age=52", "sex=M", "pack_years=20"}, "pack_years needs smoker=current or former"},
-      {{"age=52", "sex=M", "smoker=current", "quit_years=2"}, "quit_years needs smoker=former"},
+      {{"age=52", "sex=M", "pack_years=20"}, "pack_years needs smokes=current or former"},
+      {{"age=52", "sex=M", "smoker=current", "quit_years=2"}, "quit_years needs smokes=former"},
       {{"age=52", "sex=M", "colour=blue"}, "unknown key \"colour\""},
       {{"age=52", "sex=M", "smoker"}, "\"smoker\" is not KEY=VALUE"},
   };

@@ -207,7 +207,9 @@ TEST(CommandLine, OptionsMayFollowTheCommand) {
   const Outcome run = CommandLine({"calc", "anion-gap", "na=140", "hco3=24", "cl=104", "--data-dir",
                                "/", "--json"});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out, "{\"anion_gap\":12,\"differential\":\"none\",\"warnings\":[]}\n");
+  EXPECT_EQ(run.out,
+            "{\"schema_version\":1,\"anion_gap\":12,\"differential\":\"none\","
+            "\"units\":{\"anion_gap\":\"mmol/l\"},\"warnings\":[]}\n");
 }
 
 // A program (found on PATH) with its standard output on `out_fd`; returns
