@@ -72,7 +72,7 @@ function __clinavex_calc_keys
         case family-apgar
             set keys adaptation partnership growth affection resolve
         case aminophylline
-            set keys weight age smokes heart_failure liver_disease level
+            set keys weight age smokes heart_failure liver_disease level height sex
         case prevent
             set keys sex age chol hdl sbp bmi egfr creatinine bp_meds statin smokes diabetic
     end

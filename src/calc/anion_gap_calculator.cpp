@@ -57,6 +57,21 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// Values beyond these are hardly seen in a living patient and more often
+// mistyped, or drawn from a drip arm; the gap's own limits (0 to 50) are
+// AnionGapWarnings'. An albumin above 6 g/dl is as rare.
+constexpr PlausibleRange kPlausible[] = {
+    {"na", "Sodium", 100, 180, "rarely real: check the value and the sample."},
+    {"cl", "Chloride", 60, 150, "rarely real: check the value and the sample."},
+    {"hco3", "Bicarbonate", kNoLowerBound, 60, "rarely real: check the value."},
+    {"albumin", "Albumin (g/dl)", 1, 6,
+     "rarely real: check the value and its units (g/dl, not g/l)."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kAnionGapCalculator{
@@ -66,6 +81,7 @@ extern const Calculator kAnionGapCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kAnionGap,
     .context = key::kAnionGap,
     .help = key::kAnionGap,

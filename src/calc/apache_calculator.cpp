@@ -260,6 +260,23 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// Values a living ICU patient hardly has, most often mistyped or in other
+// units (a temperature in degrees Fahrenheit, an FiO2 as a percentage);
+// each is scored as given, so the score rests on them. An FiO2 below room
+// air's 0.21 cannot be.
+constexpr PlausibleRange kPlausible[] = {
+    {"temp", "Temperature (C)", 25, 45, "rarely real: check the value and its units."},
+    {"fio2", "FiO2", 0.21, 1, "below room air's 0.21, which cannot be: check the value."},
+    {"ph", "pH", 6.8, 7.8, "rarely real: check the value."},
+    {"na", "Sodium", 100, 180, "rarely real: check the value and the sample."},
+    {"k", "Potassium", 1.5, 9, "rarely real: check the value (a haemolysed sample?)."},
+    {"hct", "Haematocrit (%)", 10, 70, "rarely real: check the value."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kApacheCalculator{
@@ -272,6 +289,7 @@ extern const Calculator kApacheCalculator{
     .windows = kWindows,
     .refusal = GlasgowRefusal,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kApacheII,
     .context = key::kApacheII,
     .context_string = FormContextString::kFormContext,

@@ -133,21 +133,63 @@ ResultBox FamilyApgarBox(const FamilyApgar& apgar) {
 ResultBox AminophyllineBox(const AminophyllineDose& d) {
   std::vector<ScreenLine> lines;
   Labelled(lines, 3, "  Population: ", std::string(PopulationName(d.population)));
-  Labelled(lines, 5, "  Loading dose: ", Fixed(d.loading_dose, 0) + " mg aminophylline");
-  lines.push_back(
-      {3, 6, N, "    (" + Fixed(d.loading_theophylline, 0) + " mg theophylline) IV over 30 minutes"});
-  Labelled(lines, 8, "  Maintenance: ", Fixed(d.maintenance_rate, 1) + " mg/hr aminophylline");
-  lines.push_back({3, 9, N,
-                   "    (" + Fixed(d.maintenance_theophylline, 1) + " mg/hr theophylline, " +
-                       FormatShortest(d.theophylline_rate_per_kg) + " mg/kg/hr)"});
+  if (d.loading_given) {
+    Labelled(lines, 5, "  Loading dose: ", Fixed(d.loading_dose, 0) + " mg aminophylline");
+    lines.push_back({3, 6, N,
+                     "    (" + Fixed(d.loading_theophylline, 0) +
+                         " mg theophylline) IV over 30 minutes"});
+  } else {
+    Labelled(lines, 5, "  Loading dose: ", "none");
+    lines.push_back({3, 6, N, "    (the level is already about 10 mcg/ml or more)"});
+  }
+  if (!d.infusion_started) {
+    Labelled(lines, 8, "  Maintenance: ", "none started");
+    lines.push_back({3, 9, N, "    (the level calls for less: see the next box)"});
+  } else {
+    Labelled(lines, 8, "  Maintenance: ", Fixed(d.maintenance_rate, 1) + " mg/hr aminophylline");
+    lines.push_back({3, 9, N,
+                     "    (" + Fixed(d.maintenance_theophylline, 1) + " mg/hr theophylline, " +
+                         FormatShortest(d.theophylline_rate_per_kg) + " mg/kg/hr)"});
+  }
   if (d.capped) {
     lines.push_back({3, 10, A,
                      "    held at " + FormatShortest(d.daily_maximum) +
                          " mg/day theophylline unless levels call for more"});
   }
-  lines.push_back({3, 12, N, "  Target serum theophylline 5-15 mcg/ml; check a"});
-  lines.push_back({3, 13, N, "level 30 minutes after the loading dose."});
+  if (d.loading_given) {
+    lines.push_back({3, 12, N, "  Target serum theophylline 5-15 mcg/ml; check a"});
+    lines.push_back({3, 13, N, "level 30 minutes after the loading dose."});
+  } else {
+    lines.push_back({3, 12, N, "  Target serum theophylline 5-15 mcg/ml."});
+  }
   return Box({8, 4, 72, 20}, "Aminophylline", std::move(lines));
+}
+
+ResultBox TheophyllineLevelBox(double level, const LevelAdjustment& adjustment) {
+  std::vector<ScreenLine> lines;
+  Labelled(lines, 3, "  Serum theophylline: ",
+           FormatShortest(level) + " mcg/ml (" + std::string(adjustment.name) + ")");
+  ResultBox box = Box({8, 4, 72, 8}, "Theophylline level", std::move(lines), true);
+  AddLines(box, {std::string(adjustment.action)},
+           adjustment.infusion_started ? NormalColour : AccentColour);
+  return box;
+}
+
+ResultBox TheophyllineLabelBox(std::span<const TheophyllineInteraction> raisers,
+                               std::span<const TheophyllineInteraction> lowerers,
+                               const TheophyllineInteraction& smoking_cessation) {
+  const auto names = [](std::string_view heading, std::span<const TheophyllineInteraction> list) {
+    std::string text(heading);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      text += (i == 0 ? " " : ", ") + std::string(list[i].name);
+    }
+    return text + ".";
+  };
+  ResultBox box = Box({6, 2, 74, 4}, "Theophylline levels (label)", {}, true);
+  AddLines(box, {names("Raise the level:", raisers)}, NormalColour);
+  AddLines(box, {names("Lower the level:", lowerers)}, NormalColour);
+  AddLines(box, {std::string(smoking_cessation.name)}, AccentColour);
+  return box;
 }
 
 ResultBox TheophyllineInteractionsBox(const std::vector<std::string_view>& drugs) {

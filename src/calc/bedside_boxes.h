@@ -3,6 +3,7 @@
 // the command line prints their lines.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,13 @@ ResultBox OsmolalityBox(const Osmolality& osmolality);
 ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& reading);
 ResultBox FamilyApgarBox(const FamilyApgar& apgar);
 ResultBox AminophyllineBox(const AminophyllineDose& dose);
+// The measured level, its band and what the label says to do.
+ResultBox TheophyllineLevelBox(double level, const LevelAdjustment& adjustment);
+// The label's drugs and habits that raise and lower the level, and the
+// rise after smoking stops.
+ResultBox TheophyllineLabelBox(std::span<const TheophyllineInteraction> raisers,
+                               std::span<const TheophyllineInteraction> lowerers,
+                               const TheophyllineInteraction& smoking_cessation);
 // The drugs recorded as raising theophylline levels, a few a line.
 ResultBox TheophyllineInteractionsBox(const std::vector<std::string_view>& drugs);
 

@@ -5,6 +5,7 @@
 #include "calc/bedside_boxes.h"
 #include "calc/blood_chemistry.h"
 #include "calc/calculator.h"
+#include "calc/decimal.h"
 
 namespace clinavex {
 namespace {
@@ -28,10 +29,57 @@ constexpr PromptPiece kHeading[] = {{3, 3, N, "  Arterial blood gas"}};
 constexpr EntryWindowLook kWindows[] = {
     {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
 
+// pH, pCO2 and bicarbonate beyond which the compensation rules are not
+// applied: a pH outside 6.8-7.8 is at the edge of what is survived, a pCO2
+// below 10 or above 100 mm Hg and a bicarbonate (given, or from pH and
+// pCO2) outside 3-60 mEq/l lie far beyond the values the rules were drawn
+// from. There the result names no disorder, rather than extrapolate the
+// rules to one; a figure is more likely mistyped.
+constexpr PlausibleRange kPlausible[] = {
+    {"ph", "pH", 6.8, 7.8,
+     "rarely real, and the compensation rules do not apply: check it; no disorder is "
+     "named."},
+    {"paco2", "pCO2 (mm Hg)", 10, 100,
+     "the compensation rules do not apply: check it; no disorder is named."},
+    {"hco3", "HCO3 (mEq/L)", 3, 60,
+     "pH, pCO2 and HCO3 do not fit a living patient and the rules do not apply: check "
+     "them; no disorder is named."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
+// The reading of values outside the rules' range: the values, and no
+// disorder.
+CalculatorResult Unread(double ph, double paco2, const BloodGasReading& r) {
+  ResultBox box{{{10, 5, 70, 17},
+                 NormalColour,
+                 "Blood gas",
+                 {{3, 3, NormalColour,
+                   "  pH " + FormatShortest(ph) + "   pCO2 " + FormatShortest(paco2) +
+                       " mm Hg   HCO3 " + FormatFixed(r.hco3, 0) + " mEq/L" +
+                       (r.hco3_calculated ? " (calc.)" : "")},
+                  {3, 5, AccentColour, "  No disorder is named: these values lie outside"},
+                  {3, 6, AccentColour, "  the range the compensation rules hold for."}}},
+                false};
+  return {.boxes = {box},
+          .json = {{"primary", nullptr},
+                   {"expected", nullptr},
+                   {"mixed", nullptr},
+                   {"hco3", r.hco3},
+                   {"hco3_calculated", r.hco3_calculated},
+                   {"hco3_disagrees", r.hco3_disagrees}},
+          .acid_base_point = std::make_pair(ph, paco2)};
+}
+
 CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   const double ph = a.Number(Field::kPh);
   const double paco2 = a.Number(Field::kPaCO2);
   const BloodGasReading r = ReadBloodGas(ph, paco2, a.Number(Field::kHco3));
+  if (!RangeWarnings(kPlausible, kFields, a, {{"hco3", r.hco3}}).empty()) {
+    return Unread(ph, paco2, r);
+  }
   JsonFields expected = nullptr;
   using enum AcidBaseDisorder;
   if (r.primary == kMetabolicAcidosis || r.primary == kMetabolicAlkalosis) {
@@ -58,6 +106,7 @@ extern const Calculator kBloodGasCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kBloodGas,
     .context = key::kBloodGas,
     .help = key::kBloodGas,

@@ -37,6 +37,19 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
                    {"weight_for_target", bmi.weight_for_target}}};
 }
 
+// A BMI beyond 10-80 kg/m2 is hardly seen in a living person: far more
+// often pounds and inches were typed where kilograms and centimetres are
+// asked (154 lb and 70 in give 314).
+constexpr PlausibleRange kPlausible[] = {
+    {"bmi", "BMI", 10, 80,
+     "so extreme a figure is most often a unit error (pounds and inches typed without "
+     "units, as kg and cm): check the weight and height."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kBmiCalculator{
@@ -46,6 +59,7 @@ extern const Calculator kBmiCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kBodyMassIndex,
     .context = key::kBodyMassIndex,
     .help = key::kBodyMassIndex,

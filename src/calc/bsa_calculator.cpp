@@ -31,6 +31,22 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
           .json = {{"mosteller", bsa.mosteller}, {"haycock", bsa.haycock}}};
 }
 
+// A weight and height that no one person has (a BMI beyond 10-80 kg/m2,
+// as 300 kg at 30 cm) mean a unit or typing error, and both formulas then
+// give a figure no dose should rest on. The BMI is worked out for the
+// check alone.
+constexpr PlausibleRange kPlausible[] = {
+    {"bmi", "Weight for height (BMI)", 10, 80,
+     "no one person has this weight and height: check both and their units before "
+     "dosing by this BSA."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  JsonFields figures = result.json;
+  figures["bmi"] = ComputeBmi(a.Number(Field::kWeight), a.Number(Field::kHeight), 0).bmi;
+  return RangeWarnings(kPlausible, kFields, a, figures);
+}
+
 }  // namespace
 
 extern const Calculator kBsaCalculator{
@@ -40,6 +56,7 @@ extern const Calculator kBsaCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kBsa,
     .context = key::kBsa,
     .help = key::kBsa,

@@ -40,6 +40,7 @@
 // help, bibliography, manual or completion is missing.
 #pragma once
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -157,8 +158,9 @@ struct Calculator {
   // calculator's own units; `shown` is the user's choice of units, for a
   // figure the boxes give in them as well.
   CalculatorResult (*compute)(const Answers& answers, const UnitChoice& shown) = nullptr;
-  // Warnings of inputs or a result outside the method's range, added to
-  // the result's warnings and its first box by both runners (none yet).
+  // Warnings of inputs or a result outside the method's range or beyond
+  // what is likely typed right (a table of PlausibleRange rows, below),
+  // added to the result's warnings and its first box by both runners.
   std::vector<std::string> (*plausibility)(const Answers& answers,
                                            const CalculatorResult& result) = nullptr;
 
@@ -178,6 +180,31 @@ struct Calculator {
   bool boxes_go_on_after_esc = false;
   const FollowOn* follow_on = nullptr;
 };
+
+// One row of a calculator's table of plausible figures: an answer or a
+// result figure, the range in which the method holds or the value is
+// likely typed right, and why a figure outside it is suspect. A row can
+// hold only while another figure lies in a range (a child's age, say).
+inline constexpr double kNoLowerBound = std::numeric_limits<double>::lowest();
+inline constexpr double kNoUpperBound = std::numeric_limits<double>::max();
+struct PlausibleRange {
+  std::string_view figure = {};  // a field of the result's JSON, else an answer's key
+  std::string_view what = {};    // its name in the warning: "BMI", "Weight (kg)"
+  double low = kNoLowerBound;    // plausible from low to high, both included
+  double high = kNoUpperBound;
+  std::string_view reason = {};  // after "BMI 314.3 is above 80: "
+  std::string_view when = {};    // empty, or the figure that must lie in [when_low, when_high]
+  double when_low = kNoLowerBound;
+  double when_high = kNoUpperBound;
+};
+
+// The warnings of the rows whose figure lies outside its range, in table
+// order; a figure not given (an answer left out, a JSON null) warns of
+// nothing. `figures` are the result's JSON (with any figure worked out for
+// the checks alone); `fields` the calculator's, to find an answer by key.
+std::vector<std::string> RangeWarnings(std::span<const PlausibleRange> table,
+                                       std::span<const FormField> fields, const Answers& answers,
+                                       const JsonFields& figures);
 
 // Every calculator, in the order `clinavex calc --help` lists them.
 std::span<const Calculator* const> Calculators();

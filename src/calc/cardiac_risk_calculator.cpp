@@ -82,6 +82,19 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// A total cholesterol below 100 mg/dl untreated, or above 500, is rare and
+// most often a unit error (mmol/l x 38.67 = mg/dl); the tables' own bands
+// are CardiacRiskWarnings'.
+constexpr PlausibleRange kPlausible[] = {
+    {"chol", "Total cholesterol (mg/dl)", 100, 500,
+     "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl)."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  if (result.data_error) return {};
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 // The PREVENT form is handed the six answers, by its own keys.
 std::vector<HandedAnswer> PreventAnswers(const Answers& a) {
   const RiskProfile profile = ProfileOf(a);
@@ -109,6 +122,7 @@ extern const Calculator kCardiacRiskCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kCardiacRisk,
     .context = key::kCardiacRisk,
     .context_string = FormContextString::kContextKey,

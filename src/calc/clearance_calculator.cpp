@@ -5,6 +5,7 @@
 // box. E on the clearance box goes on to the eGFR of the same answers.
 #include "base/context_keys.h"
 #include "calc/apache_score.h"
+#include "calc/body_measures.h"
 #include "calc/calculator.h"
 #include "calc/clearance_dosing.h"
 #include "calc/result_boxes.h"
@@ -119,6 +120,26 @@ CalculatorResult ComputeDose(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// Beyond the warnings of the formula's own range (ClearanceWarnings): a
+// creatinine below 0.3 mg/dl is rarely real and sends the clearance far up
+// (a unit error, or the low muscle mass of the frail, where the formula
+// overstates the clearance); a weight and height no one person has (a BMI
+// beyond 10-80 kg/m2, worked out for the check alone) mean a unit error.
+constexpr PlausibleRange kPlausible[] = {
+    {"creatinine", "Creatinine (mg/dl)", 0.3, kNoUpperBound,
+     "rarely real (a unit error, or very low muscle mass): the clearance is overstated; "
+     "check the value."},
+    {"bmi", "Weight for height (BMI)", 10, 80,
+     "no one person has this weight and height: check both and their units."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  JsonFields figures = result.json;
+  const ClearanceInput input = InputOf(a);
+  if (input.height > 0) figures["bmi"] = ComputeBmi(input.weight, input.height, 0).bmi;
+  return RangeWarnings(kPlausible, kFields, a, figures);
+}
+
 // The eGFR form is handed the same sex, age, creatinine and height.
 std::vector<HandedAnswer> EgfrAnswers(const Answers& a) {
   const ClearanceInput input = InputOf(a);
@@ -143,6 +164,7 @@ constexpr Calculator kClearanceForm{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = ComputeClearance,
+    .plausibility = Plausibility,
     .item = key::kCrClearance,
     .context = key::kCrClearance,
     .context_string = FormContextString::kFormContext,

@@ -79,14 +79,18 @@ AminoglycosideDose SuggestAminoglycosideDose(std::int32_t weight, double clearan
   return dose;
 }
 
+double DevineIdealWeight(std::string_view sex, double height_cm) {
+  // 2.3 kg per inch above 60 inches (152.4 cm).
+  const double inches_over_five_feet = height_cm / 2.54 - 60.0;
+  return std::max((sex == "M" ? 50.0 : 45.5) + 2.3 * inches_over_five_feet, 1.0);
+}
+
 DosingWeight ChooseDosingWeight(const ClearanceInput& input) {
   DosingWeight weight;
   weight.actual = weight.used = input.weight;
   if (input.height <= 0) return weight;
-  // Devine: 2.3 kg per inch above 60 inches (152.4 cm), taken to the whole kg.
-  const double inches_over_five_feet = input.height / 2.54 - 60.0;
-  const double ideal = (input.sex == "M" ? 50.0 : 45.5) + 2.3 * inches_over_five_feet;
-  weight.ideal = static_cast<std::int32_t>(std::lround(std::max(ideal, 1.0)));
+  // Taken to the whole kg.
+  weight.ideal = static_cast<std::int32_t>(std::lround(DevineIdealWeight(input.sex, input.height)));
   weight.adjusted = static_cast<std::int32_t>(
       std::lround(weight.ideal + 0.4 * (weight.actual - weight.ideal)));
   if (weight.actual * 10 > weight.ideal * 12) {

@@ -78,6 +78,10 @@ AminoglycosideDose SuggestAminoglycosideDose(std::int32_t weight, double clearan
 // 0.4 x (actual - ideal) (Bauer LA. Applied Clinical Pharmacokinetics, 3rd
 // ed., McGraw-Hill 2014, aminoglycosides), used when the actual weight is
 // above 120 % of the ideal; else the actual weight. Whole kg.
+// Devine's ideal body weight (kg, unrounded, not below 1) of a man ("M")
+// or a woman of `height_cm`.
+double DevineIdealWeight(std::string_view sex, double height_cm);
+
 struct DosingWeight {
   std::int32_t actual = 0;
   std::int32_t ideal = 0;     // 0 without a height

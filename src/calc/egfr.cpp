@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/calculator_answers.h"
+#include "calc/decimal.h"
 
 namespace clinavex {
 
@@ -27,13 +28,16 @@ double BedsideSchwartz(std::int32_t height, double creatinine) {
   return 0.413 * height / creatinine;
 }
 
+// The category's lower edges, ml/min/1.73 m2 (KDIGO 2012), highest first.
+constexpr struct {
+  double low;
+  std::string_view category;
+} kGfrCategories[] = {{90, "G1"}, {60, "G2"}, {45, "G3a"}, {30, "G3b"}, {15, "G4"}};
+
 std::string_view GfrCategory(double egfr) {
-  const double reported = std::round(egfr);
-  if (reported >= 90) return "G1";
-  if (reported >= 60) return "G2";
-  if (reported >= 45) return "G3a";
-  if (reported >= 30) return "G3b";
-  if (reported >= 15) return "G4";
+  for (const auto& band : kGfrCategories) {
+    if (egfr >= band.low) return band.category;
+  }
   return "G5";
 }
 
@@ -67,7 +71,8 @@ EgfrResult EstimateEgfr(const EgfrInput& input) {
 }
 
 ResultBox EgfrBox(const EgfrResult& result) {
-  const std::string figure = std::to_string(static_cast<long>(std::lround(result.egfr)));
+  const double shown = static_cast<double>(std::lround(result.egfr));
+  const std::string figure = std::to_string(static_cast<long>(shown));
   ResultBox box{{{15, 6, 69, 15},
                  NormalColour,
                  "eGFR",
@@ -77,6 +82,14 @@ ResultBox EgfrBox(const EgfrResult& result) {
                    "Category " + std::string(result.category) + ": " +
                        std::string(GfrCategoryTerm(result.category))}}},
                 false};
+  // The whole number shown can reach the next category's edge (14.5 shows
+  // as 15): say that the category is that of the figure before rounding.
+  if (GfrCategory(shown) != result.category) {
+    box.screen.lines.push_back(
+        {3, 7, NormalColour,
+         "(the eGFR before rounding is " +
+             FormatFixed(std::floor(result.egfr * 10) / 10, 1) + ")"});
+  }
   AddWarnings(box, result.warnings);
   return box;
 }

@@ -34,7 +34,8 @@ double CkdEpi2021(std::string_view sex, std::int32_t age, double creatinine);
 double BedsideSchwartz(std::int32_t height, double creatinine);
 
 // "G1" (90 and above), "G2" (60-89), "G3a" (45-59), "G3b" (30-44), "G4"
-// (15-29), "G5" (below 15), for the eGFR as reported (to the whole number).
+// (15-29), "G5" (below 15), for the eGFR as worked out, not as rounded
+// for the box: 14.5 is below 15 and G5, although the box shows 15.
 std::string_view GfrCategory(double egfr);
 // "normal or high", "mildly decreased", ... (KDIGO 2012's terms).
 std::string_view GfrCategoryTerm(std::string_view category);

@@ -61,6 +61,23 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// Creatinine-based equations are least certain at high filtration and an
+// eGFR above 150 is rarely real: most often the creatinine is mistyped or
+// in umol/l, or (a child's figure) the height is. An adult creatinine below
+// 0.3 mg/dl is as rare, from low muscle mass or a unit error.
+constexpr PlausibleRange kPlausible[] = {
+    {"egfr", "eGFR", kNoLowerBound, 150,
+     "rarely real: check the creatinine and its units (mg/dl) and, for a child, the "
+     "height."},
+    {"creatinine", "Creatinine (mg/dl)", 0.3, kNoUpperBound,
+     "rare in an adult (very low muscle mass, or a unit error): the eGFR will run high.",
+     "age", kEgfrAdultAge},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kEgfrCalculator{
@@ -72,6 +89,7 @@ extern const Calculator kEgfrCalculator{
     .unanswered = Unanswered,
     .refusal = Refusal,
     .compute = Compute,
+    .plausibility = Plausibility,
     .context = key::kEgfr,
     .help = key::kEgfr,
     .bibliography = key::kEgfr,

@@ -64,6 +64,8 @@ extern const Calculator kFamilyApgarCalculator{
     .windows = kWindows,
     .unanswered = Unanswered,
     .compute = Compute,
+    // No plausibility table: each answer is held to 0, 1 or 2 by its field,
+    // and every sum of them is a score the reading holds for.
     .item = key::kFamilyApgar,
     .context = key::kFamilyApgar,
     .help = key::kFamilyApgar,

@@ -38,6 +38,20 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                    {"gap_raised", o.gap_raised}}};
 }
 
+// The measured osmolality cannot lie far below the calculated one: a gap
+// below -10 mOsm/kg (the box's limit of a raised gap, mirrored) is beyond
+// the scatter of the assays, so a value or a unit is wrong (glucose and
+// BUN are asked in mg/dl, not mmol/l).
+constexpr PlausibleRange kPlausible[] = {
+    {"gap", "Osmolal gap", -10, kNoUpperBound,
+     "the measured osmolality is well below the calculated one, which cannot be: check "
+     "the values and their units (glucose and BUN in mg/dl)."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kOsmolalityCalculator{
@@ -47,6 +61,7 @@ extern const Calculator kOsmolalityCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kOsmolality,
     .context = key::kOsmolality,
     .help = key::kOsmolality,

@@ -61,6 +61,18 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// A child's weight above 120 kg is rarely real: more often pounds were
+// typed as kilograms (the 4-2-1 rule then caps at the adult rate and hides
+// the error). The under-3 kg and adult-cap warnings are FluidWarnings'.
+constexpr PlausibleRange kPlausible[] = {
+    {"weight", "Weight (kg)", kNoLowerBound, 120,
+     "rarely a child's: check it was not typed in pounds."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  return RangeWarnings(kPlausible, kFields, a, result.json);
+}
+
 }  // namespace
 
 extern const Calculator kPediatricFluidCalculator{
@@ -70,6 +82,7 @@ extern const Calculator kPediatricFluidCalculator{
     .fields = kFields,
     .windows = kWindows,
     .compute = Compute,
+    .plausibility = Plausibility,
     .item = key::kPediatricIv,
     .context = key::kPediatricIv,
     .help = key::kPediatricIv,

@@ -99,6 +99,24 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   return result;
 }
 
+// Figures that cannot be, beyond the equations' own ranges (the warnings
+// of ComputePreventRisks): an HDL at or above the total cholesterol (the
+// non-HDL cholesterol, worked out for the check, must be above 0), a BMI
+// above 80 kg/m2 (a unit error), a cholesterol in mmol/l typed as mg/dl.
+constexpr PlausibleRange kPlausible[] = {
+    {"non_hdl", "Non-HDL cholesterol (mg/dl)", 1, kNoUpperBound,
+     "the HDL cannot reach the total cholesterol: check both."},
+    {"bmi", "BMI", kNoLowerBound, 80, "rarely real: check the weight and height it came from."},
+    {"chol", "Total cholesterol (mg/dl)", 100, 500,
+     "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl)."},
+};
+
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+  JsonFields figures = result.json;
+  figures["non_hdl"] = a.Integer(F::kChol) - a.Integer(F::kHdl);
+  return RangeWarnings(kPlausible, kFields, a, figures);
+}
+
 }  // namespace
 
 extern const Calculator kPreventCalculator{
@@ -112,6 +130,7 @@ extern const Calculator kPreventCalculator{
     .unanswered = Unanswered,
     .refusal = Refusal,
     .compute = Compute,
+    .plausibility = Plausibility,
     .context = key::kPrevent,
     .help = key::kPrevent,
     .bibliography = key::kPrevent,

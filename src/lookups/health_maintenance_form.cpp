@@ -1,10 +1,14 @@
 // The health maintenance form: age and sex, then only the questions that
-// can change this patient's list (pregnancy for women, the smoking history
-// for those who have smoked, the 10-year risk where a statin is in
-// question, fracture and fall risk at the ages they apply).
+// can change this patient's list (pregnancy and the Rh(D) status for women,
+// the smoking history for those who have smoked where a row waits for it,
+// the 10-year risk where a
+// statin is in question, fracture and fall risk at the ages they apply,
+// mpox risk of the sexually active). What is left unknown (a BMI of 0) is
+// listed below the list with the rows that wait for it.
 #include "lookups/health_maintenance.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -28,7 +32,8 @@ void Prompt(int row, std::string_view text) {
   WriteAt(3, row, text);
 }
 
-bool AskYesNo(int row, std::string_view text, bool& answer) {
+// An empty Y/N answer counts as N.
+bool AskYesNo(int row, std::string_view text, std::optional<bool>& answer) {
   Prompt(row, text);
   std::string typed;
   EditYesNoField(kAnswerColumn, row, typed, FormContext);
@@ -44,9 +49,20 @@ bool AskInteger(int row, std::string_view text, int low, int high, int& answer) 
   return !Escaped();
 }
 
-bool AskReal(int row, std::string_view text, double high, double& answer) {
+bool AskInteger(int row, std::string_view text, int low, int high, std::optional<int>& answer) {
+  int value = 0;
+  if (!AskInteger(row, text, low, high, value)) return false;
+  answer = value;
+  return true;
+}
+
+// A 0 is an answer not known, except where `zero_known`.
+bool AskReal(int row, std::string_view text, double high, std::optional<double>& answer,
+             bool zero_known = false) {
   Prompt(row, text);
-  EditRealField(kAnswerColumn, row, 5, answer, 0, high, FormContext);
+  double value = 0;
+  EditRealField(kAnswerColumn, row, 5, value, 0, high, FormContext);
+  if (value > 0 || zero_known) answer = value;
   return !Escaped();
 }
 
@@ -55,9 +71,9 @@ bool AskAnswers(PreventionAnswers& a) {
   int row = 2;
   // Age and sex are needed; an empty answer is asked again.
   do {
-    if (!AskInteger(row, "Age (18-110):", 0, 110, a.age)) return false;
-    if (a.age < 18) Beep(200);
-  } while (a.age < 18);
+    if (!AskInteger(row, "Age (12-120):", 0, kOldestPatient, a.age)) return false;
+    if (a.age < kYoungestPatient) Beep(200);
+  } while (a.age < kYoungestPatient);
   ++row;
   std::string sex;
   do {
@@ -67,32 +83,63 @@ bool AskAnswers(PreventionAnswers& a) {
   } while (sex.empty());
   a.sex = sex[0];
   ++row;
-  if (a.sex == 'F' && a.age <= 55 && !AskYesNo(row++, "Pregnant (Y/N):", a.pregnant)) return false;
-  bool ever = false;
-  if (!AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
-  if (ever) {
-    bool now = false;
-    if (!AskYesNo(row++, "Smoking now (Y/N):", now)) return false;
-    a.smoking = now ? Smoking::kCurrent : Smoking::kFormer;
-    if (!AskReal(row++, "Pack-years:", 300, a.pack_years)) return false;
-    if (!now && !AskInteger(row++, "Years since quitting:", 0, 100, a.quit_years)) return false;
+  if (a.sex == 'F' && a.age <= kPregnancyAskedUpTo &&
+      !AskYesNo(row++, "Pregnant (Y/N):", a.pregnant)) {
+    return false;
   }
-  if (!AskYesNo(row++, "Sexually active (Y/N):", a.sexually_active)) return false;
+  const bool pregnant = a.pregnant == true;
+  if (pregnant && !AskYesNo(row++, "Rh(D)-negative, not sensitised (Y/N):", a.rh_negative)) {
+    return false;
+  }
+  std::optional<bool> ever;
+  if (!AskYesNo(row++, "Ever smoked (Y/N):", ever)) return false;
+  a.smoking = Smoking::kNever;
+  if (ever == true) {
+    std::optional<bool> now;
+    if (!AskYesNo(row++, "Smoking now (Y/N):", now)) return false;
+    a.smoking = now == true ? Smoking::kCurrent : Smoking::kFormer;
+    // Pack-years and the years since quitting only where a row waits for
+    // them (lung cancer screening's ages).
+    if ((MissingQuestions(a) & kAskPackYears) != 0 &&
+        !AskReal(row++, "Pack-years:", 300, a.pack_years, true)) {
+      return false;
+    }
+    if ((MissingQuestions(a) & kAskQuitYears) != 0 &&
+        !AskInteger(row++, "Years since quitting:", 0, 100, a.quit_years)) {
+      return false;
+    }
+  }
+  // A pregnancy answers sexual activity; mpox risk is by sexual exposure.
+  if (!pregnant && !AskYesNo(row++, "Sexually active (Y/N):", a.sexually_active)) return false;
+  a.mpox_risk = false;
+  if ((pregnant || a.sexually_active == true) && a.age >= 18 &&
+      !AskYesNo(row++, "At risk of mpox (Y/N):", a.mpox_risk)) {
+    return false;
+  }
   if (!AskReal(row++, "BMI (0 if not known):", 90, a.bmi)) return false;
   if (!AskYesNo(row++, "Lipids, diabetes or hypertension (Y/N):", a.cvd_risk)) return false;
-  if ((a.cvd_risk || a.smoking == Smoking::kCurrent) && a.age >= 40 && a.age <= 75 &&
+  if ((a.cvd_risk == true || a.smoking == Smoking::kCurrent) && a.age >= 40 && a.age <= 75 &&
       !AskReal(row++, "10-year CVD risk % (0 if not known):", 100, a.ascvd_risk)) {
     return false;
   }
   if (!AskYesNo(row++, "Risk of HIV, STI, hepatitis or TB (Y/N):", a.infection_risk)) return false;
   if (a.sex == 'F') {
     if (!AskYesNo(row++, "Breast/ovarian cancer in family (Y/N):", a.brca_history)) return false;
-    if (a.age < 65 &&
+    if (a.age >= 35 &&
+        !AskYesNo(row++, "Increased breast cancer risk (Y/N):", a.breast_cancer_risk)) {
+      return false;
+    }
+    a.fracture_risk = false;  // not postmenopausal while pregnant
+    if (a.age < 65 && !pregnant &&
         !AskYesNo(row++, "Postmenopausal, fracture risk (Y/N):", a.fracture_risk)) {
       return false;
     }
   }
   if (a.age >= 65 && !AskYesNo(row++, "At increased risk of falls (Y/N):", a.fall_risk)) {
+    return false;
+  }
+  if (a.age >= 19 && a.age <= 49 &&
+      !AskYesNo(row++, "Immunocompromised (Y/N):", a.immunocompromised)) {
     return false;
   }
   return true;
@@ -108,10 +155,7 @@ void ShowHealthMaintenance() {
     CloseWindow();
     return;
   }
-  std::vector<std::string> lines{
-      std::to_string(answers.age) + "-year-old " + (answers.sex == 'F' ? "woman" : "man") +
-          (answers.pregnant ? ", pregnant" : "") + ": " + std::string(kPreventionAsOf),
-      ""};
+  std::vector<std::string> lines{PatientWords(answers) + ": " + std::string(kPreventionAsOf), ""};
   for (std::string& line : PreventionLines(answers)) lines.push_back(std::move(line));
   ShowScrollingText("Health maintenance", lines, FormContext);
   CloseWindow();

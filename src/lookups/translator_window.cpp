@@ -36,8 +36,13 @@ void ShowTranslator() {
       ShowRefusal("No phrase holds", *typed);
       continue;
     }
+    // A search's lines open with its warnings (a Spanish word that reads
+    // as English).
+    std::vector<std::string> lines = typed->empty() ? std::vector<std::string>{}
+                                                    : PhraseNotes(phrases);
+    for (std::string& line : PhraseLines(phrases)) lines.push_back(std::move(line));
     ShowScrollingText(typed->empty() ? std::string("Translator") : "Translator: " + *typed,
-                      PhraseLines(phrases), FormContext);
+                      lines, FormContext);
   }
 }
 

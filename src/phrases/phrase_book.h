@@ -34,6 +34,11 @@ std::vector<const Phrase*> FindPhrases(std::string_view words);
 // English line and its Spanish line indented below.
 std::vector<std::string> PhraseLines(const std::vector<const Phrase*>& phrases);
 
+// The warnings to show above phrases a search found: where a Spanish word
+// among them reads as an English one with another meaning ("once" is
+// eleven), what it means and how the English is said. None: empty.
+std::vector<std::string> PhraseNotes(const std::vector<const Phrase*>& phrases);
+
 // Every phrase as an entry of a program-wide search.
 std::vector<SearchEntry> TranslatorSearchEntries();
 

@@ -1,4 +1,5 @@
 // The phrase book's search and its text lines.
+#include <algorithm>
 #include <cstdint>
 
 #include "phrases/phrase_book.h"
@@ -102,6 +103,17 @@ std::vector<std::string> PhraseLines(const std::vector<const Phrase*>& phrases) 
     lines.push_back("      " + std::string(p->spanish));
   }
   return lines;
+}
+
+std::vector<std::string> PhraseNotes(const std::vector<const Phrase*>& phrases) {
+  for (const Phrase* p : phrases) {
+    const std::vector<std::string> spanish = Words(FoldedText(p->spanish));
+    if (std::find(spanish.begin(), spanish.end(), "once") != spanish.end()) {
+      return {"Note: Spanish \"once\" means eleven. English \"once\" is \"una vez\":",
+              "once a day, \"una vez al d\u00EDa\".", ""};
+    }
+  }
+  return {};
 }
 
 std::vector<SearchEntry> TranslatorSearchEntries() {

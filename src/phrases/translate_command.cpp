@@ -30,6 +30,7 @@ int RunTranslateCommand(const std::vector<std::string>& words, bool list, std::o
       err << "clinavex: translate: no phrase holds " << QuotedText(joined) << '\n';
       return 1;
     }
+    for (const std::string& line : PhraseNotes(phrases)) out << line << '\n';
   }
   for (const std::string& line : PhraseLines(phrases)) out << line << '\n';
   return 0;

@@ -13,9 +13,11 @@
 namespace clinavex {
 
 const char* const kPreventionKeysHelp =
-    "age=18..110 sex=F|M (required); smoker=never|current|former pack_years=N quit_years=N "
-    "pregnant=Y|N sexually_active=Y|N bmi=N infection_risk=Y|N cvd_risk=Y|N ascvd_risk=PERCENT "
-    "brca_history=Y|N fracture_risk=Y|N fall_risk=Y|N";
+    "age=12..120 sex=F|M (required); smoker=never|current|former pack_years=N quit_years=N "
+    "pregnant=Y|N rh_negative=Y|N sexually_active=Y|N bmi=N infection_risk=Y|N cvd_risk=Y|N "
+    "ascvd_risk=PERCENT brca_history=Y|N breast_cancer_risk=Y|N fracture_risk=Y|N fall_risk=Y|N "
+    "immunocompromised=Y|N mpox_risk=Y|N; an answer not given that an item needs is named "
+    "as missing";
 
 namespace {
 
@@ -27,7 +29,7 @@ bool Number(std::string_view text, double low, double high, double& value) {
   return ec == std::errc() && p == end && value >= low && value <= high;
 }
 
-bool YesNo(std::string_view text, bool& value) {
+bool YesNo(std::string_view text, std::optional<bool>& value) {
   const std::string v = UpperCase(text);
   if (v == "Y" || v == "YES") value = true;
   else if (v == "N" || v == "NO") value = false;
@@ -35,12 +37,67 @@ bool YesNo(std::string_view text, bool& value) {
   return true;
 }
 
+bool Number(std::string_view text, double low, double high, std::optional<double>& value) {
+  double n = 0;
+  if (!Number(text, low, high, n)) return false;
+  value = n;
+  return true;
+}
+
+// The yes-or-no answers by key.
+std::optional<bool>* YesNoAnswer(PreventionAnswers& a, std::string_view key) {
+  struct Field {
+    std::string_view key;
+    std::optional<bool> PreventionAnswers::*answer;
+  };
+  static constexpr Field kFields[] = {
+      {"pregnant", &PreventionAnswers::pregnant},
+      {"rh_negative", &PreventionAnswers::rh_negative},
+      {"sexually_active", &PreventionAnswers::sexually_active},
+      {"infection_risk", &PreventionAnswers::infection_risk},
+      {"cvd_risk", &PreventionAnswers::cvd_risk},
+      {"brca_history", &PreventionAnswers::brca_history},
+      {"breast_cancer_risk", &PreventionAnswers::breast_cancer_risk},
+      {"fracture_risk", &PreventionAnswers::fracture_risk},
+      {"fall_risk", &PreventionAnswers::fall_risk},
+      {"immunocompromised", &PreventionAnswers::immunocompromised},
+      {"mpox_risk", &PreventionAnswers::mpox_risk},
+  };
+  for (const Field& f : kFields) {
+    if (f.key == key) return &(a.*f.answer);
+  }
+  return nullptr;
+}
+
+// A combination no patient has, naming the answers at fault, or "".
+std::string Impossible(const PreventionAnswers& a) {
+  const std::string age = " at age " + std::to_string(a.age);
+  if (a.pregnant == true && a.sex == 'M') return "pregnant=Y with sex=M: a man is not pregnant";
+  if (a.pregnant == true && a.age > kOldestPregnancy) {
+    return "pregnant=Y" + age + ": a pregnancy is taken up to age " +
+           std::to_string(kOldestPregnancy) + "; check the age";
+  }
+  if (a.quit_years && *a.quit_years >= a.age) {
+    return "quit_years=" + std::to_string(*a.quit_years) + age +
+           ": stopped before birth; check quit_years";
+  }
+  // Five packs a day over every year of life up to quitting is past any
+  // smoking history.
+  const int smoked_to = a.age - a.quit_years.value_or(0);
+  if (a.pack_years && *a.pack_years > 5.0 * smoked_to) {
+    return "pack_years=" + std::to_string(static_cast<int>(*a.pack_years)) + age +
+           (a.quit_years ? " with quit_years=" + std::to_string(*a.quit_years) : "") +
+           ": more than 5 packs a day for every year of life; check pack_years";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::string>& words,
                                                         std::ostream& err) {
   PreventionAnswers a;
-  bool have_age = false, have_sex = false, have_pack = false, have_quit = false;
+  bool have_age = false, have_sex = false;
   for (const std::string& word : words) {
     const std::size_t eq = word.find('=');
     if (eq == std::string::npos) {
@@ -52,7 +109,7 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
     bool ok = true;
     double n = 0;
     if (key == "age") {
-      ok = Number(value, 18, 110, n) && n == static_cast<int>(n);
+      ok = Number(value, kYoungestPatient, kOldestPatient, n) && n == static_cast<int>(n);
       a.age = static_cast<int>(n);
       have_age = true;
     } else if (key == "sex") {
@@ -68,29 +125,15 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
       else ok = false;
     } else if (key == "pack_years") {
       ok = Number(value, 0, 300, a.pack_years);
-      have_pack = true;
     } else if (key == "quit_years") {
       ok = Number(value, 0, 100, n) && n == static_cast<int>(n);
       a.quit_years = static_cast<int>(n);
-      have_quit = true;
     } else if (key == "bmi") {
       ok = Number(value, 10, 90, a.bmi);
     } else if (key == "ascvd_risk") {
       ok = Number(value, 0, 100, a.ascvd_risk);
-    } else if (key == "pregnant") {
-      ok = YesNo(value, a.pregnant);
-    } else if (key == "sexually_active") {
-      ok = YesNo(value, a.sexually_active);
-    } else if (key == "infection_risk") {
-      ok = YesNo(value, a.infection_risk);
-    } else if (key == "cvd_risk") {
-      ok = YesNo(value, a.cvd_risk);
-    } else if (key == "brca_history") {
-      ok = YesNo(value, a.brca_history);
-    } else if (key == "fracture_risk") {
-      ok = YesNo(value, a.fracture_risk);
-    } else if (key == "fall_risk") {
-      ok = YesNo(value, a.fall_risk);
+    } else if (std::optional<bool>* answer = YesNoAnswer(a, key)) {
+      ok = YesNo(value, *answer);
     } else {
       err << "clinavex: prevention: unknown key " << QuotedText(key) << "; keys: "
           << kPreventionKeysHelp << '\n';
@@ -102,17 +145,32 @@ std::optional<PreventionAnswers> ParsePreventionAnswers(const std::vector<std::s
       return std::nullopt;
     }
   }
-  const char* problem = nullptr;
+  std::string problem;
+  const bool smoked = a.smoking == Smoking::kCurrent || a.smoking == Smoking::kFormer;
   if (!have_age || !have_sex) problem = "age= and sex= are required";
-  else if (a.pregnant && a.sex == 'M') problem = "pregnant=Y needs sex=F";
-  else if (have_pack && a.smoking == Smoking::kNever) problem = "pack_years needs smoker=current or former";
-  else if (have_quit && a.smoking != Smoking::kFormer) problem = "quit_years needs smoker=former";
-  if (problem != nullptr) {
+  else if (a.pack_years && !smoked) problem = "pack_years needs smoker=current or former";
+  else if (a.quit_years && a.smoking != Smoking::kFormer) problem = "quit_years needs smoker=former";
+  else problem = Impossible(a);
+  if (!problem.empty()) {
     err << "clinavex: prevention: " << problem << '\n';
     return std::nullopt;
   }
   return a;
 }
+
+namespace {
+
+// The keys of the questions of `bits`, with the values they take.
+std::vector<std::string> MissingKeys(unsigned bits, bool with_values) {
+  std::vector<std::string> keys;
+  for (const PreventionQuestionName& q : PreventionQuestionNames()) {
+    if ((bits & q.bit) == 0) continue;
+    keys.push_back(std::string(q.key) + (with_values ? "=" + std::string(q.values) : ""));
+  }
+  return keys;
+}
+
+}  // namespace
 
 int RunPreventionCommand(const std::vector<std::string>& words, bool json, std::ostream& out,
                          std::ostream& err) {
@@ -128,19 +186,31 @@ int RunPreventionCommand(const std::vector<std::string>& words, bool json, std::
                       {"date", r->date},
                       {"source", r->source}});
     }
+    // Rows that may apply once the answers named are given.
+    nlohmann::ordered_json missing = nlohmann::ordered_json::array();
+    for (const WaitingRecommendation& w : WaitingRecommendations(*answers)) {
+      missing.push_back({{"group", GroupName(w.row->group)},
+                         {"title", w.row->title},
+                         {"needs", MissingKeys(w.waiting, false)}});
+    }
     out << nlohmann::ordered_json{{"age", answers->age},
                                   {"sex", std::string(1, answers->sex)},
                                   {"reflects", kPreventionAsOf},
-                                  {"immunizations", kImmunizationSchedule},
-                                  {"recommendations", list}}
+                                  {"immunizations", ImmunizationSchedule(answers->age)},
+                                  {"recommendations", list},
+                                  {"missing", missing}}
                .dump(2)
         << '\n';
     return 0;
   }
-  out << "Health maintenance, " << answers->age << "-year-old "
-      << (answers->sex == 'F' ? "woman" : "man") << (answers->pregnant ? ", pregnant" : "")
-      << '\n' << kPreventionAsOf << "; " << kImmunizationSchedule << "\n\n";
+  out << "Health maintenance, " << PatientWords(*answers) << '\n' << kPreventionAsOf << "; "
+      << ImmunizationSchedule(answers->age) << "\n\n";
   for (const std::string& line : PreventionLines(*answers)) out << line << '\n';
+  if (const unsigned missing = MissingQuestions(*answers); missing != 0) {
+    std::string give = "Give:";
+    for (const std::string& key : MissingKeys(missing, true)) give += " " + key;
+    out << give << '\n';
+  }
   return 0;
 }
 

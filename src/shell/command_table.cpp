@@ -300,7 +300,9 @@ CommandRun DeclareTranslate(CLI::App& command, SharedOptions&) {
     bool list = false;
   };
   auto v = std::make_shared<Values>();
-  command.add_option("WORDS", v->words, "Any English or Spanish words (accents optional)");
+  command.add_option("WORDS", v->words,
+                     "Any English or Spanish words (accents optional); mind that Spanish "
+                     "\"once\" means eleven (once a day: \"una vez al d\u00EDa\")");
   command.add_flag("--list", v->list, "Every phrase, by group");
   return [v](const CommandContext& c) { return RunTranslateCommand(v->words, v->list, c.out, c.err); };
 }
@@ -352,7 +354,8 @@ const CommandEntry kCommands[] = {
      .declare = DeclareOffWork,
      .finishes_own_output = true},
     {.name = "prevention",
-     .summary = "The USPSTF A and B recommendations and adult immunizations for a patient",
+     .summary = "The USPSTF A and B recommendations and the immunizations for a patient of 12 "
+                "or older",
      .declare = DeclarePrevention},
     {.name = "dose", .summary = "A drug's adult, child, renal and hepatic doses", .declare = DeclareDose},
     {.name = "translate",

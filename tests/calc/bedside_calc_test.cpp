@@ -40,6 +40,9 @@ TEST_P(BedsideJson, Figures) {
   ASSERT_EQ(RunCalcCommand(GetParam().name, GetParam().words, true, out, err), 0) << err.str();
   auto got = nlohmann::json::parse(out.str());
   got.erase("raise_level");  // listed from the interaction tables; tested apart
+  for (const char* list : {"label_raisers", "label_lowerers", "smoking_cessation"}) {
+    got.erase(list);  // the label's lists, the same for every answer; tested apart
+  }
   got.erase("warnings");     // every calculator's, empty here
   EXPECT_EQ(got, nlohmann::json::parse(GetParam().expected)) << out.str();
 }
@@ -74,14 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
              {"weight=70", "age=40", "smokes=n", "heart_failure=n", "liver_disease=n"},
              R"({"loading_dose":399.0,"maintenance_rate":34.69565217391305,
                  "loading_theophylline":322.0,"maintenance_theophylline":28.0,
-                 "population":"adult non-smoker","capped":false,"target_range":[5.0,15.0]})"},
+                 "population":"adult non-smoker","capped":false,"target_range":[5.0,15.0],
+                 "weight_used":70.0})"},
         Case{"aminophylline",
              {"weight=70", "age=70", "smokes=N", "heart_failure=Y", "liver_disease=N",
               "level=6"},
              R"({"loading_dose":173.47826086956522,"maintenance_rate":17.347826086956523,
                  "loading_theophylline":140.0,"maintenance_theophylline":14.0,
                  "population":"heart failure or liver disease","capped":false,
-                 "target_range":[5.0,15.0]})"}));
+                 "target_range":[5.0,15.0],"weight_used":70.0,"level_band":"below 10",
+                 "level_action":"On a running infusion: if symptoms persist and the rate is tolerated, raise it about 25 %; recheck the level after 12 h (children) or 24 h (adults)."})"}));
 
 class BedsideRefuses : public ::testing::TestWithParam<Case> {};
 TEST_P(BedsideRefuses, OneLineAndExitCode2) {
@@ -122,6 +127,112 @@ TEST(BedsideCalc, AminophyllineListsTheCheckersTheophyllineInteractions) {
   }
   // Inducers lower the level: not among them.
   EXPECT_EQ(std::find(raisers.begin(), raisers.end(), "RIFAMPIN"), raisers.end());
+}
+
+// The label's lists beside the dose: each entry with its source, the
+// qualified ones with their qualifier, the lowerers apart from the raisers.
+TEST(BedsideCalc, AminophyllineListsTheLabelsRaisersAndLowerersWithSources) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcCommand("aminophylline",
+                           {"weight=70", "age=40", "smokes=Y", "heart_failure=N",
+                            "liver_disease=N"},
+                           true, out, err),
+            0);
+  const auto json = nlohmann::json::parse(out.str());
+  const auto names = [&](const char* list) {
+    std::vector<std::string> found;
+    for (const auto& item : json[list]) {
+      EXPECT_FALSE(item["source"].get<std::string>().empty()) << item;
+      found.push_back(item["name"]);
+    }
+    return found;
+  };
+  const std::vector<std::string> raisers = names("label_raisers");
+  const std::vector<std::string> lowerers = names("label_lowerers");
+  for (const char* drug : {"allopurinol (600 mg/day or more)", "cimetidine", "ciprofloxacin",
+                           "disulfiram", "interferon alfa", "methotrexate", "mexiletine",
+                           "pentoxifylline", "propranolol", "ticlopidine",
+                           "estrogen-containing oral contraceptives"}) {
+    EXPECT_NE(std::find(raisers.begin(), raisers.end(), drug), raisers.end()) << drug;
+  }
+  for (const char* drug : {"carbamazepine", "phenobarbital", "phenytoin", "rifampin"}) {
+    EXPECT_NE(std::find(lowerers.begin(), lowerers.end(), drug), lowerers.end()) << drug;
+    EXPECT_EQ(std::find(raisers.begin(), raisers.end(), drug), raisers.end()) << drug;
+  }
+  EXPECT_NE(json["smoking_cessation"]["name"].get<std::string>().find("Stopping smoking"),
+            std::string::npos);
+}
+
+// A measured level is read against the label's bands at their edges: the
+// band, whether a loading dose and an infusion are given, and never a
+// "0 mg" dose.
+TEST(BedsideCalc, AminophyllineLevelBandsAtTheirEdges) {
+  struct LevelCase {
+    std::string level;
+    std::string band;
+    bool loading, infusion;
+    std::string action;  // the start of the action
+  };
+  const LevelCase cases[] = {
+      {"9.9", "below 10", true, true, "On a running infusion: if symptoms persist"},
+      {"9.99", "below 10", false, true, "On a running infusion: if symptoms persist"},
+      {"10", "10-14.9", false, true, "On a running infusion: keep the rate"},
+      {"14.9", "10-14.9", false, true, "On a running infusion: keep the rate"},
+      {"15", "15-19.9", false, true, "On a running infusion: consider a rate 10 % lower"},
+      {"19.9", "15-19.9", false, true, "On a running infusion: consider a rate 10 % lower"},
+      {"20", "20-24.9", false, false, "Lower the rate by 25 %"},
+      {"24.9", "20-24.9", false, false, "Lower the rate by 25 %"},
+      {"25", "25-30", false, false, "Stop the infusion for 12 h (children) or 24 h (adults)"},
+      {"30", "25-30", false, false, "Stop the infusion for 12 h (children) or 24 h (adults)"},
+      {"30.1", "above 30", false, false, "Stop the infusion and treat as an overdose"},
+  };
+  for (const LevelCase& c : cases) {
+    const std::vector<std::string> words = {"weight=70", "age=40", "smokes=N", "heart_failure=N",
+                                            "liver_disease=N", "level=" + c.level};
+    std::ostringstream out, err, text;
+    ASSERT_EQ(RunCalcCommand("aminophylline", words, true, out, err), 0) << err.str();
+    const auto json = nlohmann::json::parse(out.str());
+    EXPECT_EQ(json["level_band"], c.band) << c.level;
+    EXPECT_TRUE(json["level_action"].get<std::string>().starts_with(c.action)) << c.level;
+    EXPECT_EQ(json["loading_dose"].is_number(), c.loading) << c.level;
+    EXPECT_EQ(json["maintenance_rate"].is_number(), c.infusion) << c.level;
+    ASSERT_EQ(RunCalcCommand("aminophylline", words, false, text, err), 0);
+    EXPECT_EQ(text.str().find(" 0 mg"), std::string::npos) << c.level << "\n" << text.str();
+  }
+  // Below 10 the loading dose brings the level to about 10: (10 - 9.9) x
+  // 0.5 x 70 = 3.5 mg theophylline.
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcCommand("aminophylline",
+                           {"weight=70", "age=40", "smokes=N", "heart_failure=N",
+                            "liver_disease=N", "level=9.9"},
+                           true, out, err),
+            0);
+  EXPECT_NEAR(nlohmann::json::parse(out.str())["loading_theophylline"].get<double>(), 3.5, 1e-9);
+}
+
+// An adult's height and sex give the ideal weight (Devine: a man of 175 cm
+// 70.5 kg); above 120 % of it the doses are the ideal weight's.
+TEST(BedsideCalc, AminophyllineDosesAnObeseAdultByTheIdealWeight) {
+  struct WeightCase {
+    std::vector<std::string> more;
+    double weight_used;
+    bool warned;
+  };
+  const WeightCase cases[] = {
+      {{"height=175", "sex=M"}, 50 + 2.3 * (175 / 2.54 - 60), true},
+      {{}, 120, false},
+  };
+  for (const WeightCase& c : cases) {
+    std::vector<std::string> words = {"weight=120", "age=40", "smokes=N", "heart_failure=N",
+                                      "liver_disease=N"};
+    words.insert(words.end(), c.more.begin(), c.more.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCalcCommand("aminophylline", words, true, out, err), 0) << err.str();
+    const auto json = nlohmann::json::parse(out.str());
+    EXPECT_NEAR(json["weight_used"].get<double>(), c.weight_used, 1e-3) << words.size();
+    EXPECT_NEAR(json["loading_theophylline"].get<double>(), 4.6 * c.weight_used, 1e-2);
+    EXPECT_EQ(json["warnings"].empty(), !c.warned) << json["warnings"];
+  }
 }
 
 TEST(BedsideCalc, BloodGasLines) {

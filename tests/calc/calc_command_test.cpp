@@ -92,7 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "  The anion gap is: -229\n"
                                   "(normal 7-12)\n"
                                   "Warning: A gap below 0 or above 50 is\n"
-                                  "not physiological: check the values.\n"},
+                                  "not physiological: check the values.\n"
+                                  "Warning: Sodium 60 is below 100:\n"
+                                  "rarely real: check the value and the\n"
+                                  "sample.\n"
+                                  "Warning: Chloride 190 is above 150:\n"
+                                  "rarely real: check the value and the\n"
+                                  "sample.\n"
+                                  "Warning: Bicarbonate 99 is above 60:\n"
+                                  "rarely real: check the value.\n"},
                       CommandCase{"peds-iv",
                                   {"weight=12", "deficit=25", "bolus=200"},
                                   "Suggested IV fluid: D5NS + 20 meq KCL/l once voiding\n"
@@ -210,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"peds-iv",
                     {"weight=199"},
                     R"({"maintenance":100,"deficit":0,"first_24h":100,"second_24h":100,
-                     "maintenance_capped":true,"warnings":["Maintenance capped at the adult 100 ml/hr (2.4 l/day)."]})"},
+                     "maintenance_capped":true,"warnings":["Maintenance capped at the adult 100 ml/hr (2.4 l/day).",
+                     "Weight (kg) 199 is above 120: rarely a child's: check it was not typed in pounds."]})"},
         CommandCase{"peds-iv",
                     {"weight=2", "deficit=5"},
                     R"({"maintenance":8,"deficit":100,"first_24h":10,"second_24h":9,

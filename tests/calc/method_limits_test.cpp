@@ -1,9 +1,11 @@
 // The calculators at the edges of their methods: the eGFR equations against
 // their published forms, the GFR categories at their edges, the
-// gentamicin/tobramycin refusals and once-daily bands, and one row for each
-// warning a result can carry.
+// gentamicin/tobramycin refusals and once-daily bands, one row for each
+// warning a result can carry, and each calculator's plausible figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -31,6 +33,7 @@ TEST(Egfr, EqualsThePublishedEquations) {
     std::vector<std::string> words;
     double egfr;
     std::string equation, stage;
+    bool warned = false;  // the figures are the equation's, but not plausible
   };
   const Case cases[] = {
       {{"sex=M", "age=50", "creatinine=1.0"}, 91.691, "CKD-EPI 2021", "G1"},
@@ -40,7 +43,7 @@ TEST(Egfr, EqualsThePublishedEquations) {
       {{"sex=M", "age=18", "creatinine=0.9"}, 126.961, "CKD-EPI 2021", "G1"},  // first adult year
       {{"sex=M", "age=80", "creatinine=2.5"}, 25.338, "CKD-EPI 2021", "G4"},
       {{"sex=M", "age=120", "creatinine=20"}, 1.629, "CKD-EPI 2021", "G5"},
-      {{"sex=F", "age=79", "creatinine=0.1"}, 140.526, "CKD-EPI 2021", "G1"},
+      {{"sex=F", "age=79", "creatinine=0.1"}, 140.526, "CKD-EPI 2021", "G1", true},
       {{"sex=F", "age=10", "creatinine=0.5", "height=140"}, 115.64, "bedside Schwartz", "G1"},
       {{"sex=M", "age=17", "creatinine=3.0", "height=170"}, 23.403, "bedside Schwartz", "G4"},
   };
@@ -49,18 +52,20 @@ TEST(Egfr, EqualsThePublishedEquations) {
     EXPECT_NEAR(json["egfr"].get<double>(), c.egfr, 0.01) << c.words[2];
     EXPECT_EQ(json["equation"], c.equation);
     EXPECT_EQ(json["stage"], c.stage) << json["egfr"];
-    EXPECT_EQ(json["warnings"], nlohmann::json::array());
+    EXPECT_EQ(json["warnings"].empty(), !c.warned) << json["warnings"];
   }
 }
 
-TEST(Egfr, CategoriesChangeAtTheReportedWholeNumber) {
+// The category is that of the figure before it is rounded for the box:
+// 89.6 shows as 90 but is G2, 14.5 shows as 15 but is G5.
+TEST(Egfr, CategoriesChangeAtTheUnroundedFigure) {
   struct Case {
     double egfr;
     std::string_view category;
   };
-  const Case cases[] = {{89.6, "G1"}, {89.4, "G2"}, {60.0, "G2"}, {59.4, "G3a"}, {45.0, "G3a"},
-                        {44.4, "G3b"}, {30.0, "G3b"}, {29.4, "G4"}, {15.0, "G4"}, {14.4, "G5"},
-                        {0.5, "G5"}};
+  const Case cases[] = {{90.0, "G1"}, {89.6, "G2"},  {89.4, "G2"},  {60.0, "G2"},  {59.6, "G3a"},
+                        {45.0, "G3a"}, {44.5, "G3b"}, {30.0, "G3b"}, {29.5, "G4"},  {15.0, "G4"},
+                        {14.5, "G5"}, {14.4, "G5"},  {0.5, "G5"}};
   for (const Case& c : cases) EXPECT_EQ(GfrCategory(c.egfr), c.category) << c.egfr;
 }
 
@@ -145,6 +150,105 @@ TEST(ClearanceWarnings, OneRowEach) {
                                           "height=175"});
   EXPECT_EQ(adjusted["ideal_weight"], 70);
   EXPECT_EQ(adjusted["weight_used"], 84);
+}
+
+}  // namespace
+}  // namespace clinavex
+
+namespace clinavex {
+namespace {
+
+// Each calculator's table of plausible figures: an implausible input warns
+// with the row's reason, a plausible one warns of nothing more than the
+// method's own warnings.
+TEST(Plausibility, OneRowPerCalculator) {
+  // The cardiac risk reads the risk tables of the source tree.
+  ::setenv("CLINAVEX_DATA_DIR", CLINAVEX_DATA_SOURCE_DIR, 1);
+  struct Case {
+    std::string calculator;
+    std::vector<std::string> words;
+    std::string warning;  // the start of the one expected; empty: none
+  };
+  const Case cases[] = {
+      {"bmi", {"weight=154", "height=70"}, "BMI 314.3 is above 80: so extreme a figure is most often a unit error"},
+      {"bmi", {"weight=70", "height=175"}, ""},
+      {"bsa", {"weight=300", "height=30"}, "Weight for height (BMI) 3333.3 is above 80"},
+      {"bsa", {"weight=20", "height=110"}, ""},
+      {"osmolality", {"na=140", "glucose=90", "bun=14", "measured=250"}, "Osmolal gap -40 is below -10"},
+      {"osmolality", {"na=140", "glucose=90", "bun=14", "measured=285"}, ""},
+      {"blood-gas", {"ph=7.7", "paco2=100"}, "HCO3 (mEq/L) 122.2 is above 60"},
+      {"blood-gas", {"ph=6.7", "paco2=40"}, "pH 6.7 is below 6.8"},
+      {"blood-gas", {"ph=7.5", "paco2=110", "hco3=40"}, "pCO2 (mm Hg) 110 is above 100"},
+      {"blood-gas", {"ph=7.25", "paco2=25"}, ""},
+      {"egfr", {"sex=M", "age=1", "creatinine=0.1", "height=180"}, "eGFR 743.4 is above 150"},
+      {"egfr", {"sex=F", "age=40", "creatinine=0.2"}, "Creatinine (mg/dl) 0.2 is below 0.3"},
+      {"egfr", {"sex=F", "age=10", "creatinine=0.5", "height=140"}, ""},
+      {"crcl", {"age=40", "sex=F", "weight=70", "creatinine=0.29"}, "Creatinine (mg/dl) 0.29 is below 0.3"},
+      {"crcl", {"age=40", "sex=F", "weight=70", "creatinine=0.9"}, ""},
+      {"gent", {"age=40", "sex=M", "weight=70", "creatinine=1.0", "height=60"}, "Weight for height (BMI) 194.4 is above 80"},
+      {"gent", {"age=40", "sex=M", "weight=70", "creatinine=1.0", "height=175"}, ""},
+      {"anion-gap", {"na=140", "hco3=24", "cl=104", "albumin=0.5"}, "Albumin (g/dl) 0.5 is below 1"},
+      {"anion-gap", {"na=140", "hco3=24", "cl=104", "albumin=4"}, ""},
+      {"peds-iv", {"weight=121"}, "Weight (kg) 121 is above 120"},
+      {"peds-iv", {"weight=12", "deficit=5"}, ""},
+      {"cardiac-risk", {"age=55", "sex=M", "chol=200", "sbp=140", "smokes=N", "diabetic=N"}, ""},
+      {"prevent", {"sex=F", "age=50", "chol=200", "hdl=200", "sbp=130", "bmi=25", "egfr=90", "bp_meds=N", "statin=N", "smokes=N", "diabetic=N"},
+       "Non-HDL cholesterol (mg/dl) 0 is below 1"},
+      {"prevent", {"sex=F", "age=50", "chol=200", "hdl=50", "sbp=130", "bmi=25", "egfr=90", "bp_meds=N", "statin=N", "smokes=N", "diabetic=N"}, ""},
+      {"apache", {"abg=Y", "fio2=0.1", "pao2=80", "ph=7.4"}, "FiO2 0.1 is below 0.21"},
+      {"apache", {"age=67", "temp=38.7", "map=65", "hr=118", "rr=28", "abg=Y", "fio2=0.4",
+                  "pao2=68", "ph=7.31", "na=134", "k=4.1", "creat=1.2", "hct=36", "wbc=14.5",
+                  "eye=3", "verbal=4", "motor=6", "chronic=N"}, ""},
+      {"family-apgar", {"adaptation=2", "partnership=2", "growth=2", "affection=2", "resolve=2"}, ""},
+      {"aminophylline", {"weight=160", "age=40", "smokes=N", "heart_failure=N", "liver_disease=N"}, "Weight (kg) 160 is above 150"},
+      {"aminophylline", {"weight=70", "age=40", "smokes=N", "heart_failure=N", "liver_disease=N"}, ""},
+  };
+  for (const Case& c : cases) {
+    const auto warnings = CalcJson(c.calculator, c.words)["warnings"];
+    const std::string words = c.calculator + " " + nlohmann::json(c.words).dump();
+    if (c.warning.empty()) {
+      EXPECT_EQ(warnings, nlohmann::json::array()) << words;
+      continue;
+    }
+    const bool found = std::any_of(warnings.begin(), warnings.end(), [&](const auto& w) {
+      return w.template get<std::string>().starts_with(c.warning);
+    });
+    EXPECT_TRUE(found) << words << ": " << warnings;
+  }
+  // The cardiac-risk table: a cholesterol in mmol/l.
+  const auto mmol = CalcJson("cardiac-risk", {"age=55", "sex=M", "chol=52", "sbp=140", "smokes=N",
+                                              "diabetic=N"})["warnings"];
+  EXPECT_EQ(mmol.back(), "Total cholesterol (mg/dl) 52 is below 100: rarely real: check the value "
+                         "and its units (mmol/l x 38.67 = mg/dl).");
+  ::unsetenv("CLINAVEX_DATA_DIR");
+}
+
+// Outside the compensation rules' range no disorder is named, on the
+// screen's lines and in the JSON.
+TEST(Plausibility, BloodGasBeyondTheRulesNamesNoDisorder) {
+  const auto json = CalcJson("blood-gas", {"ph=7.7", "paco2=100"});
+  EXPECT_EQ(json["primary"], nullptr);
+  EXPECT_EQ(json["mixed"], nullptr);
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcCommand("blood-gas", {"ph=7.7", "paco2=100"}, false, out, err), 0);
+  EXPECT_EQ(out.str().find("alkalosis"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("No disorder is named"), std::string::npos) << out.str();
+}
+
+// The stage is read from the eGFR before rounding: 14.97 is shown as 15 but
+// is below 15, G5, and the box says so.
+TEST(Egfr, TheStageComesFromTheUnroundedFigure) {
+  const auto json = CalcJson("egfr", {"sex=M", "age=60", "creatinine=4.3"});
+  EXPECT_LT(json["egfr"].get<double>(), 15);
+  EXPECT_EQ(json["egfr_shown"], 15);
+  EXPECT_EQ(json["stage"], "G5");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalcCommand("egfr", {"sex=M", "age=60", "creatinine=4.3"}, false, out, err), 0);
+  EXPECT_EQ(out.str(),
+            "  Estimated GFR (CKD-EPI 2021):\n"
+            "  15 ml/min/1.73 m2\n"
+            "Category G5: kidney failure\n"
+            "(the eGFR before rounding is 14.9)\n");
 }
 
 }  // namespace

@@ -60,15 +60,17 @@ TEST(PreventionTablesGenerator, TheSoundFilesGenerateTheTablesAndTheirRules) {
   for (const char* expected :
        {"{PreventionGroup::kCancer, \"Lung cancer screening\",\n       {\"Low-dose CT every "
         "year.\",\n        \"Stop after 15 years without smoking.\"},\n       \"B\", \"Mar 2021\"",
-        "[](A a) { return a.age >= 50 && a.age <= 80 && (a.smoking == Smoking::kCurrent || "
-        "a.smoking == Smoking::kFormer) && a.pack_years >= 20.0 && (a.smoking == "
-        "Smoking::kCurrent || (a.smoking == Smoking::kFormer && a.quit_years <= 15)); }",
+        // Each condition a verdict, so that one on a question not answered
+        // makes the row wait for it.
+        "[](A a) { return All({Known(a.age >= 50), Known(a.age <= 80), SmokesAs(a, "
+        "{Smoking::kCurrent, Smoking::kFormer}), AtLeast(a.pack_years, 20.0, kAskPackYears), "
+        "SmokedWithin(a, 15)}); }",
         // A pregnancy counts as sexual activity; any_of choices hold all their conditions.
-        "[](A a) { return a.sex == 'F' && (a.sexually_active || a.pregnant) && (a.age <= 24 || "
-        "(!a.pregnant && a.infection_risk)); }",
+        "[](A a) { return All({Known(a.sex == 'F'), SexuallyActive(a, true), Any({Known(a.age <= "
+        "24), All({IsPregnant(a, false), Is(a.infection_risk, true, kAskInfectionRisk)})})}); }",
         "{PreventionGroup::kVaccine, \"Influenza\",\n       {\"Every season.\"},\n       \"ACIP\", "
         "\"2025\"",
-        "[](A) { return true; }"}) {
+        "[](A) { return Known(true); }"}) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   }
 }
@@ -97,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
              kFile +
                  ":10: unknown field 'age_at_mst' (this record takes: age_at_least, age_at_most, "
                  "any_of, ascvd_risk_unknown_or_at_least, bmi_at_least, brca_history, cvd_risk, "
-                 "everyone, fall_risk, fracture_risk, infection_risk, pack_years_at_least, "
-                 "pregnant, sex, sexually_active, smoker, smoking_within_years)"},
+                 "everyone, fall_risk, fracture_risk, immunocompromised, "
+                 "increased_breast_cancer_risk, infection_risk, mpox_risk, pack_years_at_least, "
+                 "pregnant, rh_negative, sex, sexually_active, smoker, smoking_within_years)"},
         Case{"row without source",
              Replaced(kRecommendations, "source = \"USPSTF Lung Cancer: Screening 2021\"\n", ""),
              kFile + ":1: missing field 'source' (a text)"},
@@ -157,6 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"pack-years out of range",
              Replaced(kRecommendations, "pack_years_at_least = 20", "pack_years_at_least = 2000"),
              kFile + ":12: field 'pack_years_at_least' is 2000; it must be 0 to 300"},
+        Case{"pack-years without a smoking status",
+             Replaced(kRecommendations, "smoker = [\"current\", \"former\"]\n", ""),
+             kFile + ":11: 'pack_years_at_least' needs 'smoker' beside it, naming 'current' or "
+                     "'former'"},
+        Case{"pack-years of someone who never smoked",
+             Replaced(kRecommendations, "[\"current\", \"former\"]", "[\"never\"]"),
+             kFile + ":11: pack-years or years since quitting of someone who never smoked"},
+        Case{"Rh(D) status outside a pregnancy",
+             Replaced(kRecommendations, "sexually_active = true", "rh_negative = true"),
+             kFile + ":24: 'rh_negative' needs 'pregnant = true' beside it"},
+        Case{"raised breast cancer risk of a man",
+             Replaced(kRecommendations, "sex = \"F\"\nsexually_active = true",
+                      "sex = \"M\"\nincreased_breast_cancer_risk = true"),
+             kFile + ":24: 'increased_breast_cancer_risk' needs 'sex = \"F\"' beside it"},
+        Case{"new condition in quotes",
+             Replaced(kRecommendations, "sexually_active = true", "mpox_risk = \"yes\""),
+             kFile + ":24: field 'mpox_risk' must be true or false, not a text"},
         Case{"file of neither", "[[recomendation]]\ntitle = \"x\"\n",
              kFile + ":1: no [[recommendation]] or [[vaccine]] in the file"}));
 

@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
         BedsideCase{"Tools", "Family Apgar", "2\r1\r2\r1\r\r", "family-apgar",
                     {"adaptation=2", "partnership=1", "growth=2", "affection=1", "resolve=0"},
                     {12, 5, 68, 14}, 25, 3},
-        BedsideCase{"Pharm", "Aminophylline", "70\r45\rnyn\r", "aminophylline",
+        BedsideCase{"Pharm", "Aminophylline", "70\r45\rnyn\r\r", "aminophylline",
                     {"weight=70", "age=45", "smokes=N", "heart_failure=Y", "liver_disease=N"},
                     {8, 4, 72, 20}, 17, 3}));
 
@@ -484,10 +484,11 @@ INSTANTIATE_TEST_SUITE_P(
         EscCase{"Formulas", "Blood gas", "7.4\r40\r24\r\r", "left from before"},
         EscCase{"Tools", "Family Apgar", "2\r2\r\x1b", "left from before"},
         // A yes/no question left empty: the window opens again, empty.
-        EscCase{"Pharm", "Aminophylline", "70\r45\r\rnn\r\x1b", "left from before"},
+        EscCase{"Pharm", "Aminophylline", "70\r45\r\rnn\r\r\x1b", "left from before"},
         // Esc on the dose box: the interactions box does not follow.
-        EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\x1b", "left from before"},
-        EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\r\r", "left from before"}));
+        EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\r\x1b", "left from before"},
+        // The dose, the label's interactions and the checker's: a key each.
+        EscCase{"Pharm", "Aminophylline", "70\r45\rnnn\r\r\r\r\r", "left from before"}));
 
 TEST_F(CalculatorForms, BedsideFormsHandOnTheirItemToTheReferenceKeys) {
   ASSERT_TRUE(RunItem("Formulas", "Blood gas", "\x04\x05\x01\x1b"));

@@ -24,7 +24,7 @@ class HealthMaintenanceWindow : public testing::LookupScreenTest {
     Press({keys::Enter});
     Type("FNNN");          // sex, pregnant, ever smoked, sexually active
     Press({keys::Enter});  // BMI not known
-    Type("NNNN");          // lipids, infection risk, family history, fracture risk
+    Type("NNNNN");  // lipids, infection risk, family history, breast cancer risk, fracture risk
   }
 };
 
@@ -87,6 +87,62 @@ TEST_F(HealthMaintenanceWindow, AsksTheSmokingHistoryOnlyOfSmokers) {
   EXPECT_NE(list.find("Lung cancer screening"), std::string::npos) << list;
   EXPECT_NE(list.find("Abdominal aortic aneurysm screening"), std::string::npos) << list;
   EXPECT_EQ(list.find("Pregnant"), std::string::npos);
+  CloseLeftOpen();
+}
+
+// The most questions one patient is asked: a sexually active 52-year-old
+// woman who has stopped smoking, with lipids. Every one stays in the frame.
+TEST_F(HealthMaintenanceWindow, TheLongestFormFitsAndAnUnknownBmiIsListedAsWaiting) {
+  auto answer = [this] {
+    Type("52");
+    Press({keys::Enter});
+    Type("FNYN30");  // sex, pregnant, ever smoked, smoking now, pack-years
+    Press({keys::Enter});
+    Type("10");  // years since quitting
+    Press({keys::Enter});
+    Type("YN");            // sexually active, mpox risk
+    Press({keys::Enter});  // BMI not known
+    Type("Y");             // lipids
+    Press({keys::Enter});  // 10-year risk not known
+    Type("NNN");           // infection risk, family history, breast cancer risk
+  };
+  answer();
+  ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
+  const std::string form = Screen();
+  EXPECT_NE(form.find("Postmenopausal, fracture risk (Y/N):"), std::string::npos) << form;
+  EXPECT_EQ(form.find("Immunocompromised"), std::string::npos) << form;  // 19-49 only
+  EXPECT_EQ(RowText(20, 15, 3), "───") << form;  // the footer's rule is whole
+  CloseLeftOpen();
+
+  answer();
+  Type("N");  // fracture risk
+  Press({keys::End});
+  ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
+  const std::string list = Screen();
+  EXPECT_NE(list.find("BMI: Prediabetes and type 2 diabetes screening"), std::string::npos)
+      << list;
+  CloseLeftOpen();
+}
+
+// Under 50 the pack-years change nothing, and are not asked.
+TEST_F(HealthMaintenanceWindow, AYoungerSmokerIsNotAskedPackYears) {
+  Type("45");
+  Press({keys::Enter});
+  Type("MYY");  // a man who smokes now
+  ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
+  EXPECT_EQ(Screen().find("Pack-years"), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("Sexually active (Y/N):"), std::string::npos) << Screen();
+  CloseLeftOpen();
+}
+
+TEST_F(HealthMaintenanceWindow, AnAdolescentIsTakenAndAPregnancyAsksTheRhStatus) {
+  Type("15");
+  Press({keys::Enter});
+  Type("FY");  // a pregnant 15-year-old
+  ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
+  EXPECT_NE(Screen().find("Rh(D)-negative, not sensitised (Y/N):"), std::string::npos)
+      << Screen();
+  EXPECT_EQ(Screen().find("Sexually active"), std::string::npos) << Screen();
   CloseLeftOpen();
 }
 

@@ -69,6 +69,68 @@ TEST(PhraseBook, SearchByAnyWordInEitherLanguage) {
   EXPECT_TRUE(FindPhrases("ain").empty());  // inside a word ("pain") is not a beginning
 }
 
+// The phrases as a medical interpreter says them, found by a word of
+// either language: the whole Spanish of each.
+TEST(PhraseBook, TheMendedAndAddedPhrasesAreFoundAsSaid) {
+  struct Case {
+    std::string_view words, english, spanish;
+  };
+  const Case cases[] = {
+      {"drinks", "How many drinks a week?", "¿Cuántas bebidas alcohólicas toma a la semana?"},
+      {"alcoholicas", "How many drinks a week?", "¿Cuántas bebidas alcohólicas toma a la semana?"},
+      {"sleepy child", "Is your child very sleepy or hard to wake?",
+       "¿Su hijo/a está muy somnoliento/a o difícil de despertar?"},
+      {"despertar", "Is your child very sleepy or hard to wake?",
+       "¿Su hijo/a está muy somnoliento/a o difícil de despertar?"},
+      {"puffs", "Use the inhaler, two puffs.", "Use el inhalador: dos inhalaciones."},
+      {"tired", "Are you tired?", "¿Está cansado/a?"},
+      {"dizzy", "Do you feel dizzy?", "¿Se siente mareado/a?"},
+      {"breastfeeding", "Are you breastfeeding?", "¿Está dando pecho (amamantando)?"},
+      {"amamantando", "Are you breastfeeding?", "¿Está dando pecho (amamantando)?"},
+      {"blood thinners", "Do you take blood thinners?",
+       "¿Toma anticoagulantes (medicinas para diluir la sangre)?"},
+      {"anticoagulantes", "Do you take blood thinners?",
+       "¿Toma anticoagulantes (medicinas para diluir la sangre)?"},
+      {"weigh", "How much do you weigh?", "¿Cuánto pesa?"},
+      {"pesa", "How much do you weigh?", "¿Cuánto pesa?"},
+      {"once day", "Once a day.", "Una vez al día."},
+  };
+  for (const Case& c : cases) {
+    const auto found = FindPhrases(c.words);
+    const auto it = std::find_if(found.begin(), found.end(),
+                                 [&](const Phrase* p) { return p->english == c.english; });
+    ASSERT_NE(it, found.end()) << c.words;
+    EXPECT_EQ((*it)->spanish, c.spanish) << c.words;
+  }
+  // Words that were wrong are gone: puffs are not shots, a sleepy child
+  // not "asleep".
+  for (const Phrase& p : PhraseBook()) {
+    for (std::string_view wrong : {"disparos", "muy dormido"}) {
+      EXPECT_EQ(p.spanish.find(wrong), std::string_view::npos) << p.english;
+    }
+  }
+}
+
+// Spanish "once" is eleven: a search that finds it says so first.
+TEST(PhraseBook, ASearchFindingSpanishOnceWarnsThatItMeansEleven) {
+  struct Case {
+    std::string_view words;
+    bool warned;
+  };
+  const Case cases[] = {{"once", true}, {"eleven", true}, {"twice", false}, {"kidneys", false}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> notes = PhraseNotes(FindPhrases(c.words));
+    EXPECT_EQ(!notes.empty(), c.warned) << c.words;
+    if (c.warned) {
+      EXPECT_EQ(notes.front().rfind("Note: Spanish \"once\" means eleven.", 0), 0u) << c.words;
+    }
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunTranslateCommand({"once"}, false, out, err), 0);
+  EXPECT_EQ(out.str().rfind("Note: Spanish \"once\" means eleven.", 0), 0u) << out.str();
+  EXPECT_NE(out.str().find("una vez al d\u00EDa"), std::string::npos) << out.str();
+}
+
 TEST(PhraseBook, SearchEntriesHoldBothLanguages) {
   const auto entries = TranslatorSearchEntries();
   ASSERT_EQ(entries.size(), PhraseBook().size());

@@ -18,7 +18,7 @@ TEST(PhraseContent, TheBookAndItsSearchesAreUnchanged) {
                         testing::RunBinary({"translate", "--list"}));
   std::string found;
   for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-           {"dolor"}, {"pain"}, {"riñones"}, {"cada", "ocho"}, {"medicine"}, {"xyzzy"}}) {
+           {"dolor"}, {"pain"}, {"riñones"}, {"cada", "ocho"}, {"medicine"}, {"xyzzy"}, {"once"}}) {
     std::vector<std::string> args = {"translate"};
     args.insert(args.end(), words.begin(), words.end());
     found += "$ clinavex translate";

@@ -1,7 +1,8 @@
 // The health-maintenance content as the user meets it, against files kept
 // in tests/prevention/golden/: `clinavex prevention` as text and JSON for a
 // set of patients, and the recommendations chosen for a grid of ages,
-// sexes and risks at every edge the rules use. The tables are generated
+// sexes and risks at every edge the rules use, with the rows that wait for
+// an answer not given. The tables are generated
 // from data/content/prevention/ at build time; these files hold what the
 // program printed before, so a change to the data that changes an output
 // shows here.
@@ -55,6 +56,15 @@ const std::vector<Profile>& Profiles() {
       {{"fracture_risk=Y"}},
       {{"fall_risk=Y"}},
       {{"fall_risk=Y", "fracture_risk=Y", "cvd_risk=Y", "bmi=35", "infection_risk=Y"}},
+      {{"pregnant=N"}, true},
+      {{"pregnant=Y", "rh_negative=Y"}, true},
+      {{"pregnant=N", "breast_cancer_risk=Y"}, true},
+      {{"immunocompromised=Y", "mpox_risk=Y"}},
+      // Every question answered, none at risk: nothing waits.
+      {{"pregnant=N", "rh_negative=N", "smoker=never", "sexually_active=N", "bmi=22",
+        "infection_risk=N", "cvd_risk=N", "brca_history=N", "breast_cancer_risk=N",
+        "fracture_risk=N", "fall_risk=N", "immunocompromised=N", "mpox_risk=N"},
+       true},
   };
   return profiles;
 }
@@ -71,7 +81,9 @@ PreventionAnswers Answers(int age, char sex, const Profile& p) {
     if (key == "pregnant")
       a.pregnant = yes;
     else if (key == "smoker")
-      a.smoking = value == "current" ? Smoking::kCurrent : Smoking::kFormer;
+      a.smoking = value == "current" ? Smoking::kCurrent
+                  : value == "former" ? Smoking::kFormer
+                                      : Smoking::kNever;
     else if (key == "pack_years")
       a.pack_years = std::stod(value);
     else if (key == "quit_years")
@@ -92,6 +104,14 @@ PreventionAnswers Answers(int age, char sex, const Profile& p) {
       a.fracture_risk = yes;
     else if (key == "fall_risk")
       a.fall_risk = yes;
+    else if (key == "rh_negative")
+      a.rh_negative = yes;
+    else if (key == "breast_cancer_risk")
+      a.breast_cancer_risk = yes;
+    else if (key == "immunocompromised")
+      a.immunocompromised = yes;
+    else if (key == "mpox_risk")
+      a.mpox_risk = yes;
     else
       ADD_FAILURE() << "no answer " << word;
   }
@@ -118,7 +138,9 @@ TEST(PreventionContent, TheCommandsOutputIsUnchanged) {
   const Patient patients[] = {{18, 'F', 0},  {24, 'F', 11}, {24, 'M', 25}, {30, 'F', 3},
                               {30, 'F', 2},  {45, 'F', 22}, {47, 'M', 19}, {52, 'F', 25},
                               {52, 'M', 25}, {60, 'M', 6},  {67, 'F', 25}, {67, 'M', 25},
-                              {70, 'M', 7},  {80, 'F', 0},  {110, 'M', 0}};
+                              {70, 'M', 7},  {80, 'F', 0},  {110, 'M', 0}, {12, 'M', 0},
+                              {15, 'F', 26}, {16, 'F', 3},  {17, 'M', 10}, {30, 'F', 27},
+                              {40, 'F', 28}, {35, 'M', 29}, {45, 'F', 30}, {120, 'F', 0}};
   std::string text, json;
   for (const Patient& p : patients) {
     json += Command(p.age, p.sex, Profiles()[p.profile], true);
@@ -139,7 +161,7 @@ TEST(PreventionContent, TheRecommendationsChosenAreUnchanged) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     all += std::to_string(i) + " " + std::string(rows[i]->title) + "\n";
   }
-  const int ages[] = {18, 19, 20, 21, 24, 25, 26, 29, 30, 34, 35, 39, 40, 44, 45, 46, 47, 49,
+  const int ages[] = {12, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 29, 30, 34, 35, 39, 40, 44, 45, 46, 47, 49,
                       50, 51, 59, 60, 64, 65, 66, 69, 70, 71, 74, 75, 76, 79, 80, 81, 110};
   for (const int age : ages) {
     for (const char sex : {'F', 'M'}) {
@@ -148,9 +170,18 @@ TEST(PreventionContent, TheRecommendationsChosenAreUnchanged) {
         all += std::to_string(age) + " " + sex;
         for (const std::string& w : p.words) all += " " + w;
         all += ":";
-        for (const Recommendation* r : ApplicableRecommendations(Answers(age, sex, p))) {
+        const PreventionAnswers answers = Answers(age, sex, p);
+        for (const Recommendation* r : ApplicableRecommendations(answers)) {
           for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i] == r) all += " " + std::to_string(i);
+          }
+        }
+        // The rows waiting for an answer, each with the questions' bits.
+        const std::vector<WaitingRecommendation> waiting = WaitingRecommendations(answers);
+        if (!waiting.empty()) all += " | waiting:";
+        for (const WaitingRecommendation& w : waiting) {
+          for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] == w.row) all += " " + std::to_string(i) + "/" + std::to_string(w.waiting);
           }
         }
         all += "\n";

@@ -17,10 +17,13 @@ bool Lists(const PreventionAnswers& a, std::string_view title) {
                      [&](const Recommendation* r) { return r->title == title; });
 }
 
+// A patient of this age and sex, not pregnant; every other answer left
+// unanswered.
 PreventionAnswers Patient(int age, char sex) {
   PreventionAnswers a;
   a.age = age;
   a.sex = sex;
+  if (sex == 'F') a.pregnant = false;
   return a;
 }
 
@@ -121,6 +124,181 @@ TEST(PreventionRules, AgeAndRiskEdges) {
   for (const Case& c : cases) EXPECT_EQ(Lists(c.answers, c.title), c.listed) << c.what;
 }
 
+// The questions a row waits for, or 0 when it does not wait.
+unsigned Waiting(const PreventionAnswers& a, std::string_view title) {
+  for (const WaitingRecommendation& w : WaitingRecommendations(a)) {
+    if (w.row->title == title) return w.waiting;
+  }
+  return 0;
+}
+
+TEST(PreventionRules, ARowOnAnUnansweredQuestionWaitsForIt) {
+  struct Case {
+    const char* what;
+    PreventionAnswers answers;
+    std::string_view title;
+    unsigned waiting;  // 0: decided (listed or not)
+  };
+  PreventionAnswers current = Patient(55, 'M');
+  current.smoking = Smoking::kCurrent;
+  PreventionAnswers quit_unknown = current;
+  quit_unknown.smoking = Smoking::kFormer;
+  quit_unknown.pack_years = 30;
+  PreventionAnswers maybe_pregnant = Patient(30, 'F');
+  maybe_pregnant.pregnant.reset();
+  PreventionAnswers maybe_pregnant_24 = maybe_pregnant;
+  maybe_pregnant_24.age = 24;
+  PreventionAnswers past_asking = maybe_pregnant;
+  past_asking.age = 56;
+  PreventionAnswers pregnant = Patient(30, 'F');
+  pregnant.pregnant = true;
+  PreventionAnswers pregnant_22 = pregnant;
+  pregnant_22.age = 22;
+  const Case cases[] = {
+      {"pack-years", current, "Lung cancer screening", kAskPackYears},
+      {"smoking and pack-years", Patient(55, 'M'), "Lung cancer screening",
+       kAskSmoker | kAskPackYears},
+      {"years since quitting", quit_unknown, "Lung cancer screening", kAskQuitYears},
+      {"age decides first", Patient(30, 'M'), "Lung cancer screening", 0},
+      {"smoking decides the statin", current, "Statin for primary prevention", 0},
+      {"pregnancy", maybe_pregnant, "Hypertension screening", kAskPregnant},
+      {"pregnancy rows", maybe_pregnant, "Syphilis screening in pregnancy", kAskPregnant},
+      {"not asked past 55", past_asking, "Hypertension screening", 0},
+      {"a man is not pregnant", Patient(30, 'M'), "Tdap / Td", 0},
+      {"Rh(D) status", pregnant, "Rh(D) antibody retesting at 24-28 weeks", kAskRhNegative},
+      {"breast cancer risk", Patient(40, 'F'), "Breast cancer risk-reducing medication",
+       kAskBreastCancerRisk},
+      {"immunocompromise", Patient(30, 'M'), "Zoster (recombinant, RZV), immunocompromised 19-49",
+       kAskImmunocompromised},
+      {"mpox risk", Patient(30, 'M'), "Mpox (JYNNEOS)", kAskMpoxRisk},
+      {"sexual activity", Patient(24, 'F'), "Chlamydia and gonorrhoea screening",
+       kAskSexuallyActive},
+      {"sexual activity or pregnancy", maybe_pregnant_24, "Chlamydia and gonorrhoea screening",
+       kAskPregnant | kAskSexuallyActive},
+      {"pregnancy answers sexual activity", pregnant_22, "Chlamydia and gonorrhoea screening", 0},
+      {"older: the infection risk", pregnant, "Chlamydia and gonorrhoea screening",
+       kAskInfectionRisk},
+      {"BMI", Patient(35, 'M'), "Prediabetes and type 2 diabetes screening", kAskBmi},
+      {"infection risk", Patient(30, 'M'), "HIV pre-exposure prophylaxis (PrEP)",
+       kAskInfectionRisk},
+      {"fall risk", Patient(70, 'M'), "Falls prevention", kAskFallRisk},
+      {"an unknown 10-year risk holds", current, "Statin for primary prevention", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Waiting(c.answers, c.title), c.waiting) << c.what;
+    if (c.waiting != 0) {
+      EXPECT_FALSE(Lists(c.answers, c.title)) << c.what;
+    }
+    EXPECT_EQ(MissingQuestions(c.answers) & c.waiting, c.waiting) << c.what;
+  }
+  // Answered, the row is decided.
+  PreventionAnswers answered = current;
+  answered.pack_years = 20;
+  EXPECT_TRUE(Lists(answered, "Lung cancer screening"));
+  EXPECT_EQ(Waiting(answered, "Lung cancer screening"), 0u);
+}
+
+TEST(PreventionRules, TheRowsForAdolescentsAndTheNewRows) {
+  struct Case {
+    const char* what;
+    PreventionAnswers answers;
+    std::string_view title;
+    bool listed;
+  };
+  auto with = [](PreventionAnswers a, std::optional<bool> PreventionAnswers::*answer) {
+    a.*answer = true;
+    return a;
+  };
+  PreventionAnswers pregnant = Patient(30, 'F');
+  pregnant.pregnant = true;
+  const PreventionAnswers rh_negative = with(pregnant, &PreventionAnswers::rh_negative);
+  PreventionAnswers rh_positive = pregnant;
+  rh_positive.rh_negative = false;
+  const PreventionAnswers at_risk_35 = with(Patient(35, 'F'), &PreventionAnswers::breast_cancer_risk);
+  const PreventionAnswers at_risk_34 = with(Patient(34, 'F'), &PreventionAnswers::breast_cancer_risk);
+  auto immuno = [&](int age) {
+    return with(Patient(age, 'M'), &PreventionAnswers::immunocompromised);
+  };
+  auto mpox = [&](int age) { return with(Patient(age, 'M'), &PreventionAnswers::mpox_risk); };
+  auto tb = [&](int age) { return with(Patient(age, 'M'), &PreventionAnswers::infection_risk); };
+  const Case cases[] = {
+      {"depression 12", Patient(12, 'F'), "Depression screening (12-17)", true},
+      {"depression 17", Patient(17, 'M'), "Depression screening (12-17)", true},
+      {"adult depression 17", Patient(17, 'M'), "Depression screening", false},
+      {"depression 18", Patient(18, 'M'), "Depression screening (12-17)", false},
+      {"adult depression 18", Patient(18, 'M'), "Depression screening", true},
+      {"anxiety 12", Patient(12, 'M'), "Anxiety screening (12-17)", true},
+      {"anxiety 18", Patient(18, 'F'), "Anxiety screening (12-17)", false},
+      {"high BMI 17", Patient(17, 'F'), "High BMI in adolescents (12-17)", true},
+      {"tobacco prevention 17", Patient(17, 'M'), "Tobacco use prevention (12-17)", true},
+      {"adult tobacco 17", Patient(17, 'M'), "Tobacco use", false},
+      {"HIV 15", Patient(15, 'M'), "HIV screening", true},
+      {"HIV 14", Patient(14, 'M'), "HIV screening", false},
+      {"TB 17 at risk", tb(17), "Latent tuberculosis screening", false},
+      {"TB 18 at risk", tb(18), "Latent tuberculosis screening", true},
+      {"HPV 12", Patient(12, 'F'), "HPV (adolescents)", true},
+      {"adult HPV 17", Patient(17, 'F'), "HPV", false},
+      {"HPV 18", Patient(18, 'F'), "HPV (adolescents)", false},
+      {"adult HPV 18", Patient(18, 'F'), "HPV", true},
+      {"Tdap 12", Patient(12, 'M'), "Tdap (adolescents)", true},
+      {"adult Tdap 17", Patient(17, 'M'), "Tdap / Td", false},
+      {"MenACWY 18", Patient(18, 'M'), "Meningococcal ACWY (MenACWY)", true},
+      {"MenACWY 19", Patient(19, 'M'), "Meningococcal ACWY (MenACWY)", false},
+      {"MenB 15", Patient(15, 'F'), "Meningococcal B (MenB)", false},
+      {"MenB 16", Patient(16, 'F'), "Meningococcal B (MenB)", true},
+      {"MenB 23", Patient(23, 'F'), "Meningococcal B (MenB)", true},
+      {"MenB 24", Patient(24, 'F'), "Meningococcal B (MenB)", false},
+      {"catch-up 17", Patient(17, 'M'), "Catch-up (adolescents)", true},
+      {"adult MMR 17", Patient(17, 'M'), "MMR", false},
+      {"influenza 12", Patient(12, 'M'), "Influenza", true},
+      {"breast medication 35 at risk", at_risk_35, "Breast cancer risk-reducing medication", true},
+      {"breast medication 34 at risk", at_risk_34, "Breast cancer risk-reducing medication", false},
+      {"Rh(D) negative", rh_negative, "Rh(D) antibody retesting at 24-28 weeks", true},
+      {"Rh(D) positive", rh_positive, "Rh(D) antibody retesting at 24-28 weeks", false},
+      {"Rh(D) typing in pregnancy", pregnant, "Rh(D) incompatibility", true},
+      {"zoster immunocompromised 18", immuno(18), "Zoster (recombinant, RZV), immunocompromised 19-49", false},
+      {"zoster immunocompromised 19", immuno(19), "Zoster (recombinant, RZV), immunocompromised 19-49", true},
+      {"zoster immunocompromised 49", immuno(49), "Zoster (recombinant, RZV), immunocompromised 19-49", true},
+      {"zoster immunocompromised 50", immuno(50), "Zoster (recombinant, RZV), immunocompromised 19-49", false},
+      {"mpox 17", mpox(17), "Mpox (JYNNEOS)", false},
+      {"mpox 18", mpox(18), "Mpox (JYNNEOS)", true},
+      {"hepatitis B in pregnancy", pregnant, "Hepatitis B in pregnancy", true},
+      {"no adult series in pregnancy", pregnant, "Hepatitis B", false},
+      {"no pregnancy row otherwise", Patient(30, 'F'), "Hepatitis B in pregnancy", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lists(c.answers, c.title), c.listed) << c.what;
+}
+
+// ACIP: Heplisav-B and PreHevbrio are not recommended in pregnancy (no
+// safety data); Engerix-B, Recombivax HB or Twinrix are used.
+TEST(PreventionRules, HepatitisBInPregnancyNamesOnlyTheVaccinesUsedInIt) {
+  PreventionAnswers pregnant = Patient(30, 'F');
+  pregnant.pregnant = true;
+  bool engerix = false;
+  for (const Recommendation* r : ApplicableRecommendations(pregnant)) {
+    std::string text;
+    for (std::string_view l : r->lines) text += std::string(l) + " ";
+    engerix = engerix || text.find("Engerix-B") != std::string::npos;
+    for (const char* kept_out : {"Heplisav-B", "PreHevbrio"}) {
+      const std::size_t at = text.find(kept_out);
+      if (at == std::string::npos) continue;
+      EXPECT_NE(text.rfind("Not ", at), std::string::npos) << r->title << ": " << text;
+    }
+  }
+  EXPECT_TRUE(engerix);
+}
+
+TEST(PreventionRules, TheListEndsWithTheRowsWaitingByTheirAnswers) {
+  PreventionAnswers a = Patient(55, 'M');
+  a.smoking = Smoking::kCurrent;
+  const std::vector<std::string> lines = PreventionLines(a);
+  const auto heading =
+      std::find(lines.begin(), lines.end(), "Waiting for answers (these may apply once answered)");
+  ASSERT_NE(heading, lines.end());
+  EXPECT_NE(std::find(heading, lines.end(), " Pack-years: Lung cancer screening"), lines.end());
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 77u) << line;
+}
+
 TEST(PreventionRules, FiftyTwoYearOldWoman) {
   const PreventionAnswers a = Patient(52, 'F');
   for (std::string_view title : {"Breast cancer screening", "Cervical cancer screening",
@@ -142,6 +320,7 @@ TEST(PreventionRules, EveryRowCarriesGradeDateAndSourceAndFits) {
   }
   PreventionAnswers all = Patient(30, 'F');
   all.pregnant = all.sexually_active = all.infection_risk = all.cvd_risk = true;
+  all.rh_negative = all.breast_cancer_risk = all.immunocompromised = all.mpox_risk = true;
   all.brca_history = true;
   all.bmi = 32;
   for (const std::string& line : PreventionLines(all)) EXPECT_LE(line.size(), 77u) << line;

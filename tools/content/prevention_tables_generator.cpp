@@ -1,6 +1,6 @@
 // The health-maintenance tables from data/content/prevention/:
 // `clinavex_prevention_tables OUTPUT.cpp FILE...` reads the USPSTF
-// recommendations ([[recommendation]] records) and the adult immunizations
+// recommendations ([[recommendation]] records) and the immunizations
 // ([[vaccine]] records), each with who it applies to, checks them, and
 // writes the C++ source that defines PreventionRecommendations() and
 // ImmunizationRecommendations(), each row's rule compiled from its
@@ -10,9 +10,15 @@
 // or too wide for its line, a grade other than A or B, a date not written
 // as a month and year or a year, advice too wide for the window, and in
 // the rule: an unknown condition, an age, BMI, pack-years or risk out of
-// range, a lower age above the upper, a smoking status not known, an
-// any_of of fewer than two choices, and a rule that says nothing (a row for
-// everyone says `everyone = true`).
+// range, a lower age above the upper, a smoking status not known,
+// pack-years or years since quitting without a smoking status that has
+// them, an Rh(D) status outside a pregnancy, a raised breast cancer risk
+// of anyone but a woman, an any_of of fewer than two choices, and a rule
+// that says nothing (a row for everyone says `everyone = true`).
+//
+// Each rule is written as a Verdict over the answers: a condition on a
+// question left unanswered makes the row wait for that question, rather
+// than not apply.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -73,20 +79,33 @@ class RuleWriter {
         if (!*everyone) rule.Error("everyone", "write 'everyone = true' or leave it out");
         if (rule.Keys().empty()) {
           rule.Finish();
-          return "true";
+          return "Known(true)";
         }
         rule.Error("everyone",
                    "'everyone = true' with conditions beside it: give one or the other");
       }
     }
-    if (const auto sex = rule.OptionalOneOf("sex", {"F", "M"}))
-      parts.push_back("a.sex == '" + *sex + "'");
+    const auto sex = rule.OptionalOneOf("sex", {"F", "M"});
+    if (sex) parts.push_back("Known(a.sex == '" + *sex + "')");
+    // Conditions that only mean something beside another: pack-years and
+    // years since quitting of someone who has smoked, an Rh(D) status in a
+    // pregnancy, a raised breast cancer risk in a woman.
+    const bool smoked = rule.Has("smoker");
+    const bool in_pregnancy = rule.Has("pregnant");
+    for (const char* key : {"pack_years_at_least", "smoking_within_years"}) {
+      if (rule.Has(key) && !smoked) {
+        rule.Error(key, "'" + std::string(key) +
+                            "' needs 'smoker' beside it, naming 'current' or 'former'");
+      }
+    }
     const auto at_least = Whole(rule, "age_at_least", 0, 120);
     const auto at_most = Whole(rule, "age_at_most", 0, 120);
-    if (at_least) parts.push_back("a.age >= " + std::to_string(*at_least));
-    if (at_most) parts.push_back("a.age <= " + std::to_string(*at_most));
+    if (at_least) parts.push_back("Known(a.age >= " + std::to_string(*at_least) + ")");
+    if (at_most) parts.push_back("Known(a.age <= " + std::to_string(*at_most) + ")");
     if (at_least && at_most) rule.ExpectRising({"age_at_least", "age_at_most"}, true);
-    Flag(rule, "pregnant", "a.pregnant", parts);
+    if (const auto pregnant = rule.OptionalFlag("pregnant")) {
+      parts.push_back(std::string("IsPregnant(a, ") + (*pregnant ? "true" : "false") + ")");
+    }
     if (const auto smoker = rule.OptionalTextList("smoker")) {
       std::vector<std::string> statuses;
       for (const std::string& s : *smoker) {
@@ -97,46 +116,75 @@ class RuleWriter {
           rule.Error("smoker", "smoking status '" + s + "' is given twice");
           break;
         } else {
-          statuses.push_back("a.smoking == Smoking::k" +
-                             std::string(1, static_cast<char>(s[0] - 'a' + 'A')) + s.substr(1));
+          statuses.push_back("Smoking::k" + std::string(1, static_cast<char>(s[0] - 'a' + 'A')) +
+                             s.substr(1));
         }
       }
-      parts.push_back(Any(statuses));
+      if (smoker->empty()) rule.Error("smoker", "field 'smoker' names no smoking status");
+      const bool never_only = smoker->size() == 1 && smoker->front() == "never";
+      if (never_only && (rule.Has("pack_years_at_least") || rule.Has("smoking_within_years"))) {
+        rule.Error("smoker", "pack-years or years since quitting of someone who never smoked");
+      }
+      parts.push_back("SmokesAs(a, {" + Joined(statuses, ", ") + "})");
     }
     if (const auto pack_years = Limit(rule, "pack_years_at_least", 0, 300)) {
-      parts.push_back("a.pack_years >= " + CppNumber(*pack_years));
+      parts.push_back("AtLeast(a.pack_years, " + CppNumber(*pack_years) + ", kAskPackYears)");
     }
     if (const auto years = Whole(rule, "smoking_within_years", 0, 100)) {
-      parts.push_back(
-          "(a.smoking == Smoking::kCurrent || (a.smoking == Smoking::kFormer && a.quit_years <= " +
-          std::to_string(*years) + "))");
+      parts.push_back("SmokedWithin(a, " + std::to_string(*years) + ")");
     }
-    // A pregnancy answers the question of sexual activity.
-    Flag(rule, "sexually_active", "(a.sexually_active || a.pregnant)", parts);
-    for (const char* risk :
-         {"infection_risk", "cvd_risk", "brca_history", "fracture_risk", "fall_risk"}) {
-      Flag(rule, risk, "a." + std::string(risk), parts);
+    if (const auto active = rule.OptionalFlag("sexually_active")) {
+      parts.push_back(std::string("SexuallyActive(a, ") + (*active ? "true" : "false") + ")");
+    }
+    // The yes-or-no questions: the field, the answer it reads, its bit.
+    struct Question {
+      const char* field;
+      const char* answer;
+      const char* bit;
+    };
+    static constexpr Question kQuestions[] = {
+        {"infection_risk", "infection_risk", "kAskInfectionRisk"},
+        {"cvd_risk", "cvd_risk", "kAskCvdRisk"},
+        {"brca_history", "brca_history", "kAskBrcaHistory"},
+        {"increased_breast_cancer_risk", "breast_cancer_risk", "kAskBreastCancerRisk"},
+        {"fracture_risk", "fracture_risk", "kAskFractureRisk"},
+        {"fall_risk", "fall_risk", "kAskFallRisk"},
+        {"rh_negative", "rh_negative", "kAskRhNegative"},
+        {"immunocompromised", "immunocompromised", "kAskImmunocompromised"},
+        {"mpox_risk", "mpox_risk", "kAskMpoxRisk"},
+    };
+    if (rule.Has("rh_negative") && !in_pregnancy) {
+      rule.Error("rh_negative", "'rh_negative' needs 'pregnant = true' beside it");
+    }
+    if (rule.Has("increased_breast_cancer_risk") && sex != std::optional<std::string>("F")) {
+      rule.Error("increased_breast_cancer_risk",
+                 "'increased_breast_cancer_risk' needs 'sex = \"F\"' beside it");
+    }
+    for (const Question& q : kQuestions) {
+      if (const auto flag = rule.OptionalFlag(q.field)) {
+        parts.push_back(std::string("Is(a.") + q.answer + ", " + (*flag ? "true" : "false") +
+                        ", " + q.bit + ")");
+      }
     }
     if (const auto bmi = Limit(rule, "bmi_at_least", 10, 90))
-      parts.push_back("a.bmi >= " + CppNumber(*bmi));
-    // A 10-year risk of 0 is one not known.
+      parts.push_back("AtLeast(a.bmi, " + CppNumber(*bmi) + ", kAskBmi)");
     if (const auto risk = Limit(rule, "ascvd_risk_unknown_or_at_least", 0, 100)) {
-      parts.push_back("(a.ascvd_risk == 0 || a.ascvd_risk >= " + CppNumber(*risk) + ")");
+      parts.push_back("RiskUnknownOrAtLeast(a.ascvd_risk, " + CppNumber(*risk) + ")");
     }
     if (rule.Has("any_of")) {
       std::vector<Record> choices = rule.Tables("any_of");
       if (choices.size() < 2) rule.Error("any_of", "'any_of' needs two choices or more");
       std::vector<std::string> alternatives;
       for (Record& choice : choices) alternatives.push_back(Conditions(choice, false));
-      parts.push_back(Any(alternatives));
+      parts.push_back("Any({" + Joined(alternatives, ", ") + "})");
     }
     rule.Finish();
     if (parts.empty()) {
       rule.Error(top ? "no condition: say who the row applies to, or 'everyone = true'"
                      : "an any_of choice without a condition");
-      return "true";
+      return "Known(true)";
     }
-    return parts.size() == 1 || top ? Joined(parts, " && ") : "(" + Joined(parts, " && ") + ")";
+    return parts.size() == 1 ? parts.front() : "All({" + Joined(parts, ", ") + "})";
   }
 
  private:
@@ -144,15 +192,6 @@ class RuleWriter {
     std::string text;
     for (const std::string& p : parts) text += (text.empty() ? "" : std::string(with)) + p;
     return text;
-  }
-  static std::string Any(const std::vector<std::string>& parts) {
-    return parts.size() == 1 ? parts.front() : "(" + Joined(parts, " || ") + ")";
-  }
-  static void Flag(Record& rule, std::string_view key, const std::string& expression,
-                   std::vector<std::string>& parts) {
-    if (const auto flag = rule.OptionalFlag(key)) {
-      parts.push_back(*flag ? expression : "!" + expression);
-    }
   }
   static std::optional<std::int64_t> Whole(Record& rule, std::string_view key, int low, int high) {
     const auto value = rule.OptionalInteger(key);
@@ -228,11 +267,11 @@ class Generator {
                           "'; write the month and year ('Apr 2024') or the year ('2025')");
     }
     const std::string source = r.Text("source");
-    std::string rule = "true";
+    std::string rule = "Known(true)";
     bool uses_answers = false;
     if (std::optional<Record> applies = r.Table("applies")) {
       rule = RuleWriter().Conditions(*applies, true);
-      uses_answers = rule != "true";
+      uses_answers = rule.find("a.") != std::string::npos || rule.find("(a,") != std::string::npos;
     } else if (!r.Has("applies")) {
       r.Error("missing section [" + std::string(vaccine ? "vaccine" : "recommendation") +
               ".applies] (who the row applies to)");
