@@ -75,12 +75,48 @@ function __clinavex_calc_keys
             set keys weight age smokes heart_failure liver_disease level height sex
         case prevent
             set keys sex age chol hdl sbp bmi egfr creatinine bp_meds statin smokes diabetic
+        case cha2ds2-vasc
+            set keys age sex chf hypertension diabetes stroke vascular
+        case has-bled
+            set keys hypertension renal liver stroke bleeding labile age drugs alcohol
+        case wells-dvt
+            set keys cancer paralysis bedridden tenderness leg calf pitting collaterals previous alternative
+        case wells-pe
+            set keys dvt alternative hr immobilised previous haemoptysis cancer
+        case perc
+            set keys age hr sao2 haemoptysis oestrogen previous leg surgery
+        case curb-65
+            set keys confusion urea rr sbp dbp age
+        case centor
+            set keys age fever exudate nodes cough
+        case phq9
+            set keys q1 q2 q3 q4 q5 q6 q7 q8 q9
+        case gad7
+            set keys q1 q2 q3 q4 q5 q6 q7
+        case audit-c
+            set keys sex q1 q2 q3
+        case qtc
+            set keys qt hr rr baseline
+        case corrected-calcium
+            set keys calcium albumin
+        case corrected-sodium
+            set keys na glucose
+        case fib4
+            set keys age ast alt platelets
+        case child-pugh
+            set keys bilirubin albumin inr ascites encephalopathy
+        case pregnancy-dates
+            set keys lmp cycle on scan scan_weeks scan_days
+        case mme
+            set keys codeine fentanyl hydrocodone hydromorphone methadone morphine oxycodone oxymorphone tapentadol tramadol buprenorphine
+        case steroid
+            set keys drug dose
     end
     printf '%s=\n' $keys
 end
 
 set -l commands interactions calc chart topics topic antibiotics sheets sheet off-work prevention dose translate search help
-set -l calculators apache crcl gent egfr anion-gap peds-iv cardiac-risk prevent bmi bsa osmolality blood-gas family-apgar aminophylline
+set -l calculators apache crcl gent egfr anion-gap peds-iv cardiac-risk prevent bmi bsa osmolality blood-gas family-apgar aminophylline cha2ds2-vasc has-bled wells-dvt wells-pe perc curb-65 centor phq9 gad7 audit-c qtc corrected-calcium corrected-sodium fib4 child-pugh pregnancy-dates mme steroid
 set -l colour_values 'auto always never'
 
 complete -c clinavex -f

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/score_screens.h"
 #include "shell/search_corpus.h"
 
 namespace {
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: clinavex_search_corpus FILE\n");
     return 2;
   }
+  // The scores' F4 and F5 screens join their tables at the program's start:
+  // here too, so that the prepared places are the ones the program has.
+  InstallScoreScreens();
   // The texts one after another, cut into literals of a line each.
   std::string text;
   std::string table;

@@ -4,6 +4,8 @@
 // publisher and year.
 #include "aids/bibliography.h"
 
+#include <algorithm>
+
 #include "base/context_keys.h"
 
 namespace clinavex {
@@ -13,8 +15,11 @@ constexpr std::string_view kTitleWithContext = "Bibliography: {context}";
 
 }  // namespace
 
-// Built at its first use rather than at every start of the program.
-const std::vector<Bibliography>& Bibliographies() {
+namespace {
+
+// Built at its first use rather than at every start of the program; the
+// entries added at start-up follow the table's own.
+std::vector<Bibliography>& Table() {
   // The guidelines behind the antibiotic screens, each named once: the menu
   // item's list and the body systems' lists share them.
   static const Reference kMetlay = {
@@ -44,7 +49,7 @@ const std::vector<Bibliography>& Bibliographies() {
   static const Reference kMazuski = {
       {"Mazuski JE, et al. The Surgical Infection Society revised guidelines on",
        "the management of intra-abdominal infection. Surg Infect 2017;18:1-76."}};
-  static const std::vector<Bibliography> table = {
+  static std::vector<Bibliography> table = {
       // Widened for the current guidelines behind the liver-test screen.
       {{{key::kAbnormalLft}},
        {3, 2, 78, 24},
@@ -277,13 +282,13 @@ const std::vector<Bibliography>& Bibliographies() {
           "Administration (DailyMed)."}}}},
       // The PREVENT form and the eGFR box.
       {{{key::kPrevent}},
-       {20, 4, 70, 14},
+       {20, 4, 72, 14},
        kTitleWithContext,
        {{{"Khan SS, et al. Development and validation of the",
           "American Heart Association's PREVENT equations.",
           "Circulation 2024;149:430-449."}}}},
       {{{key::kEgfr}},
-       {20, 4, 70, 16},
+       {20, 4, 72, 16},
        kTitleWithContext,
        {{{"Inker LA, et al. New creatinine- and cystatin",
           "C-based equations to estimate GFR without race.", "N Engl J Med 2021;385:1737-49."}},
@@ -399,6 +404,22 @@ const std::vector<Bibliography>& Bibliographies() {
           "National CLAS Standards. Think Cultural Health, 2013."}}}},
   };
   return table;
+}
+
+}  // namespace
+
+const std::vector<Bibliography>& Bibliographies() { return Table(); }
+
+void AddBibliographies(const std::vector<Bibliography>& entries) {
+  std::vector<Bibliography>& table = Table();
+  for (const Bibliography& entry : entries) {
+    const std::string_view first =
+        entry.contexts.exact.empty() ? entry.contexts.containing : entry.contexts.exact.front();
+    const bool known = std::any_of(table.begin(), table.end(), [&](const Bibliography& held) {
+      return held.contexts.Answers(first);
+    });
+    if (!known) table.push_back(entry);
+  }
 }
 
 }  // namespace clinavex

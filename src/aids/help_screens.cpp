@@ -44,6 +44,18 @@ struct Tables {
     return {3, row, NormalColour, std::string(text)};
   }
 
+  // A bedside score's screen: how its form is answered, then what F4 and
+  // F5 show.
+  std::vector<ScreenLine> ScoreScreen(std::initializer_list<std::string_view> how,
+                                      std::string_view more_info) {
+    std::vector<ScreenLine> lines{{3, 3, AccentColour, "Using {context}"}};
+    int row = 4;
+    for (std::string_view text : how) lines.push_back(Prose(row++, text));
+    lines.push_back(Prose(++row, "  <F4> - " + std::string(more_info)));
+    lines.push_back(Prose(++row, "  <F5> - the sources"));
+    return lines;
+  }
+
   const std::vector<HelpScreen> kHelpScreens = {
       {"Keys", {{key::kAntibiotics}}, {20, 5, 72, 17}, AccentColour, "Help", ContextShown::kWhole,
        KeyScreen({Prose(5, "  <Enter> - open a menu with a list of systems;"),
@@ -84,6 +96,18 @@ struct Tables {
        KeyScreen({Prose(5, "  <Enter> - give antibiotics of choice for"),
                   Prose(6, "            infections of this body system"), Prose(7, kCloseCurrentMenu)},
                  9)},
+      {"Keys", {{key::kScores, key::kEquivalents}}, {20, 5, 72, 16}, AccentColour, "Help",
+       ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - open the list of calculators;"),
+                  Prose(6, "            choose one and answer its form"),
+                  Prose(7, kCloseCurrentMenu)},
+                 9)},
+      {"Key2", {{key::kScores, key::kEquivalents}}, {20, 5, 73, 17}, AccentColour, "Help",
+       ContextShown::kWhole,
+       KeyScreen({Prose(5, "  <Enter> - answer the highlighted calculator"),
+                  Prose(6, "  <A>-<Z> - move to the next one of that letter"),
+                  Prose(7, "   <F5>   - its sources"), Prose(8, kCloseCurrentMenu)},
+                 10)},
       {"Key2", {{key::kPatientEduc}}, {20, 5, 73, 16}, AccentColour, "Help", ContextShown::kWhole,
        KeyScreen({Prose(5, "  <Enter> - print patient educational material"),
                   Prose(6, "            about this topic"), Prose(7, kCloseCurrentMenu)},
@@ -120,6 +144,42 @@ struct Tables {
         Prose(10, "done.  An inappropriate value, such as an age of 130"),
         Prose(11, "or a sodium of 30, is refused with a beep and has to"),
         Prose(12, "be entered again.")}},
+      // The bedside scores answered Y or N, criterion by criterion.
+      {"Info",
+       {{key::kCha2ds2Vasc, key::kHasBled, key::kWellsDvt, key::kWellsPe, key::kPerc,
+         key::kCurb65, key::kCentor, key::kChildPugh}},
+       {17, 4, 74, 19}, AccentColour, "Help", ContextShown::kWhole,
+       ScoreScreen({"  Answer each criterion Y or N (a number or a name",
+                    "where asked) and press <Enter>; every question must",
+                    "be answered, and the form asks again for any left",
+                    "empty. A value out of range is refused with a beep.",
+                    "  The result gives the score with the reading of its",
+                    "source and the current guideline, and warns where",
+                    "the patient is outside the population it was made in."},
+                   "the criteria, points and bands")},
+      // The questionnaires, asked item by item.
+      {"Info", {{key::kPhq9, key::kGad7, key::kAuditC}}, {17, 4, 74, 18}, AccentColour, "Help",
+       ContextShown::kWhole,
+       ScoreScreen({"  Each item is shown with its answers, numbered from",
+                    "0. Read the item to the patient, or let the patient",
+                    "read it, and type the number of the answer given;",
+                    "<Enter> alone answers 0. The score is the sum.",
+                    "  The questionnaire screens; it does not diagnose. A",
+                    "positive screen calls for a clinical assessment."},
+                   "the items and the bands")},
+      // The formulas and dose conversions.
+      {"Info",
+       {{key::kQtc, key::kCorrectedCalcium, key::kCorrectedSodium, key::kFib4,
+         key::kPregnancyDates, key::kMorphineEquivalents, key::kSteroidEquivalents}},
+       {17, 4, 74, 19}, AccentColour, "Help", ContextShown::kWhole,
+       ScoreScreen({"  Type each value in its field, with a decimal point",
+                    "where needed, and press <Enter>. Where the prompt",
+                    "says \"Enter:\", <Enter> alone leaves the value out.",
+                    "Laboratory values are asked in the units Setup",
+                    "chooses. Dates are written YYYY-MM-DD.",
+                    "  A value out of range is refused with a beep; values",
+                    "that do not fit together are named in the result."},
+                   "the formula and its bands")},
       {"Info", {{key::kPatientEduc}}, {17, 6, 74, 15}, AccentColour, "Help", ContextShown::kWhole,
        {{3, 3, AccentColour, "Printer info:"},
         Prose(4, "  To print properly, turn the printer off, align the"),

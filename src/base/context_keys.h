@@ -50,6 +50,7 @@ inline constexpr std::string_view kCardiacRisk = "Cardiac risk";
 inline constexpr std::string_view kFamilyApgar = "Family Apgar";
 inline constexpr std::string_view kHealthMaintenance = "Health maintenance";
 inline constexpr std::string_view kMedicalQuotes = "Medical quotes";
+inline constexpr std::string_view kScores = "Scores...";
 
 // Pharm
 inline constexpr std::string_view kAminophylline = "Aminophylline";
@@ -58,6 +59,7 @@ inline constexpr std::string_view kDrugDosing = "Drug dosing...";
 inline constexpr std::string_view kDrugInteractions = "Drug interactions";
 inline constexpr std::string_view kGentTobraDose = "Gent/Tobra dose";
 inline constexpr std::string_view kTranslator = "Translator";
+inline constexpr std::string_view kEquivalents = "Equivalents...";
 
 // Print
 inline constexpr std::string_view kOffWork = "Off-work";
@@ -96,6 +98,28 @@ inline constexpr std::string_view kItsAVirus = "It's a virus...";
 inline constexpr std::string_view kStomachFlu = "Stomach flu";
 inline constexpr std::string_view kSutureCare = "Suture care";
 
+// The bedside scores of "Scores..." and the dose conversions of
+// "Equivalents...": each the chooser's entry, its form's context and the
+// title of its windows.
+inline constexpr std::string_view kCha2ds2Vasc = "CHA2DS2-VASc";
+inline constexpr std::string_view kHasBled = "HAS-BLED";
+inline constexpr std::string_view kWellsDvt = "Wells DVT";
+inline constexpr std::string_view kWellsPe = "Wells PE";
+inline constexpr std::string_view kPerc = "PERC";
+inline constexpr std::string_view kCurb65 = "CURB-65";
+inline constexpr std::string_view kCentor = "Centor (McIsaac)";
+inline constexpr std::string_view kPhq9 = "PHQ-9";
+inline constexpr std::string_view kGad7 = "GAD-7";
+inline constexpr std::string_view kAuditC = "AUDIT-C";
+inline constexpr std::string_view kQtc = "QTc";
+inline constexpr std::string_view kCorrectedCalcium = "Corrected calcium";
+inline constexpr std::string_view kCorrectedSodium = "Corrected sodium";
+inline constexpr std::string_view kFib4 = "FIB-4";
+inline constexpr std::string_view kChildPugh = "Child-Pugh";
+inline constexpr std::string_view kPregnancyDates = "Pregnancy dates";
+inline constexpr std::string_view kMorphineEquivalents = "Morphine equivalents";
+inline constexpr std::string_view kSteroidEquivalents = "Steroid equivalents";
+
 // Contexts the forms set of their own, beside the item's text.
 // Every page of the APACHE II form names itself "APACHE II - 1" and so on;
 // the help and bibliography rows of the score answer to any context that
@@ -107,6 +131,11 @@ inline constexpr std::string_view kEgfr = "eGFR";                  // the cleara
 
 // Every context a form sets that is not a menu item's text, for the check
 // that each help and bibliography row can be reached.
-inline constexpr std::array kFormContexts = {kInteractions, kPrevent, kEgfr};
+inline constexpr std::array kFormContexts = {
+    kInteractions, kPrevent,           kEgfr,           kCha2ds2Vasc, kHasBled,
+    kWellsDvt,     kWellsPe,           kPerc,           kCurb65,      kCentor,
+    kPhq9,         kGad7,              kAuditC,         kQtc,         kCorrectedCalcium,
+    kCorrectedSodium, kFib4,           kChildPugh,      kPregnancyDates,
+    kMorphineEquivalents, kSteroidEquivalents};
 
 }  // namespace clinavex::key

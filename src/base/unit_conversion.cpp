@@ -7,7 +7,9 @@
 //   cholesterol 38.67 mg/dl per mmol/l (molar mass 386.65 g/mol);
 //   glucose 18.016 mg/dl per mmol/l (molar mass 180.16 g/mol);
 //   BUN 2.8 mg/dl per mmol/l of urea (two nitrogens, 28.01 g/mol), i.e.
-//   0.357 mmol/l per mg/dl.
+//   0.357 mmol/l per mg/dl;
+//   calcium 4.008 mg/dl per mmol/l (molar mass 40.08 g/mol);
+//   bilirubin 17.1 umol/l per mg/dl (molar mass 584.66 g/mol).
 #include "base/unit_conversion.h"
 
 #include <cctype>
@@ -22,6 +24,8 @@ constexpr Unit kCreatinineUnits[] = {{"mg/dl", 1, 0}, {"umol/l", 1 / 88.42, 0}};
 constexpr Unit kCholesterolUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 38.67, 0}};
 constexpr Unit kGlucoseUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 18.016, 0}};
 constexpr Unit kBunUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 2.8, 0}};
+constexpr Unit kCalciumUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 4.008, 0}};
+constexpr Unit kBilirubinUnits[] = {{"mg/dl", 1, 0}, {"umol/l", 1 / 17.1, 0}};
 
 using enum Quantity;
 using enum ChosenBy;
@@ -34,6 +38,8 @@ constexpr QuantityFacts kQuantities[] = {
     {kCholesterol, "cholesterol", kCholesterolUnits, kLabUnits, 386.65},
     {kGlucose, "glucose", kGlucoseUnits, kLabUnits, 180.16},
     {kBun, "blood urea nitrogen", kBunUnits, kLabUnits, 28.01},
+    {kCalcium, "serum calcium", kCalciumUnits, kLabUnits, 40.08},
+    {kBilirubin, "serum bilirubin", kBilirubinUnits, kLabUnits, 584.66},
 };
 
 // Other spellings of a unit's name: as users type them, and as the prompts

@@ -24,6 +24,8 @@ enum class Quantity {
   kCholesterol,  // total and HDL cholesterol
   kGlucose,      // plasma glucose
   kBun,          // blood urea nitrogen (urea)
+  kCalcium,      // total serum calcium
+  kBilirubin,    // total serum bilirubin
 };
 
 // value in the calculator's unit = value in this unit x factor + offset

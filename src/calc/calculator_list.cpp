@@ -19,7 +19,25 @@ namespace clinavex {
   X(kBloodGasCalculator)        \
   X(kFamilyApgarCalculator)     \
   X(kAminophyllineCalculator)   \
-  X(kPreventCalculator)
+  X(kPreventCalculator)         \
+  X(kCha2ds2VascCalculator)     \
+  X(kHasBledCalculator)         \
+  X(kWellsDvtCalculator)        \
+  X(kWellsPeCalculator)         \
+  X(kPercCalculator)            \
+  X(kCurb65Calculator)          \
+  X(kCentorCalculator)          \
+  X(kPhq9Calculator)            \
+  X(kGad7Calculator)            \
+  X(kAuditCCalculator)          \
+  X(kQtcCalculator)             \
+  X(kCorrectedCalciumCalculator) \
+  X(kCorrectedSodiumCalculator) \
+  X(kFib4Calculator)            \
+  X(kChildPughCalculator)       \
+  X(kPregnancyDatesCalculator)  \
+  X(kMmeCalculator)             \
+  X(kSteroidCalculator)
 
 #define CLINAVEX_DECLARE(name) extern const Calculator name;
 CLINAVEX_CALCULATORS(CLINAVEX_DECLARE)

@@ -14,6 +14,7 @@
 #include "entry/search_key.h"
 #include "pharm/recorded_partners.h"
 #include "print/education_sheets.h"
+#include "shell/score_screens.h"
 #include "shell/search_box.h"
 #include "topics/list_chooser.h"
 #include "topics/more_info_screens.h"
@@ -41,8 +42,10 @@ void RequireInstalled(bool installed, const char* seam) {
 
 void InstallFeatureSeams() {
   InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen});
-  InstallListFeatures(
-      {.drug_of_choice = ShowDrugOfChoice, .education_sheet = PrintEducationSheet});
+  InstallScoreScreens();
+  InstallListFeatures({.drug_of_choice = ShowDrugOfChoice,
+                       .education_sheet = PrintEducationSheet,
+                       .calculator_form = RunBedsideForm});
   InstallSearchBox(ShowSearchBox);
   InstallBloodGasPlot([](double ph, double paco2) {
     if (ChartsCanShow()) ShowAcidBaseNomogramAt({ph, paco2});
@@ -50,7 +53,8 @@ void InstallFeatureSeams() {
   InstallHotKey(kAltCScan, ShowPopupCalculator);
   InstallTheophyllineRaisers(DrugsRaisingTheophylline);
   RequireInstalled(ReferenceDeskComplete(), "reference desk (F1, F4, F5)");
-  RequireInstalled(ListFeaturesComplete(), "list features (antibiotics, patient sheets)");
+  RequireInstalled(ListFeaturesComplete(),
+                   "list features (antibiotics, patient sheets, calculators)");
 }
 
 }  // namespace clinavex

@@ -37,7 +37,8 @@ void TopicGroup(std::string_view item) {
   ChooseTopic(item, WorkingTopicCount, WorkingTopicList);
 }
 
-// "Antibiotics..." and "Patient educ...": their lists are passed directly.
+// "Antibiotics...", "Patient educ...", "Scores..." and "Equivalents...":
+// their lists are passed directly.
 void ChooseFromList(std::string_view item) {
   const BuiltInList* list = FindList(item);
   if (list != nullptr) ChooseTopic(item, list->count, list->entries);
@@ -84,6 +85,7 @@ constexpr MenuItem kToolItems[] = {
     {.text = key::kFamilyApgar, .run = RunBedsideForm},
     {.text = key::kHealthMaintenance, .run = Run<ShowHealthMaintenance>, .help = false},
     {.text = key::kMedicalQuotes, .run = Run<ShowQuote>},
+    {.text = key::kScores, .run = ChooseFromList, .bibliography = false},
 };
 
 constexpr MenuItem kPharmItems[] = {
@@ -93,6 +95,7 @@ constexpr MenuItem kPharmItems[] = {
     {.text = key::kDrugInteractions, .run = Run<CheckInteractions>},
     {.text = key::kGentTobraDose, .run = GentTobraDose},
     {.text = key::kTranslator, .run = Run<ShowTranslator>},
+    {.text = key::kEquivalents, .run = ChooseFromList, .bibliography = false},
 };
 
 constexpr MenuItem kPrintItems[] = {

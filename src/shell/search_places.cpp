@@ -2,9 +2,9 @@
 //
 // Sources, one line each in kSources: topic pages, the user's own topics,
 // more-information screens, help screens, bibliographies, antibiotic
-// screens and patient education sheets. Each places' rows are the text as
-// the screen shows it (topic pages are drawn and read back), so what is
-// found is what is seen.
+// screens, patient education sheets, the features' own entries and the
+// calculators. Each places' rows are the text as the screen shows it
+// (topic pages are drawn and read back), so what is found is what is seen.
 #include "shell/search_places.h"
 
 #include <memory>
@@ -13,8 +13,10 @@
 #include "aids/help_screens.h"
 #include "base/cp437.h"
 #include "base/text_screen_model.h"
+#include "calc/calculator.h"
 #include "console/cell_buffer.h"
 #include "console/text_screen_drawer.h"
+#include "forms/bedside_forms.h"
 #include "lookups/scrolling_text.h"
 #include "pharm/dosing_table.h"
 #include "phrases/phrase_book.h"
@@ -160,6 +162,22 @@ void AddEntries(SearchPlaces& places, PlaceText text, std::vector<SearchEntry> e
   }
 }
 
+// Every calculator reached from the menus: its item, its command, what it
+// gives and what it asks; opening it runs its form.
+void AddCalculators(SearchPlaces& places, PlaceText text) {
+  for (const Calculator* calculator : Calculators()) {
+    if (calculator->item.empty()) continue;
+    std::vector<std::string> rows;
+    if (Drawn(text)) {
+      rows = {std::string(calculator->item), "calc " + std::string(calculator->name),
+              std::string(calculator->summary)};
+      for (const FormField& field : calculator->fields) rows.emplace_back(field.meaning);
+    }
+    places.push_back({"Calculator: " + std::string(calculator->item), std::move(rows),
+                      [item = calculator->item] { RunBedsideForm(item); }});
+  }
+}
+
 void AddPrevention(SearchPlaces& places, PlaceText text) {
   AddEntries(places, text, PreventionSearchEntries());
 }
@@ -180,6 +198,7 @@ const std::vector<SearchSource> kSources = {
     {"health maintenance", AddPrevention},
     {"drug dosing", AddDosing},
     {"translator", AddTranslator},
+    {"calculators", AddCalculators},
 };
 
 }  // namespace

@@ -667,10 +667,33 @@ const Tables& Built() {
 
 }  // namespace
 
-const std::vector<MoreInfoRow>& MoreInfoRows() { return Built().kMoreInfoRows; }
+namespace {
+
+// The table's rows, then those added at start-up.
+std::vector<MoreInfoRow>& AllRows() {
+  static std::vector<MoreInfoRow> rows = Built().kMoreInfoRows;
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<MoreInfoRow>& MoreInfoRows() { return AllRows(); }
+
+void AddMoreInfoRows(const std::vector<MoreInfoRow>& added) {
+  std::vector<MoreInfoRow>& rows = AllRows();
+  for (const MoreInfoRow& row : added) {
+    const std::string_view first =
+        row.contexts.exact.empty() ? row.contexts.containing : row.contexts.exact.front();
+    const bool known = std::any_of(rows.begin(), rows.end(), [&](const MoreInfoRow& held) {
+      return held.contexts.Answers(first) && held.pages.any == row.pages.any &&
+             held.pages.pages == row.pages.pages;
+    });
+    if (!known) rows.push_back(row);
+  }
+}
 
 void ShowMoreInfoScreens(std::string_view context, int page) {
-  ShowMoreInfoFrom(Built().kMoreInfoRows, context, page);
+  ShowMoreInfoFrom(AllRows(), context, page);
 }
 
 void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page) {

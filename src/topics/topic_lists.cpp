@@ -15,6 +15,13 @@ const std::vector<BuiltInList> kLists = {
     {key::kSurgery, 4, {key::kBiteWounds, key::kBreastMass, key::kGlasgowComa, key::kPancreatitis}},
     {key::kAntibiotics, 4, {key::kLung, key::kPharynxSinus, key::kStds, key::kSystemic}},
     {key::kPatientEduc, 4, {key::kCystitis, key::kItsAVirus, key::kStomachFlu, key::kSutureCare}},
+    // The calculators' choosers: each entry runs its calculator's form.
+    {key::kScores,
+     16,
+     {key::kCha2ds2Vasc, key::kHasBled, key::kWellsDvt, key::kWellsPe, key::kPerc, key::kCurb65,
+      key::kCentor, key::kPhq9, key::kGad7, key::kAuditC, key::kQtc, key::kCorrectedCalcium,
+      key::kCorrectedSodium, key::kFib4, key::kChildPugh, key::kPregnancyDates}},
+    {key::kEquivalents, 2, {key::kMorphineEquivalents, key::kSteroidEquivalents}},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lists the list chooser offers: the five topic groups of the Topics
-// menu, "Antibiotics..." and "Patient educ...". Their entry texts are keys:
+// menu, "Antibiotics...", "Patient educ...", and the calculators of
+// "Scores..." and "Equivalents...". Their entry texts are keys:
 // the viewer, the more-information screens, the bibliographies, the
 // antibiotic screens and the patient sheets select their content by them.
 #pragma once
@@ -23,7 +24,7 @@ struct BuiltInList {
   TopicList entries;
 };
 
-// The seven lists, in menu order.
+// The lists, in menu order.
 const std::vector<BuiltInList>& BuiltInLists();
 // The list of `group` (exact), or nullptr.
 const BuiltInList* FindList(std::string_view group);

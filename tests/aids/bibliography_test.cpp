@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/reference_keys.h"
+#include "shell/feature_seams.h"
 #include "support/screen_harness.h"
 
 namespace clinavex {
@@ -81,7 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"BSA", 2, 6}, Shape{"Osmolality", 1, 3}, Shape{"Blood gas", 2, 6},
                       Shape{"Family Apgar", 2, 6}, Shape{"Aminophylline", 1, 3}));
 
-TEST(BibliographyTable, ThirtySevenEntries) { EXPECT_EQ(Bibliographies().size(), 37u); }
+// The table's own, then the bedside scores' added at start-up.
+TEST(BibliographyTable, ThirtySevenEntriesAndTheScoresEighteen) {
+  InstallFeatureSeams();
+  EXPECT_EQ(Bibliographies().size(), 37u + 18u);
+}
+
+// Every entry, the added ones too, inside its window and above its footer.
+TEST(BibliographyTable, EveryEntryFitsItsWindow) {
+  InstallFeatureSeams();
+  for (const Bibliography& entry : Bibliographies()) {
+    const int width = entry.window.right - entry.window.left + 1;
+    const int height = entry.window.bottom - entry.window.top + 1;
+    EXPECT_GE(entry.window.top, 2) << entry.title;
+    EXPECT_LE(entry.window.bottom, 24) << entry.title;
+    for (const ScreenLine& line : BibliographyScreen(entry).lines) {
+      EXPECT_LE(line.column + static_cast<int>(line.text.size()) - 1, width - 2)
+          << entry.title << ": " << line.text;
+      EXPECT_LE(line.row, height - 3) << entry.title << ": " << line.text;
+    }
+  }
+}
 
 class BibliographyWindow : public testing::ScreenTest {
  protected:

@@ -55,7 +55,9 @@ TEST(HelpIndex, TypedLetterGoesToTheNextNameWithItAndWraps) {
 class HelpIndexWindow : public testing::ScreenTest {};
 
 TEST_F(HelpIndexWindow, PagesJumpsAndShowsTheChosenScreen) {
-  Press({keys::PgDn, keys::Char('c'), keys::Enter});
+  // The second page starts before "Calculator - keys"; the second c is
+  // "Cardiac risk".
+  Press({keys::PgDn, keys::Char('c'), keys::Char('c'), keys::Enter});
   EXPECT_TRUE(Run([] { ShowHelpIndex(); }).script_exhausted);
   EXPECT_NE(testing::ScreenDump().find("Using Cardiac risk"), std::string::npos)
       << testing::ScreenDump();

@@ -240,10 +240,16 @@ TEST(CalcCommand, UnknownCalculatorIsNotFound) {
   const CommandCase cases[] = {
       {"bmx", {}, "clinavex: calc: no calculator \"bmx\" (try apache, crcl, gent, "
                   "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                  "family-apgar, aminophylline, prevent)"},
+                  "family-apgar, aminophylline, prevent, cha2ds2-vasc, has-bled, wells-dvt, "
+                  "wells-pe, perc, curb-65, centor, phq9, gad7, audit-c, qtc, "
+                  "corrected-calcium, corrected-sodium, fib4, child-pugh, pregnancy-dates, "
+                  "mme, steroid)"},
       {"crcl\a\x7f", {}, "clinavex: calc: no calculator \"crcl\\x07\\x7F\" (try apache, crcl, gent, "
                           "egfr, anion-gap, peds-iv, cardiac-risk, bmi, bsa, osmolality, blood-gas, "
-                          "family-apgar, aminophylline, prevent)"},
+                          "family-apgar, aminophylline, prevent, cha2ds2-vasc, has-bled, wells-dvt, "
+                          "wells-pe, perc, curb-65, centor, phq9, gad7, audit-c, qtc, "
+                          "corrected-calcium, corrected-sodium, fib4, child-pugh, pregnancy-dates, "
+                          "mme, steroid)"},
   };
   for (const CommandCase& c : cases) {
     const Outcome run = Calc(c.name, c.words);
@@ -267,7 +273,7 @@ constexpr const char* kCreatinineField =
 INSTANTIATE_TEST_SUITE_P(
     Values, CalcRefuses,
     ::testing::Values(
-        CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline"},
+        CommandCase{"a", {}, "clinavex: calc: \"a\" matches more than one calculator: apache, anion-gap, aminophylline, audit-c"},
         CommandCase{"crcl", Clearance("1.2.3"),
                     std::string("clinavex: calc crcl: creatinine=1.2.3") + kCreatinineField},
         CommandCase{"crcl", Clearance("20.01"),
@@ -555,7 +561,7 @@ TEST(CalcCommand, BashCompletionKnowsEveryCalculatorsKeys) {
     EXPECT_NE(run.err.find("(its fields: " + keys + ")"), std::string::npos) << name << ": " << run.err;
     ++calculators;
   }
-  EXPECT_EQ(calculators, 14);
+  EXPECT_EQ(calculators, 32);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every calculator's declaration against the places it must reach: `calc
 // NAME` and its --help, the F1 help, F4 more-information and F5
-// bibliography screens of its contexts, its menu item, the manual page and the bash completion; and its
+// bibliography screens of its contexts, its menu item (or its entry in a
+// chooser list a menu item opens), the manual page and the bash completion; and its
 // fields' declared quantities against their units and prompts, so that a
 // field in a unit that converts cannot be left without its quantity.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "shell/feature_seams.h"
 #include "shell/menu_table.h"
 #include "topics/more_info_screens.h"
+#include "topics/topic_lists.h"
 
 namespace clinavex {
 namespace {
@@ -63,6 +65,20 @@ bool NamedInLine(const std::string& text, std::string_view start, std::string_vi
     }
   }
   return false;
+}
+
+// The menu item whose chooser list holds `entry`, or empty.
+std::string_view ChooserOf(std::string_view entry) {
+  for (const BuiltInList& list : BuiltInLists()) {
+    bool menu_item = false;
+    for (const Menu& menu : MenuTable)
+      menu_item = menu_item || FindMenuItem(menu.title, list.group);
+    if (!menu_item) continue;
+    for (int i = 0; i < list.count; ++i) {
+      if (std::string_view(list.entries[static_cast<std::size_t>(i)]) == entry) return list.group;
+    }
+  }
+  return {};
 }
 
 class EachCalculator : public ::testing::TestWithParam<const Calculator*> {
@@ -111,18 +127,26 @@ TEST_P(EachCalculator, HasItsHelpMoreInformationBibliographyAndMenuItem) {
     EXPECT_TRUE(HasBibliography(c.bibliography)) << "F5: " << c.bibliography;
     EXPECT_TRUE(HasBibliography(c.context)) << "F5 in the form: " << c.context;
   }
-  if (!c.item.empty()) {
-    EXPECT_EQ(CalculatorOfItem(c.item), &c);
+  if (c.item.empty()) return;
+  EXPECT_EQ(CalculatorOfItem(c.item), &c);
+  // The menus hold the item, and its F5 there agrees with the form's; or
+  // the item is an entry of a chooser list a menu item opens, whose F1 and
+  // F5 there serve it.
+  const MenuItem* item = nullptr;
+  for (const Menu& menu : MenuTable) {
+    if (const MenuItem* found = FindMenuItem(menu.title, c.item)) item = found;
+  }
+  if (item != nullptr) {
     EXPECT_TRUE(HasHelp("Keys", c.item)) << "F1 on the menu item: " << c.item;
-    // The menus hold the item, and its F5 there agrees with the form's.
-    const MenuItem* item = nullptr;
-    for (const Menu& menu : MenuTable) {
-      if (const MenuItem* found = FindMenuItem(menu.title, c.item)) item = found;
-    }
-    ASSERT_NE(item, nullptr) << "no menu has " << c.item;
     EXPECT_NE(item->run, nullptr);
     EXPECT_EQ(item->bibliography, !c.bibliography.empty()) << c.item;
+    return;
   }
+  const std::string_view group = ChooserOf(c.item);
+  ASSERT_FALSE(group.empty()) << "no menu or chooser list has " << c.item;
+  EXPECT_TRUE(HasHelp("Keys", group)) << "F1 on the menu item: " << group;
+  EXPECT_TRUE(HasHelp("Key2", group)) << "F1 in the chooser: " << group;
+  EXPECT_EQ(HasBibliography(c.item), !c.bibliography.empty()) << "F5 in the chooser: " << c.item;
 }
 
 TEST_P(EachCalculator, IsInTheManualAndTheCompletion) {

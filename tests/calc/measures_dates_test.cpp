@@ -79,23 +79,25 @@ TEST(Qtc, RefusesMissingOrDoubleRate) {
   EXPECT_EQ(RefusedField(ComputeQtc({400, 60, {}, 900})), "baseline");
 }
 
-TEST(CorrectedCalcium, PayneInEitherUnits) {
+TEST(CorrectedCalcium, PayneAndTheCommonFactorInEitherUnits) {
   struct {
     CorrectedCalciumInput in;
     double corrected;
+    double common;  // calcium + 0.8 x (4.0 - albumin)
   } cases[] = {
-      {{8.0, 2.0, LabUnits::kConventional}, 10.0},  // 8.0 - 2.0 + 4.0
-      {{9.0, 4.0, LabUnits::kConventional}, 9.0},
-      {{10.0, 4.5, LabUnits::kConventional}, 9.5},
-      // 2.00 mmol/l at 20 g/l: (8.016 - 2.0 + 4.0) / 4.008.
-      {{2.00, 20, LabUnits::kSi}, 10.016 / 4.008},
-      {{2.40, 40, LabUnits::kSi}, 2.40},
+      {{8.0, 2.0, LabUnits::kConventional}, 10.0, 9.6},  // 8.0 - 2.0 + 4.0; 8.0 + 1.6
+      {{9.0, 4.0, LabUnits::kConventional}, 9.0, 9.0},
+      {{10.0, 4.5, LabUnits::kConventional}, 9.5, 9.6},
+      // 2.00 mmol/l at 20 g/l: (8.016 - 2.0 + 4.0) / 4.008; (8.016 + 1.6) / 4.008.
+      {{2.00, 20, LabUnits::kSi}, 10.016 / 4.008, 9.616 / 4.008},
+      {{2.40, 40, LabUnits::kSi}, 2.40, 2.40},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << *c.in.calcium << " " << *c.in.albumin);
     const auto r = Accepted(CorrectCalcium(c.in));
     if (!r) continue;
     EXPECT_NEAR(r->corrected, c.corrected, 1e-9);
+    EXPECT_NEAR(r->common, c.common, 1e-9);
     ExpectReadingFits(r->reading);
   }
   EXPECT_EQ(RefusedField(CorrectCalcium({25, 3.0, LabUnits::kConventional})), "calcium");

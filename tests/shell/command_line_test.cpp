@@ -173,11 +173,11 @@ TEST(CommandTable, EveryShellsCompletionKnowsTheSameKeys) {
     }
     return found;
   };
-  const std::string array_row = R"re(\n    \[([a-z-]+)\]="([^"]*)")re";
+  const std::string array_row = R"re(\n    \[([a-z0-9-]+)\]="([^"]*)")re";
   const auto bash = keys(SourceFile("doc/clinavex.bash-completion"), array_row);
   EXPECT_EQ(bash.size(), CalculatorNameList().size());
   EXPECT_EQ(keys(SourceFile("doc/clinavex.zsh-completion"), array_row), bash);
-  EXPECT_EQ(keys(SourceFile("doc/clinavex.fish"), R"re(\n        case ([a-z-]+)\n\s+set keys ([^\n]*))re"),
+  EXPECT_EQ(keys(SourceFile("doc/clinavex.fish"), R"re(\n        case ([a-z0-9-]+)\n\s+set keys ([^\n]*))re"),
             bash);
 }
 
@@ -342,7 +342,13 @@ const CompletionCase kCompletionCases[] = {
     {"antibiotics s", "[STD\\'s][Systemic]", "[STD's][Systemic]", "[STD's][Systemic]"},
     {"interactions aspirin warf", "[warfarin][warfarin\\ sodium]", "[warfarin][warfarin sodium]",
      "[warfarin][warfarin sodium]"},
-    {"calc c", "[crcl][cardiac-risk]", "[crcl][cardiac-risk]", "[cardiac-risk][crcl]"},
+    {"calc c",
+     "[crcl][cardiac-risk][cha2ds2-vasc][curb-65][centor][corrected-calcium][corrected-sodium]"
+     "[child-pugh]",
+     "[crcl][cardiac-risk][cha2ds2-vasc][curb-65][centor][corrected-calcium][corrected-sodium]"
+     "[child-pugh]",
+     "[cardiac-risk][centor][cha2ds2-vasc][child-pugh][corrected-calcium][corrected-sodium][crcl]"
+     "[curb-65]"},
     {"calc crcl a", "[age=]", "[age=]", "[age=]"},
     {"chart a", "[acid-base][acetaminophen]", "[acid-base][acetaminophen]",
      "[acetaminophen][acid-base]"},

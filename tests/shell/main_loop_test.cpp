@@ -101,8 +101,8 @@ TEST_F(Shell, PullDownRectanglesAndFirstItemHighlight) {
     const char* first;
   };
   const Case cases[] = {{0, 2, 8, "About Clinavex"}, {1, 9, 9, "Differentials..."},
-                        {2, 18, 10, "Anion gap"},    {3, 29, 9, "APACHE II"},
-                        {4, 37, 9, "Aminophylline"}, {5, 45, 5, "Off-work"}};
+                        {2, 18, 10, "Anion gap"},    {3, 29, 10, "APACHE II"},
+                        {4, 37, 10, "Aminophylline"}, {5, 45, 5, "Off-work"}};
   for (const Case& c : cases) {
     ScriptToItem(c.rights, 1);
     Run([] { RunClinavex(); });

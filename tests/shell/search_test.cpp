@@ -189,7 +189,7 @@ TEST_F(SearchBox, SlashAtTheMenuBarFindsAPageAndEnterOpensIt) {
   Press({keys::Enter, keys::Enter, keys::Char('/')});
   Type("Osmolality\r");
   EXPECT_TRUE(Run([] { RunClinavex(); }).script_exhausted);
-  EXPECT_NE(RowText(3).find("3 places hold \"Osmolality\""), std::string::npos) << ScreenDump();
+  EXPECT_NE(RowText(3).find("4 places hold \"Osmolality\""), std::string::npos) << ScreenDump();
   EXPECT_EQ(RowText(4, 5, 22), "Hyponatremia, page 2: ") << ScreenDump();
   EXPECT_EQ(testing::AttrAt(5, 4), testing::ColourAttr(HighlightColour)) << "the first is chosen";
   EXPECT_EQ(RowText(5, 5, 25), "F4: Hyponatremia page 2: ");

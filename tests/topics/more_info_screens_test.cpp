@@ -15,6 +15,7 @@
 #include "console/window_stack.h"
 #include "entry/reference_keys.h"
 #include "support/page_picture.h"
+#include "shell/feature_seams.h"
 #include "support/screen_harness.h"
 #include "topics/topic_viewer.h"
 
@@ -365,9 +366,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Cells({{'A', 1}, {'N', 27}, {'A', 10}, {'N', 35}}),
                 Cells({{'A', 1}, {'N', 25}, {'A', 12}, {'N', 24}})}}));
 
-// Every line of every text screen lies inside its window's frame and above
-// its footer bar, and no two lines write over each other's characters.
+// Every line of every text screen (the scores' added at start-up too) lies
+// inside its window's frame and above its footer bar, and no two lines
+// write over each other's characters.
 TEST(MoreInfoTable, EveryLineFitsItsWindow) {
+  InstallFeatureSeams();
   for (const MoreInfoRow& row : MoreInfoRows()) {
     for (const MoreInfoScreen* entry : row.screens) {
       if (entry->chart != nullptr) continue;

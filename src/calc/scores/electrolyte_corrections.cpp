@@ -25,12 +25,18 @@ Computed<CorrectedCalcium> CorrectCalcium(const CorrectedCalciumInput& in) {
   const double calcium = si ? *in.calcium * kCalciumMgPerMmol : *in.calcium;
   const double albumin = si ? *in.albumin / 10.0 : *in.albumin;
   const double adjusted = calcium - albumin + 4.0;
+  // K/DOQI 2003: calcium + 0.8 x (4.0 - albumin), mg/dl and g/dl.
+  const double common = calcium + 0.8 * (4.0 - albumin);
   CorrectedCalcium r;
   r.corrected = si ? adjusted / kCalciumMgPerMmol : adjusted;
+  r.common = si ? common / kCalciumMgPerMmol : common;
   r.unit = si ? "mmol/l" : "mg/dl";
-  r.reading = {"Calcium adjusted to an albumin of 4.0 g/dl",
-               "(40 g/l): " + Figure(r.corrected, si ? 2 : 1) + " " + std::string(r.unit) +
-                   " (Payne 1973).",
+  const int decimals = si ? 2 : 1;
+  r.reading = {"Calcium adjusted to an albumin of 4.0 g/dl:",
+               "  Payne 1973 (1.0 per g/dl)   " + Figure(r.corrected, decimals) + " " +
+                   std::string(r.unit),
+               "  Common 0.8 factor (K/DOQI)  " + Figure(r.common, decimals) + " " +
+                   std::string(r.unit),
                "Read it against the laboratory's reference",
                "range for total calcium."};
   r.warnings.push_back("the adjusted calcium agrees poorly with the ionised calcium, most of all "
@@ -45,15 +51,16 @@ const ScoreTexts& CorrectedCalciumTexts() {
       "corrected-calcium",
       "Corrected calcium",
       {"calcium", "albumin"},
-      {"corrected_calcium"},
+      {"corrected_calcium", "corrected_calcium_0_8"},
       {"Total calcium adjusted for the albumin (Payne 1973):",
        "  Adjusted calcium (mg/dl) =",
        "    calcium (mg/dl) - albumin (g/dl) + 4.0",
        "  In SI units, the same:",
        "    calcium (mmol/l) + 0.025 x (40 - albumin (g/l))",
        "Payne's formula adds 1.0 mg/dl for each g/dl of",
-       "albumin below 4.0; the factor 0.8 often quoted is",
-       "not Payne's.",
+       "albumin below 4.0. Most US laboratories use 0.8",
+       "(K/DOQI 2003), also shown:",
+       "    calcium (mg/dl) + 0.8 x (4.0 - albumin (g/dl))",
        "The adjustment agrees poorly with the ionised",
        "calcium, most of all when the eGFR is below 60",
        "(Lian 2018): measure ionised calcium when the",
@@ -61,6 +68,10 @@ const ScoreTexts& CorrectedCalciumTexts() {
       {{{"Payne RB, Little AJ, Williams RB, Milner JR.",
          "Interpretation of serum calcium in patients with",
          "abnormal serum proteins. Br Med J 1973;4:643-646."}},
+       {{"National Kidney Foundation. K/DOQI clinical practice",
+         "guidelines for bone metabolism and disease in chronic",
+         "kidney disease. Am J Kidney Dis 2003;42(4 Suppl",
+         "3):S1-S201."}},
        {{"Lian IA, Asberg A. Should total calcium be adjusted",
          "for albumin? A retrospective observational study of",
          "laboratory data from central Norway. BMJ Open",

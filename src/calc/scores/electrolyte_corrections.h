@@ -5,6 +5,11 @@
 // sodium for the glucose, by Katz's 1.6 (Katz MA. N Engl J Med
 // 1973;289:843-844) and Hillier's 2.4 (Hillier TA, Abbott RD, Barrett EJ.
 // Am J Med 1999;106:399-403) mmol/l per 100 mg/dl of glucose above 100.
+// Beside Payne's figure the calcium is also given by the factor most US
+// laboratories use, 0.8 mg/dl per g/dl of albumin below 4.0 (National
+// Kidney Foundation. K/DOQI clinical practice guidelines for bone metabolism
+// and disease in chronic kidney disease. Am J Kidney Dis 2003;42(4 Suppl
+// 3):S1-S201).
 #pragma once
 
 #include <optional>
@@ -16,7 +21,8 @@
 
 namespace clinavex {
 
-// `calc corrected-calcium calcium albumin` -> `corrected_calcium`, in the
+// `calc corrected-calcium calcium albumin` -> `corrected_calcium` (Payne)
+// and `corrected_calcium_0_8` (the 0.8 factor), in the
 // units given: conventional (calcium mg/dl, albumin g/dl) or SI (calcium
 // mmol/l, albumin g/l).
 struct CorrectedCalciumInput {
@@ -26,7 +32,8 @@ struct CorrectedCalciumInput {
 };
 
 struct CorrectedCalcium {
-  double corrected = 0;  // in the input's calcium unit
+  double corrected = 0;  // Payne 1973, in the input's calcium unit
+  double common = 0;     // by 0.8 mg/dl per g/dl, in the same unit
   std::string_view unit;  // "mg/dl" or "mmol/l"
   std::vector<std::string> reading;
   std::vector<std::string> warnings;
