@@ -396,8 +396,12 @@ class Soak : public testing::ScreenTest {
 
   // What an item takes.
   void Burst(std::string_view item) {
-    if (item.ends_with("...") && item != "Help index..." && item != "Topic editor..." &&
-        item != "Drug dosing...") {
+    if (item == "Scores..." || item == "Equivalents...") {  // a list of forms
+      for (int i = Pick(12); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
+      Push(keys::Enter);
+      FormBurst();
+    } else if (item.ends_with("...") && item != "Help index..." && item != "Topic editor..." &&
+               item != "Drug dosing...") {
       ListBurst(item == "Patient educ...");
     } else if (item == "Drug interactions") {
       CheckerBurst();
