@@ -25,6 +25,12 @@ TextScreen BibliographyScreen(const Bibliography& entry) {
   return screen;
 }
 
+bool HasBibliographyScreen(std::string_view context) {
+  const auto& entries = Bibliographies();
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const Bibliography& entry) { return entry.contexts.Answers(context); });
+}
+
 void ShowBibliographyScreen(std::string_view context) {
   const auto& entries = Bibliographies();
   const auto found = std::find_if(entries.begin(), entries.end(), [&](const Bibliography& entry) {

@@ -39,5 +39,7 @@ TextScreen BibliographyScreen(const Bibliography& entry);
 // The F5 table's look-up: shows the entry that answers to `context`, or
 // nothing.
 void ShowBibliographyScreen(std::string_view context);
+// Whether ShowBibliographyScreen would show a screen for it.
+bool HasBibliographyScreen(std::string_view context);
 
 }  // namespace clinavex

@@ -6,8 +6,10 @@
 #include <cctype>
 
 #include "aids/help_screens.h"
+#include "base/bounded_string.h"
 #include "console/console.h"
 #include "console/window_stack.h"
+#include "entry/key_line.h"
 
 namespace clinavex {
 namespace {
@@ -33,10 +35,12 @@ void DrawPage(const std::vector<HelpIndexEntry>& entries, std::size_t at) {
   const std::size_t first = at / kRows * kRows;
   for (int row = 0; row < kRows; ++row) {
     const std::size_t i = first + static_cast<std::size_t>(row);
-    std::string text = i < entries.size() ? " " + entries[i].name : "";
-    text.resize(kWidth, ' ');
+    // The bar covers the entry's characters only, as in the menus.
+    SetColour(NormalColour);
+    WriteAt(2, 3 + row, std::string(kWidth, ' '));
+    if (i >= entries.size()) continue;
     SetColour(i == at ? HighlightColour : NormalColour);
-    WriteAt(2, 3 + row, text);
+    WriteAt(3, 3 + row, Cut(entries[i].name, static_cast<std::size_t>(kWidth - 1)));
   }
   SetColour(NormalColour);
   const std::string page = "Page " + std::to_string(first / kRows + 1) + " of " +
@@ -87,6 +91,9 @@ void ShowHelpIndex() {
              "  Esc-quit   Enter-show it  ");
   SetColour(AccentColour);
   WriteAt(3, 2, "Arrows, PgUp/PgDn or a letter");
+  static constexpr KeyLineHint kKeys[] = {
+      {"Up/Down/PgUp/PgDn/letter", "move"}, {"Enter", "show it"}, {"Esc", "quit"}};
+  const KeyLineScope keys(kKeys);
   const std::size_t last = entries.size() - 1;
   std::size_t at = 0;
   for (;;) {

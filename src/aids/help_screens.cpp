@@ -228,6 +228,40 @@ struct Tables {
         Prose(12, "  The doses are from the current US labels; check"),
         Prose(13, "the label before prescribing."),
         Prose(15, "  <F4> - kidney function   <F5> - sources")}},
+      {"Info", {{key::kOffWork}}, {10, 3, 71, 20}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 3, AccentColour, "Using {context}"},
+        Prose(4, "  Type the patient's name and the first and last"),
+        Prose(5, "days off work as YYYY-MM-DD (or \"today\"), with"),
+        Prose(6, "<Enter> after each. Leave the last day empty for a"),
+        Prose(7, "certificate \"until review\". A day that is not on"),
+        Prose(8, "the calendar, or a last day before the first, is"),
+        Prose(9, "refused with a beep."),
+        Prose(10, "  The restriction or reason and the clinician's"),
+        Prose(11, "name may stay empty: the certificate then has a line"),
+        Prose(12, "to write on. <Up> goes back a field; <Esc> leaves."),
+        Prose(13, "  The certificate is dated today, gives the dates in"),
+        Prose(14, "words, and prints on the patient sheets' printer."),
+        Prose(15, "  What you type stays until it is printed or saved.")}},
+      {"Info", {{key::kSetup}}, {14, 5, 70, 18}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 3, AccentColour, "Using {context}"},
+        Prose(4, "  <Up>/<Down> choose a line; <Left>, <Right> or"),
+        Prose(5, "<Space> change it: metric or English units, US or"),
+        Prose(6, "SI laboratory units, colour or monochrome, sound"),
+        Prose(7, "on or off."),
+        Prose(8, "  <Enter> saves the choices and uses them at once;"),
+        Prose(9, "<Esc> leaves them as they were."),
+        Prose(10, "  The forms ask and show values in the units chosen"),
+        Prose(11, "here; the command line takes --mono as well.")}},
+      {"Info", {{key::kCalculator}}, {14, 5, 70, 18}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 3, AccentColour, "Using the {context}"},
+        Prose(4, "  Type an expression and press <Enter> for its"),
+        Prose(5, "value: + - * / ( ), ^ for a power, % for percent,"),
+        Prose(6, "sqrt(x); ans is the last result."),
+        Prose(7, "  After a result, an operator goes on from it and"),
+        Prose(8, "any other key starts a new expression. A refused"),
+        Prose(9, "expression is cleared by the next key typed, or"),
+        Prose(10, "mended with <Backspace>."),
+        Prose(11, "  <Esc> closes the calculator; ans is kept.")}},
       {"Info", {{key::kTranslator}}, {17, 4, 74, 19}, NormalColour, "Translator", ContextShown::kWhole,
        {Prose(3, "  Type any English or Spanish word (accents are not"),
         Prose(4, "needed) and press <Enter>: every phrase holding it"),
@@ -260,12 +294,24 @@ TextScreen HelpScreen::For(std::string_view context) const {
   return WithContext(TextScreen{window, colour, std::string(title), lines}, named);
 }
 
-void ShowHelpScreen(std::string_view kind, std::string_view context) {
+namespace {
+
+std::vector<HelpScreen>::const_iterator FoundHelp(std::string_view kind, std::string_view context) {
   const std::vector<HelpScreen>& screens = HelpScreens();
-  const auto found = std::find_if(screens.begin(), screens.end(), [&](const HelpScreen& screen) {
+  return std::find_if(screens.begin(), screens.end(), [&](const HelpScreen& screen) {
     return kind == screen.kind && screen.contexts.Answers(context);
   });
-  if (found == screens.end()) return;
+}
+
+}  // namespace
+
+bool HasHelpScreen(std::string_view kind, std::string_view context) {
+  return FoundHelp(kind, context) != HelpScreens().end();
+}
+
+void ShowHelpScreen(std::string_view kind, std::string_view context) {
+  const auto found = FoundHelp(kind, context);
+  if (found == HelpScreens().end()) return;
   TextScreen screen = found->For(context);
   // From a one-letter field, the screen also says that the letter moves on
   // by itself: two rows more, the note on the first free one.

@@ -35,5 +35,7 @@ const std::vector<HelpScreen>& HelpScreens();
 // The F1 table's look-up: shows the first screen whose kind is `kind` and
 // whose contexts answer to `context`, or nothing.
 void ShowHelpScreen(std::string_view kind, std::string_view context);
+// Whether ShowHelpScreen would show a screen for them.
+bool HasHelpScreen(std::string_view kind, std::string_view context);
 
 }  // namespace clinavex

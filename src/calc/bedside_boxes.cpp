@@ -80,7 +80,7 @@ std::string_view SecondDisorderName(const BloodGasReading& r) {
 ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& r) {
   std::vector<ScreenLine> lines = {
       {3, 3, N,
-       "  pH " + FormatShortest(ph) + "   pCO2 " + FormatShortest(paco2) + " mm Hg   HCO3 " +
+       "  pH " + Fixed(ph, 2) + "   pCO2 " + FormatShortest(paco2) + " mm Hg   HCO3 " +
            Fixed(r.hco3, 0) + " mEq/L" + (r.hco3_calculated ? " (calc.)" : "")}};
   Labelled(lines, 5, "  Primary disorder: ", std::string(DisorderName(r.primary)));
   using enum AcidBaseDisorder;
@@ -118,7 +118,7 @@ ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& r) {
     lines.push_back({3, 11, AccentColour,
                      "  pH and pCO2 give HCO3 " + Fixed(r.hco3_from_gas, 0) + ": check the values."});
   }
-  return Box({10, 5, 70, 17}, "Blood gas", std::move(lines));
+  return Box({10, 5, 70, 18}, "Blood gas", std::move(lines));
 }
 
 ResultBox FamilyApgarBox(const FamilyApgar& apgar) {

@@ -27,7 +27,7 @@ static_assert(KeyAt(kFields, Field::kHco3) == "hco3");
 
 constexpr PromptPiece kHeading[] = {{3, 3, N, "  Arterial blood gas"}};
 constexpr EntryWindowLook kWindows[] = {
-    {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
+    {.corners = {12, 5, 68, 17}, .footer = kQuitMoreInfoFooter, .lines = kHeading}};
 
 // pH, pCO2 and bicarbonate beyond which the compensation rules are not
 // applied: a pH outside 6.8-7.8 is at the edge of what is survived, a pCO2

@@ -28,7 +28,7 @@ constexpr FormField kFields[] = {
 };
 static_assert(KeyAt(kFields, Field::kHeight) == "height");
 
-constexpr EntryWindowLook kWindows[] = {{.corners = {15, 4, 65, 15}, .footer = kQuitHelpFooter}};
+constexpr EntryWindowLook kWindows[] = {{.corners = {15, 4, 65, 17}, .footer = kQuitHelpFooter}};
 
 EgfrInput InputOf(const Answers& a) {
   return {a.Text(Field::kSex), a.Integer(Field::kAge), a.Number(Field::kCreatinine),

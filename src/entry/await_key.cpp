@@ -34,7 +34,7 @@ KeyCode AwaitAnyKey(ContextString& context) {
 }
 
 KeyCode AwaitAnyKey(ContextString& context, std::span<const KeyLineHint> hints, KeyCode own_key) {
-  const KeyLineScope keys(hints);
+  const KeyLineScope keys(OfferedKeys(hints, context.str()));
   for (;;) {
     const KeyCode key = ReadCommandKey();
     if (key == kKeyEsc) {

@@ -143,7 +143,7 @@ void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
                            {"F4", "more info"},
                            {"F5", "biblio"}};
   const std::span<const KeyLineHint> shown(hints, help_only ? 3 : 5);
-  const KeyLineScope keys(shown, sex ? kSexNote : kYesNoNote);
+  const KeyLineScope keys(OfferedKeys(shown, context.str()), sex ? kSexNote : kYesNoNote);
   const std::uint8_t kept = TextAttribute();
   std::string entry;
   CursorOn();
@@ -178,7 +178,7 @@ void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
 // EditRealField and EditIntegerField: the rule says which characters the
 // field takes and which values it keeps. Returns the value (0 after Esc).
 double EditNumberField(int column, int row, const FieldRule& rule, ContextString& context) {
-  const KeyLineScope keys(kLineFieldKeys);
+  const KeyLineScope keys(OfferedKeys(kLineFieldKeys, context.str()));
   const std::uint8_t kept = TextAttribute();
   CursorOn();
   SetColour(HighlightColour);
@@ -244,7 +244,7 @@ void EditTextField(int column, int row, int width, std::string& answer, ContextS
 void EditTextField(int column, int row, int width, std::size_t length,
                    std::span<const KeyLineHint> hints, std::string& answer,
                    ContextString& context) {
-  const KeyLineScope keys(hints);
+  const KeyLineScope keys(OfferedKeys(hints, context.str()));
   const std::uint8_t kept = TextAttribute();
   CursorOn();
   FieldLine field(column, row, width, length);

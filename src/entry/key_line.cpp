@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "entry/reference_keys.h"
 
 namespace clinavex {
 namespace {
@@ -43,6 +44,19 @@ void DrawKeyLine(std::span<const KeyLineHint> hints) {
     put(std::string(hint.does.empty() ? "" : "-") + std::string(hint.does) + " ", normal);
   }
   while (column < 80) put(" ", page);
+}
+
+std::vector<KeyLineHint> OfferedKeys(std::span<const KeyLineHint> hints,
+                                     std::string_view context) {
+  std::vector<KeyLineHint> offered;
+  for (const KeyLineHint& hint : hints) {
+    const bool works = hint.key == "F1"   ? HelpShown("Info", context)
+                       : hint.key == "F4" ? MoreInfoShown(context, 1)
+                       : hint.key == "F5" ? BibliographyShown(context)
+                                          : true;
+    if (works) offered.push_back(hint);
+  }
+  return offered;
 }
 
 KeyLineScope::KeyLineScope(std::span<const KeyLineHint> hints, std::string_view note)

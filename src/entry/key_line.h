@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace clinavex {
 
@@ -37,6 +38,11 @@ class KeyLineScope {
 
 // Draws `hints` on row 25 now.
 void DrawKeyLine(std::span<const KeyLineHint> hints);
+
+// `hints` without the reference keys (F1 help, F4 more info, F5 biblio)
+// that show nothing in `context`: the key line offers only keys that work.
+std::vector<KeyLineHint> OfferedKeys(std::span<const KeyLineHint> hints,
+                                     std::string_view context);
 
 // The keys of a field that takes a line of text or a number.
 inline constexpr KeyLineHint kLineFieldKeys[] = {

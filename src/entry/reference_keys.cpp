@@ -29,6 +29,22 @@ void ShowMoreInfo(std::string_view context, int page) {
   desk.more_info(context_kept, page);
 }
 
+bool HelpShown(std::string_view kind, std::string_view context) {
+  if (desk.help == nullptr) return false;
+  return desk.has_help == nullptr || desk.has_help(BoundedString<4>(kind), NameString(context));
+}
+
+bool MoreInfoShown(std::string_view context, int page) {
+  if (desk.more_info == nullptr) return false;
+  return desk.has_more_info == nullptr ||
+         desk.has_more_info(BoundedString<255>(context), page);
+}
+
+bool BibliographyShown(std::string_view context) {
+  if (desk.bibliography == nullptr) return false;
+  return desk.has_bibliography == nullptr || desk.has_bibliography(NameString(context));
+}
+
 void ShowBibliography(std::string_view context) {
   if (desk.bibliography == nullptr) return;
   const NameString context_kept = context;

@@ -16,6 +16,10 @@ struct ReferenceDesk {
   void (*help)(std::string_view kind, std::string_view context) = nullptr;
   void (*more_info)(std::string_view context, int page) = nullptr;
   void (*bibliography)(std::string_view context) = nullptr;
+  // Whether each would show anything; a desk without them is taken to.
+  bool (*has_help)(std::string_view kind, std::string_view context) = nullptr;
+  bool (*has_more_info)(std::string_view context, int page) = nullptr;
+  bool (*has_bibliography)(std::string_view context) = nullptr;
 };
 
 void InstallReferenceDesk(const ReferenceDesk& desk);
@@ -29,5 +33,11 @@ void ShowHelp(std::string_view kind, std::string_view context);
 void ShowMoreInfo(std::string_view context, int page);
 // context: cut to 35.
 void ShowBibliography(std::string_view context);
+
+// Whether the key would show a screen in the context (cut alike): the key
+// line offers only the keys that do.
+bool HelpShown(std::string_view kind, std::string_view context);
+bool MoreInfoShown(std::string_view context, int page);
+bool BibliographyShown(std::string_view context);
 
 }  // namespace clinavex

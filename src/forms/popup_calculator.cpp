@@ -8,6 +8,9 @@
 #include "calc/expression.h"
 #include "console/console.h"
 #include "console/window_stack.h"
+#include "base/context_keys.h"
+#include "entry/key_line.h"
+#include "entry/reference_keys.h"
 
 namespace clinavex {
 namespace {
@@ -39,14 +42,25 @@ void ShowPopupCalculator() {
   SetColour(PopupColour);
   WriteAt(3, 2, "+ - * / ( )   ^ power   % percent");
   WriteAt(3, 3, "sqrt(x)   ans = the last result");
+  static constexpr KeyLineHint kKeys[] = {{"Enter", "result"}, {"Esc", "quit"}, {"F1", "help"}};
+  const KeyLineScope keys(OfferedKeys(kKeys, key::kCalculator));
   std::string typed;
+  // After Enter the next character starts a new expression: one that
+  // starts with an operator goes on from a result, and a refused
+  // expression is not kept to be added to (Backspace still mends it).
   bool showing_result = false;
+  bool refused = false;
   for (;;) {
     ShowLine(5, "> " + typed, PopupColour);
     GotoXY(5 + static_cast<int>(typed.size()), 5);
     CursorOn();
     const KeyCode key = ReadCommandKey();
     if (key == kKeyEsc) break;
+    if (key == kKeyF1) {
+      CursorOff();
+      ShowHelp("Info", key::kCalculator);
+      continue;
+    }
     if (key == kKeyEnter) {
       if (typed.empty()) continue;
       const ExpressionResult r = EvaluateExpression(typed, g_last);
@@ -58,10 +72,12 @@ void ShowPopupCalculator() {
         Beep(200);
       }
       showing_result = r.ok;
+      refused = !r.ok;
       continue;
     }
     if (key == kKeyBackspace) {
       if (!typed.empty()) typed.pop_back();
+      refused = false;
       continue;
     }
     const char c = static_cast<char>(key);
@@ -69,11 +85,9 @@ void ShowPopupCalculator() {
       Beep(200);
       continue;
     }
-    if (showing_result) {
-      // A new expression; one that starts with an operator goes on from
-      // the result.
-      typed = IsOperator(c) ? "ans" : "";
-      showing_result = false;
+    if (showing_result || refused) {
+      typed = showing_result && IsOperator(c) ? "ans" : "";
+      showing_result = refused = false;
     }
     if (typed.size() < kMostTyped) typed += c;
   }

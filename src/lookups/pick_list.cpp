@@ -8,19 +8,24 @@
 #include "console/window_stack.h"
 #include "entry/await_key.h"
 #include "entry/context.h"
+#include "entry/key_line.h"
 
 namespace clinavex {
 namespace {
 
 constexpr int kLeft = 20, kTop = 3, kWidth = 40;
-constexpr std::string_view kFooter = "Enter-pick  Esc-quit  F1-help";
+constexpr std::string_view kFooter = "  Enter-pick      Esc-quit  ";
+constexpr KeyLineHint kKeys[] = {{"Up/Down/letter", "move"}, {"Enter", "pick"}, {"Esc", "quit"},
+                                 {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
 
 void Draw(const std::vector<std::string>& names, int top, int at) {
   for (int row = 0; row < kPickRows; ++row) {
     const int i = top + row;
     std::string text = i < static_cast<int>(names.size()) ? names[i] : std::string();
     text = Cut(text, kWidth - 4);
-    text.resize(kWidth - 4, ' ');
+    // The bar covers the name's characters only, as in the menus.
+    SetColour(NormalColour);
+    WriteAt(3, row + 2, std::string(kWidth - 4, ' '));
     SetColour(i == at ? HighlightColour : NormalColour);
     WriteAt(3, row + 2, text);
   }
@@ -37,6 +42,7 @@ std::optional<std::size_t> PickFromList(std::string_view title,
   int at = 0, top = 0;
   OpenWindow(kLeft, kTop, kLeft + kWidth - 1, kTop + kPickRows + 3, NormalColour, Framed, title,
              kFooter);
+  const KeyLineScope keys(OfferedKeys(kKeys, context.str()));
   for (;;) {
     if (at < top) top = at;
     if (at >= top + kPickRows) top = at - kPickRows + 1;

@@ -8,6 +8,7 @@
 #include "console/window_stack.h"
 #include "entry/await_key.h"
 #include "entry/context.h"
+#include "entry/key_line.h"
 #include "base/cp437.h"
 
 namespace clinavex {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kFooter = "Esc-quit  PgUp/PgDn  F1-help";
 constexpr int kWidth = kScrollingWidth;
+constexpr KeyLineHint kKeys[] = {{"Up/Down/PgUp/PgDn", "scroll"}, {"Esc", "close"},
+                                 {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
 
 // The capital vowels with an acute accent, which the PC set does not hold.
 char32_t WithoutAccent(char32_t c) {
@@ -71,6 +74,7 @@ void ShowScrollingText(std::string_view title, const std::vector<std::string>& l
   const int last_top = std::max(0, static_cast<int>(shown.size()) - kScrollingRows);
   int top = 0;
   OpenWindow(1, 2, 80, kScrollingRows + 5, NormalColour, Framed, title, kFooter);
+  const KeyLineScope keys(OfferedKeys(kKeys, context.str()));
   for (;;) {
     DrawRows(shown, top);
     const KeyCode key = ReadCommandKey();

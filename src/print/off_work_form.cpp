@@ -18,6 +18,8 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "entry/key_line.h"
+#include "entry/reference_keys.h"
 #include "print/line_edit.h"
 #include "print/off_work_certificate.h"
 #include "print/print_preview.h"
@@ -31,42 +33,12 @@ constexpr unsigned kRefusedTone = 200;
 constexpr int kFieldColumn = 22;
 constexpr int kDateWidth = 10;
 
-TextScreen HelpScreen() {
-  return {{11, 3, 71, 18},
-          AccentColour,
-          "Help",
-          {{3, 3, AccentColour, "Using Off-work"},
-           {3, 4, NormalColour, "  Type the patient's name and the first and last days"},
-           {3, 5, NormalColour, "off work as YYYY-MM-DD (or \"today\"), with <Enter>"},
-           {3, 6, NormalColour, "after each. Leave the last day empty for a certificate"},
-           {3, 7, NormalColour, "\"until review\". A day that is not on the calendar, or"},
-           {3, 8, NormalColour, "a last day before the first, is refused with a beep."},
-           {3, 9, NormalColour, "  The restriction or reason and the clinician's name"},
-           {3, 10, NormalColour, "may stay empty: the certificate then has a line to"},
-           {3, 11, NormalColour, "write on. <Up> goes back a field; <Esc> leaves."},
-           {3, 12, NormalColour, "  The certificate is dated today, gives the dates in"},
-           {3, 13, NormalColour, "words, and prints on the patient sheets' printer."},
-           {3, 14, NormalColour, "  What you type stays until it is printed or saved."}}};
-}
-
-// F4 and F5: the certificate has no further screens, and says so.
-TextScreen NothingMoreScreen(std::string_view what) {
-  return {{18, 9, 62, 15},
-          PopupColour,
-          "None",
-          {{3, 3, PopupColour, "There is no " + std::string(what)},
-           {3, 4, PopupColour, "for the off-work certificate."}}};
-}
-
 // The keys every field of the form shares. True when the key was one.
 bool ServedReferenceKey(KeyCode key) {
   if (key != kKeyF1 && key != kKeyF4 && key != kKeyF5) return false;
+  // The certificate has help only: F4 and F5 show nothing.
   CursorOff();
-  if (key == kKeyF1) {
-    ShowTextScreen(HelpScreen());
-  } else {
-    ShowTextScreen(NothingMoreScreen(key == kKeyF4 ? "more information" : "bibliography"));
-  }
+  if (key == kKeyF1) ShowHelp("Info", kOffWorkContext);
   CursorOn();
   return true;
 }
@@ -234,8 +206,12 @@ void PrintOffWorkCertificate() {
   for (;;) {
     FormContext = kOffWorkContext;
     DrawForm(answers);
+    static constexpr KeyLineHint kKeys[] = {
+        {"Enter", "next"}, {"Up", "back"}, {"Esc", "quit"}, {"F1", "help"}};
+    std::optional<KeyLineScope> keys(std::in_place, kKeys);
     if (!FillIn(answers, today)) return;
     const bool print = AskToPrint();
+    keys.reset();
     CloseWindow();
     if (!print) return;
 

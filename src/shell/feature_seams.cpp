@@ -41,7 +41,8 @@ void RequireInstalled(bool installed, const char* seam) {
 }  // namespace
 
 void InstallFeatureSeams() {
-  InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen});
+  InstallReferenceDesk({ShowHelpScreen, ShowMoreInfoScreens, ShowBibliographyScreen, HasHelpScreen,
+                        HasMoreInfoScreens, HasBibliographyScreen});
   InstallScoreScreens();
   InstallListFeatures({.drug_of_choice = ShowDrugOfChoice,
                        .education_sheet = PrintEducationSheet,

@@ -9,6 +9,9 @@
 
 #include "console/console.h"
 #include "console/window_stack.h"
+#include "base/context_keys.h"
+#include "entry/key_line.h"
+#include "entry/reference_keys.h"
 #include "shell/settings_file.h"
 
 namespace clinavex {
@@ -68,6 +71,10 @@ void ShowSetup() {
   OpenWindow(14, 5, 67, 18, NormalColour, true, "Setup", "  Esc-quit      Enter-save  ");
   SetColour(AccentColour);
   WriteAt(3, 10, "  Up/Down: a line   Left/Right/Space: change");
+  static constexpr KeyLineHint kKeys[] = {
+      {"Up/Down", "line"}, {"Left/Right/Space", "change"}, {"Enter", "save"}, {"Esc", "quit"},
+      {"F1", "help"}};
+  const KeyLineScope keys(OfferedKeys(kKeys, key::kSetup));
   std::size_t line = 0;
   for (;;) {
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
@@ -81,7 +88,9 @@ void ShowSetup() {
     }
     const KeyCode key = ReadCommandKey();
     if (key == kKeyEsc) break;
-    if (key == kKeyUp) {
+    if (key == kKeyF1) {
+      ShowHelp("Info", key::kSetup);
+    } else if (key == kKeyUp) {
       line = line == 0 ? kChoices.size() - 1 : line - 1;
     } else if (key == kKeyDown) {
       line = (line + 1) % kChoices.size();

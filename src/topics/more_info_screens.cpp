@@ -696,10 +696,24 @@ void ShowMoreInfoScreens(std::string_view context, int page) {
   ShowMoreInfoFrom(AllRows(), context, page);
 }
 
-void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page) {
-  const auto found = std::find_if(rows.begin(), rows.end(), [&](const MoreInfoRow& row) {
+namespace {
+
+std::vector<MoreInfoRow>::const_iterator FoundRow(const std::vector<MoreInfoRow>& rows,
+                                                  std::string_view context, int page) {
+  return std::find_if(rows.begin(), rows.end(), [&](const MoreInfoRow& row) {
     return row.pages.Holds(page) && row.contexts.Answers(context);
   });
+}
+
+}  // namespace
+
+bool HasMoreInfoScreens(std::string_view context, int page) {
+  const std::vector<MoreInfoRow>& rows = Built().kMoreInfoRows;
+  return FoundRow(rows, context, page) != rows.end();
+}
+
+void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page) {
+  const auto found = FoundRow(rows, context, page);
   if (found == rows.end()) return;
   // Each screen is closed, after its key, before the next one opens.
   for (const MoreInfoScreen* screen : found->screens) {

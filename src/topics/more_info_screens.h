@@ -64,6 +64,8 @@ void AddMoreInfoRows(const std::vector<MoreInfoRow>& rows);
 // The F4 table's look-up: shows the screens of the first row that answers
 // to (context, page), one after another, or nothing.
 void ShowMoreInfoScreens(std::string_view context, int page);
+// Whether ShowMoreInfoScreens would show anything for them.
+bool HasMoreInfoScreens(std::string_view context, int page);
 // The same over the rows given.
 void ShowMoreInfoFrom(const std::vector<MoreInfoRow>& rows, std::string_view context, int page);
 

@@ -48,17 +48,6 @@ void ShowKeyboardHelp(std::string_view topic) {
   CloseWindow();
 }
 
-// F4 and F5 on one of the user's own topics: there is no more information
-// and no bibliography behind it, and the box says so rather than nothing.
-void ShowNothingMore(std::string_view what) {
-  OpenWindow(20, 9, 62, 15, NormalColour, Framed, what, kPressAnyKey);
-  WriteAt(3, 2, "There is nothing more for your own");
-  WriteAt(3, 3, "topics: what you wrote is all there is.");
-  WaitAnyKey();
-  CloseWindow();
-  SetColour(PageColour);
-}
-
 }  // namespace
 
 void DrawTopicFooter() {
@@ -101,19 +90,14 @@ void ShowTopicAt(std::string_view group_text, std::string_view topic_text, int f
     switch (ReadCommandKey()) {
       case kKeyEsc: CloseWindow(); return;
       case kKeyF1: ShowKeyboardHelp(topic); break;
+      // The user's own topics have no more information and no bibliography
+      // behind them (a built-in topic's of the same name is not theirs): F4
+      // and F5 show nothing there.
       case kKeyF4:
-        if (group == kUserTopicsGroup) {
-          ShowNothingMore("More information");
-        } else {
-          ShowMoreInfo(topic, page);
-        }
+        if (group != kUserTopicsGroup) ShowMoreInfo(topic, page);
         break;
       case kKeyF5:
-        if (group == kUserTopicsGroup) {
-          ShowNothingMore("Bibliography");
-        } else {
-          ShowBibliography(topic);
-        }
+        if (group != kUserTopicsGroup) ShowBibliography(topic);
         break;
       case kKeyF3: PrintTopicPage(group, topic, page); break;
       case kSearchKey: OpenSearchBox(); break;

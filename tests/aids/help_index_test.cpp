@@ -40,6 +40,10 @@ TEST(HelpIndex, EveryScreenUnderItsNamesSortedAndOnce) {
   EXPECT_NE(names.count("Cardiac risk"), 0u);
   EXPECT_NE(names.count("Cardiac risk - keys"), 0u);
   EXPECT_NE(names.count("Medicine... - list keys"), 0u);
+  // The screens of the Off-work form, Setup and the Calculator.
+  for (const char* name : {"Off-work", "Setup", "Calculator"}) {
+    EXPECT_NE(names.count(name), 0u) << name;
+  }
 }
 
 TEST(HelpIndex, TypedLetterGoesToTheNextNameWithItAndWraps) {
@@ -55,12 +59,15 @@ TEST(HelpIndex, TypedLetterGoesToTheNextNameWithItAndWraps) {
 class HelpIndexWindow : public testing::ScreenTest {};
 
 TEST_F(HelpIndexWindow, PagesJumpsAndShowsTheChosenScreen) {
-  // The second page starts before "Calculator - keys"; the second c is
-  // "Cardiac risk".
-  Press({keys::PgDn, keys::Char('c'), keys::Char('c'), keys::Enter});
+  // The entry 'c' goes to from the second page, whatever the table holds.
+  const std::vector<HelpIndexEntry>& entries = HelpIndexEntries();
+  const HelpIndexEntry& chosen = entries[NextWithLetter(entries, 15, 'c')];
+  Press({keys::PgDn, keys::Char('c'), keys::Enter});
   EXPECT_TRUE(Run([] { ShowHelpIndex(); }).script_exhausted);
-  EXPECT_NE(testing::ScreenDump().find("Using Cardiac risk"), std::string::npos)
-      << testing::ScreenDump();
+  // Its screen stands over the index, naming what it helps with.
+  const std::string shown = testing::ScreenDump();
+  EXPECT_NE(shown.find(" Help "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(chosen.context), std::string::npos) << chosen.name << "\n" << shown;
 }
 
 TEST_F(HelpIndexWindow, EscClosesWithTheScreenAsItWas) {

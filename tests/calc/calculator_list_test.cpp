@@ -196,6 +196,27 @@ TEST_P(EachCalculator, WindowsAndFollowOnFitItsTables) {
   }
   EXPECT_LT(c.windows.back().first_field, static_cast<int>(c.fields.size()));
   EXPECT_LT(c.window_again, static_cast<int>(c.windows.size()));
+  // Every fixed text and field of a window sits inside its frame, above the
+  // rule over its footer (window row r is screen row top + r - 1).
+  for (std::size_t w = 0; w < c.windows.size(); ++w) {
+    const EntryWindowLook& window = c.windows[w];
+    const WindowCorners& box = window.corners;
+    const int last_row = box.bottom - box.top - (window.footer == "None" ? 0 : 2);
+    const auto fits = [&](int row, std::string_view what) {
+      EXPECT_TRUE(row >= 2 && row <= last_row)
+          << "window " << w << ": " << what << " at row " << row << ", last " << last_row;
+    };
+    for (const PromptPiece& piece : window.lines) fits(piece.row, piece.text);
+    const int end = w + 1 < c.windows.size() ? c.windows[w + 1].first_field
+                                             : static_cast<int>(c.fields.size());
+    for (int f = window.first_field; f < end; ++f) {
+      const FormField& field = c.fields[static_cast<std::size_t>(f)];
+      fits(field.row, field.key);
+      for (const PromptPiece& piece : field.prompt) {
+        if (!piece.text.empty()) fits(piece.row, piece.text);
+      }
+    }
+  }
   if (c.follow_on == nullptr) return;
   const Calculator* next = CalculatorNamed(c.follow_on->calculator);
   ASSERT_NE(next, nullptr) << c.follow_on->calculator;

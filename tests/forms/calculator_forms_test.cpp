@@ -466,7 +466,10 @@ INSTANTIATE_TEST_SUITE_P(
         BedsideCase{"Formulas", "Osmolality", "140\r90\r14\r320\r", "osmolality",
                     {"na=140", "glucose=90", "bun=14", "measured=320"}, {12, 4, 68, 18}, 28, 3},
         BedsideCase{"Formulas", "Blood gas", "7.25\r25\r\r", "blood-gas", {"ph=7.25", "paco2=25"},
-                    {10, 5, 70, 17}, 23, 5},
+                    {10, 5, 70, 18}, 23, 5},
+        // A bicarbonate that disagrees with the gas: the warning inside the box.
+        BedsideCase{"Formulas", "Blood gas", "7.40\r40\r10\r", "blood-gas",
+                    {"ph=7.40", "paco2=40", "hco3=10"}, {10, 5, 70, 18}, 23, 5},
         BedsideCase{"Tools", "Family Apgar", "2\r1\r2\r1\r\r", "family-apgar",
                     {"adaptation=2", "partnership=1", "growth=2", "affection=1", "resolve=0"},
                     {12, 5, 68, 14}, 25, 3},

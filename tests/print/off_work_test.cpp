@@ -16,6 +16,7 @@
 #include "print/fake_printer.h"
 #include "print/off_work_certificate.h"
 #include "print/off_work_form.h"
+#include "shell/feature_seams.h"
 #include "shell/main_loop.h"
 #include "support/command_run.h"
 #include "support/screen_harness.h"
@@ -286,23 +287,24 @@ TEST_F(OffWorkForm, TypedThroughAndPrinted) {
   EXPECT_EQ(printer_->jobs[0].second, OffWorkDocument(expected));
 }
 
-// F1 shows the form's help; F4 and F5 say there is nothing more; Esc
-// leaves with "Escape" and prints nothing; N prints nothing.
+// F1 shows the form's help; F4 and F5 show nothing; Esc leaves with
+// "Escape" and prints nothing; N prints nothing.
 TEST_F(OffWorkForm, ReferenceKeysAndLeaving) {
+  InstallFeatureSeams();
   Press({keys::F1});
   ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
   EXPECT_NE(ScreenDump().find("Using Off-work"), std::string::npos) << ScreenDump();
   EXPECT_NE(ScreenDump().find("\"until review\""), std::string::npos) << ScreenDump();
 
-  ConsoleInit();
-  Press({keys::F4});
-  ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
-  EXPECT_NE(ScreenDump().find("There is no more information"), std::string::npos) << ScreenDump();
-
-  ConsoleInit();
-  Press({keys::F5});
-  ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
-  EXPECT_NE(ScreenDump().find("There is no bibliography"), std::string::npos) << ScreenDump();
+  for (const platform::BiosKey key : {keys::F4, keys::F5}) {
+    ConsoleInit();
+    ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
+    const std::string form = testing::Snapshot();
+    ConsoleInit();
+    Press({key});
+    ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
+    EXPECT_EQ(testing::Snapshot(), form) << ScreenDump();
+  }
 
   ConsoleInit();
   const std::string before = testing::Snapshot();

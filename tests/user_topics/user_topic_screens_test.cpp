@@ -195,10 +195,13 @@ TEST_F(UserTopicScreens, MiscellaneousOpensTheViewer) {
   ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
   EXPECT_EQ(RowText(2, 53, 22), "Asthma plan   Page #1 ") << ScreenDump();
   EXPECT_EQ(RowText(3, 1, 14), " Step 1: SABA ");
-  Press({keys::Enter, keys::F4});
-  ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
-  EXPECT_NE(ScreenDump().find("There is nothing more for your own"), std::string::npos)
-      << ScreenDump();
+  // F4 and F5 show nothing in one's own topic.
+  const std::string page = testing::Snapshot();
+  for (const platform::BiosKey key : {keys::F4, keys::F5}) {
+    Press({keys::Enter, key});
+    ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
+    EXPECT_EQ(testing::Snapshot(), page) << ScreenDump();
+  }
   Press({keys::Enter, keys::PgDn, keys::PgDn});
   ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
   EXPECT_NE(ScreenDump().find("End of topic..."), std::string::npos) << ScreenDump();
