@@ -71,6 +71,15 @@ void AddLines(ResultBox& box, const std::vector<std::string>& lines, ColourPair 
     screen.window.top -= up;
     screen.window.bottom -= up;
   }
+  // Still taller than the screen (many warnings): the box ends at the last
+  // row and says that lines were left out, rather than running off the
+  // screen.
+  if (screen.window.bottom > kLastRow) {
+    screen.window.bottom = kLastRow;
+    const int last = kLastRow - screen.window.top - 1;
+    std::erase_if(screen.lines, [&](const ScreenLine& line) { return line.row >= last; });
+    screen.lines.push_back({column, last, AccentColour, "(more lines than fit)"});
+  }
 }
 
 void AddWarnings(ResultBox& box, const std::vector<std::string>& warnings) {

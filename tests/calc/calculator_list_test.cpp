@@ -17,6 +17,7 @@
 #include "aids/help_screens.h"
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
+#include "calc/result_boxes.h"
 #include "shell/feature_seams.h"
 #include "shell/menu_table.h"
 #include "topics/more_info_screens.h"
@@ -237,4 +238,19 @@ TEST(CalculatorList, NamesAndItemsAreEachOnce) {
 }
 
 }  // namespace
+// A result box given more warnings than the screen holds stays on the
+// screen (rows 1 to 24) and says lines were left out.
+TEST(ResultBoxes, MoreWarningsThanTheScreenHoldsStayOnIt) {
+  for (const std::size_t count : {1u, 8u, 19u, 30u}) {
+    ResultBox box = RefusalBox("Score", "a figure out of its range");
+    AddWarnings(box, std::vector<std::string>(count, "a figure beyond what is plausible"));
+    const TextScreen& screen = box.screen;
+    EXPECT_GE(screen.window.top, 1) << count;
+    EXPECT_LE(screen.window.bottom, 24) << count;
+    for (const ScreenLine& line : screen.lines) {
+      EXPECT_LT(screen.window.top + line.row, screen.window.bottom) << count << ": " << line.text;
+    }
+  }
+}
+
 }  // namespace clinavex

@@ -98,6 +98,48 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"flag as text", "[[entry]]\nmessage = \"m\"\nsides = [\"a\"]\nlevels = \"yes\"\n",
              ReadRule, "4: field 'levels' must be true or false, not a text"}));
 
+// A character outside ASCII where TOML allows only ASCII (a key, a header,
+// between values, an escape) is refused at its line before the parser
+// reads the file; in a string or a comment it is text like any other.
+TEST(ContentFile, NonAsciiOutsideAStringIsRefusedAtItsLine) {
+  struct Row {
+    const char* what;
+    std::string text;
+    std::size_t line;  // 0: read without an error
+  };
+  const Row rows[] = {
+      {"in a basic string", "a = \"caf\u00e9\"\n", 0},
+      {"in a literal string", "a = 'caf\u00e9 \\ \"'\n", 0},
+      {"in a comment", "# caf\u00e9\na = 1\n", 0},
+      {"in a long string", "a = \"\"\"\nline \u00e9\n\"\"\"\"\nb = 'x'\n", 0},
+      {"in a long literal string", "a = '''\n\u00bc'''\n", 0},
+      {"after an escaped quote", "a = \"\\\"\u00e9\"\n", 0},
+      {"in a header", "a = 1\n[ent\u00bcry]\n", 2},
+      {"in a key", "a = 1\nb = 2\nk\u00e9y = 3\n", 3},
+      {"after a value", "a = \"x\" \u00e9\n", 1},
+      {"a blank of another script after a value", "a = 1\u3000\nb = 2\u00a0\n", 1},
+      {"after a string's end", "a = \"x\"\nb = 'y'\u00e9\n", 2},
+      {"after a backslash", "a = \"\\\u00e9\"\n", 1},
+      {"after a backslash ending a line", "a = \"\"\"x \\\n\n  \u00e9\"\"\"\n", 3},
+  };
+  for (const Row& row : rows) {
+    const std::string path = "content-file-non-ascii.toml";
+    std::ofstream(path, std::ios::binary) << row.text;
+    Diagnostics diagnostics;
+    Document document(path, diagnostics);
+    std::filesystem::remove(path);
+    if (row.line == 0) {
+      EXPECT_FALSE(diagnostics.failed()) << row.what << ": " << diagnostics.errors().front();
+      EXPECT_TRUE(document.parsed()) << row.what;
+      continue;
+    }
+    ASSERT_EQ(diagnostics.errors().size(), 1u) << row.what;
+    EXPECT_TRUE(diagnostics.errors().front().starts_with(path + ":" + std::to_string(row.line) +
+                                                         ": a character outside ASCII"))
+        << row.what << ": " << diagnostics.errors().front();
+  }
+}
+
 // A syntax error's message is the parser's; its file and line are ours.
 TEST(ContentFile, ASyntaxErrorNamesItsLine) {
   const std::string path = "content-file-syntax.toml";

@@ -1,10 +1,13 @@
 // The command line with every command on arbitrary arguments. The input's
 // first byte picks the command (or none), the rest is split at NUL bytes
-// into at most 16 arguments. A --png or --pdf file and a --printer
+// into at most 24 arguments (the checker's 20 names and options). A --png or --pdf file and a --printer
 // destination are always redirected into a temporary directory (a PNG or
 // a PDF may also go to standard output), and TERM is "dumb" so that the
 // interactive program and the terminal chart refuse at once instead of
-// taking over the fuzzer's terminal.
+// taking over the fuzzer's terminal. The user's own files (topics, the
+// settings, the recent list) are the scratch directory's: a few topics of
+// the user's own are there for `own:` names, one of them with a Latin-1
+// byte and one named like a built-in topic.
 //
 // Besides the sanitizers' checks: every run ends with exit code 0, 1 or 2,
 // and an error is said on one line.
@@ -14,8 +17,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/cardiac_risk.h"
@@ -55,6 +60,20 @@ const char* const kCommands[] = {"interactions", "calc", "chart", "topics", "top
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("TERM", "dumb", 1);
   setenv("CLINAVEX_DATA_DIR", CLINAVEX_DATA_SOURCE_DIR, 1);
+  const std::string home = ChartDirectory() + "/home";
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
+    setenv(name, home.c_str(), 1);
+  }
+  const std::filesystem::path topics = home + "/clinavex/topics";
+  std::filesystem::create_directories(topics);
+  const std::pair<const char*, const char*> kTopics[] = {
+      {"Asthma plan", "Step 1: SABA as needed\nStep 2: low-dose ICS\n\f\nRefer if unstable\n"},
+      {"Calcium", "A topic named like a built-in one\n"},
+      {"latin1", "caf\xe9 au lait\nmore text after\n"},
+  };
+  for (const auto& [name, text] : kTopics) {
+    std::ofstream(topics / (std::string(name) + ".topic"), std::ios::binary) << text;
+  }
   return 0;
 }
 
@@ -64,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t pick = data[0] % (std::size(kCommands) + 1);
   if (pick < std::size(kCommands)) words.emplace_back(kCommands[pick]);
   std::string word;
-  for (std::size_t i = 1; i < size && words.size() < 18; ++i) {
+  for (std::size_t i = 1; i < size && words.size() < 26; ++i) {
     if (data[i] == 0) {
       words.push_back(word);
       word.clear();
@@ -72,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       word += static_cast<char>(data[i]);
     }
   }
-  if (size > 1 && words.size() < 18) words.push_back(word);
+  if (size > 1 && words.size() < 26) words.push_back(word);
   // No file outside the temporary directory is ever written.
   const std::string chart = ChartDirectory() + "/chart.png";
   const std::string pdf = ChartDirectory() + "/printout.pdf";
@@ -106,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::error_code ec;
   std::filesystem::remove(chart, ec);
+  std::filesystem::remove(pdf, ec);
   std::filesystem::remove(ChartDirectory() + "/printed", ec);
   return 0;
 }

@@ -45,6 +45,7 @@
 #include "platform/printer_ports.h"
 #include "shell/main_loop.h"
 #include "shell/menu_table.h"
+#include "support/full_disk.h"
 #include "support/menu_invariants.h"
 #include "support/screen_harness.h"
 
@@ -218,6 +219,20 @@ class Soak : public testing::ScreenTest {
     printed_path_ = scratch_ + "/printed";
     fifo_path_ = scratch_ + "/fifo";
     ASSERT_EQ(::mkfifo(fifo_path_.c_str(), 0600), 0);
+    // Where a save from the preview must fail: a full small disk (where it
+    // can be mounted; else a plain directory), a directory no one may
+    // write in (root may all the same), a link to nothing.
+    full_disk_ = std::make_unique<testing::FullDisk>();
+    std::error_code ec;
+    if (full_disk_->mounted()) {
+      full_disk_->Fill();
+      std::filesystem::create_directory_symlink(full_disk_->dir(), scratch_ + "/full", ec);
+    } else {
+      std::filesystem::create_directory(scratch_ + "/full", ec);
+    }
+    std::filesystem::create_directory(scratch_ + "/read-only", ec);
+    ::chmod((scratch_ + "/read-only").c_str(), 0500);
+    std::filesystem::create_symlink(scratch_ + "/nowhere/saved.pdf", scratch_ + "/dangling", ec);
     cups_ = std::make_unique<SilentCupsServer>(scratch_ + "/cups.sock");
     settings_.push_back(std::make_unique<EnvironmentSetting>("CUPS_SERVER", cups_->path()));
     InstallFilePort();
@@ -268,6 +283,7 @@ class Soak : public testing::ScreenTest {
     platform::ResetGraphicsDrivers();
     platform::InstallPrinterPort(nullptr);
     cups_.reset();
+    full_disk_.reset();
     settings_.clear();
     std::error_code ignored;
     if (!previous_directory_.empty()) std::filesystem::current_path(previous_directory_, ignored);
@@ -380,8 +396,12 @@ class Soak : public testing::ScreenTest {
 
   // What an item takes.
   void Burst(std::string_view item) {
-    if (item.ends_with("...") && item != "Help index..." && item != "Topic editor..." &&
-        item != "Drug dosing...") {
+    if (item == "Scores..." || item == "Equivalents...") {  // a list of forms
+      for (int i = Pick(12); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
+      Push(keys::Enter);
+      FormBurst();
+    } else if (item.ends_with("...") && item != "Help index..." && item != "Topic editor..." &&
+               item != "Drug dosing...") {
       ListBurst(item == "Patient educ...");
     } else if (item == "Drug interactions") {
       CheckerBurst();
@@ -621,7 +641,13 @@ class Soak : public testing::ScreenTest {
       Push(keys::Enter);
     }
     Push(keys::Char(print ? 'y' : Chance(50) ? 'n' : 'x'));
-    if (print) Push(keys::Char('P'));  // from the preview
+    if (print) {  // from the preview: printed, or now and then saved
+      if (!troublesome_port_ && Chance(25)) {
+        SaveBurst();
+      } else {
+        Push(keys::Char('P'));
+      }
+    }
   }
 
   // Health maintenance: an age (plausible, out of range, not a number),
@@ -666,11 +692,18 @@ class Soak : public testing::ScreenTest {
         for (int i = Pick(5); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
         Push(keys::Enter);
       }
-      for (int field = 0; field < 2; ++field) {
-        static const char* const kNumbers[] = {"20", "3.5", "70", "150", "0", "-5", "1e9", "", "abc", "15"};
-        PushText(kNumbers[Pick(static_cast<int>(std::size(kNumbers)))]);
+      // The weight, the age (asked where a dose depends on it; elsewhere
+      // the answer lands in the next field) and the kidney function.
+      static const char* const kNumbers[] = {"20", "3.5", "70", "150", "0", "-5", "1e9", "", "abc", "15"};
+      static const char* const kAges[] = {"4", "18m", "2w", "0", "17", "200", "3y", "m", "", "-1", "1.5"};
+      PushText(kNumbers[Pick(static_cast<int>(std::size(kNumbers)))]);
+      Push(keys::Enter);
+      if (Chance(60)) {
+        PushText(kAges[Pick(static_cast<int>(std::size(kAges)))]);
         Push(keys::Enter);
       }
+      PushText(kNumbers[Pick(static_cast<int>(std::size(kNumbers)))]);
+      Push(keys::Enter);
       for (int i = Pick(4); i > 0; --i) Push(Chance(60) ? keys::PgDn : Chance(50) ? keys::PgUp : keys::Char(' '));
       if (Chance(50)) Push(keys::Esc);
     }
@@ -704,7 +737,16 @@ class Soak : public testing::ScreenTest {
       if (sheets) {
         const bool print = Chance(70);
         Push(keys::Char(print ? 'Y' : 'n'));
-        if (print) Push(Chance(80) ? keys::Char('P') : keys::Esc);  // the preview
+        if (print) {  // the preview: printed, saved, or left
+          const int how = Pick(100);
+          if (how < 55) {
+            Push(keys::Char('P'));
+          } else if (how < 85) {
+            SaveBurst();
+          } else {
+            Push(keys::Esc);
+          }
+        }
         Push(keys::Enter);
       }
       for (int i = 3 + Pick(20); i > 0; --i) {
@@ -727,6 +769,32 @@ class Soak : public testing::ScreenTest {
     }
   }
 
+  // A save from the print preview as a PDF or a text file: the offered
+  // name, or one typed over it where a save must fail and say why (a full
+  // disk, a read-only directory, a FIFO, a dangling link, a name too long,
+  // a directory that is not there), then the replace question and the
+  // notice answered.
+  void SaveBurst() {
+    Push(keys::Char(Chance(50) ? 'D' : 't'));
+    if (Chance(70)) {
+      static const char* const kNames[] = {"full/saved.pdf", "read-only/saved.txt", "fifo", "dangling",
+                                           "missing/saved.pdf", "", "saved.txt"};
+      const int pick = Pick(static_cast<int>(std::size(kNames)) + 1);
+      Push(keys::Home);
+      for (int i = 0; i < 90; ++i) Push(keys::Del);
+      if (pick == static_cast<int>(std::size(kNames))) {
+        PushText(scratch_ + "/" + std::string(256 + static_cast<std::size_t>(Pick(10)), 'n') + ".pdf");
+      } else if (*kNames[pick] != '\0') {
+        PushText(scratch_ + "/" + kNames[pick]);
+      }
+    }
+    Push(keys::Enter);
+    if (Chance(70)) Push(keys::Char(Chance(70) ? 'Y' : 'N'));  // a file there already
+    Push(keys::Char(' '));  // a notice closed
+    if (Chance(50)) Push(keys::Esc);  // out of the name window where it came back
+    ++saves_;
+  }
+
   // The checker: real names, misspelt ones, empty ends, the done question.
   void CheckerBurst() {
     static const char* const kNames[] = {
@@ -734,7 +802,8 @@ class Soak : public testing::ScreenTest {
         "BETA BLOCKER", "CIMETIDINE", "PHENYTOIN", "THEOPHYLLINE", "ERYTHROMYCIN", "LASIX",
         "prednisone", "Motrin", "MAO INHIBITOR", "ACE INHIBITOR", "ALCOHOL", "VICODIN", "TAGAMET"};
     if (Chance(90)) Push(keys::Enter);  // past the introduction
-    for (int n = 1 + Pick(6); n > 0; --n) {
+    // Mostly a few names; now and then the window's full twenty and more.
+    for (int n = Chance(10) ? 18 + Pick(5) : 1 + Pick(6); n > 0; --n) {
       std::string name = kNames[Pick(static_cast<int>(std::size(kNames)))];
       if (Chance(30)) {  // misspelt: a letter dropped, doubled or changed
         const auto at = static_cast<std::size_t>(Pick(static_cast<int>(name.size())));
@@ -838,6 +907,8 @@ class Soak : public testing::ScreenTest {
   long fifo_episodes_ = 0;
   long printed_ = 0;
   long certificates_ = 0;
+  long saves_ = 0;
+  std::unique_ptr<testing::FullDisk> full_disk_;
   std::map<std::string, long> episodes_;
   std::vector<std::string> last_items_;
 };
@@ -871,8 +942,9 @@ TEST_F(Soak, RandomKeysThroughEveryFeatureKeepTheMenusIntact) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch_)) {
     topics += entry.path().extension() == ".topic" ? 1 : 0;
   }
-  std::printf("soak: %ld off-work certificates printed, %ld topics of the user's own on disk at the end\n",
-              certificates_, topics);
+  std::printf("soak: %ld off-work certificates printed, %ld topics of the user's own on disk at the end, "
+              "%ld saves from the preview\n",
+              certificates_, topics, saves_);
   std::printf("soak: stalled printer asked %ld times, %ld waits inside it given up; %ld silent CUPS, %ld FIFO prints\n",
               stalled_.asked, stalled_.cancelled, cups_episodes_, fifo_episodes_);
   EXPECT_GT(pictures_, 0) << "no chart was drawn";

@@ -1,6 +1,7 @@
 // Reading content files: TOML records, TSV rows, compiler-style errors.
 #include "tools/content/content_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -51,6 +52,72 @@ std::size_t DisplayWidth(std::string_view text) {
   return width;
 }
 
+namespace {
+
+// The line of the first byte outside ASCII that stands outside a string
+// and a comment, or after a backslash in a string; 0 where there is none.
+// TOML allows such a byte nowhere else, and toml++ 3.3's test for a blank
+// of the rest of Unicode falls off its end on most of them (undefined
+// behaviour, not an error): the file is refused here first.
+std::size_t LineOfStrayNonAscii(std::string_view text) {
+  enum class In { kCode, kComment, kBasic, kLiteral, kLongBasic, kLongLiteral } in = In::kCode;
+  std::size_t line = 1;
+  const auto non_ascii = [&](std::size_t i) { return i < text.size() && (text[i] & 0x80) != 0; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') ++line;
+    switch (in) {
+      case In::kCode:
+        if (non_ascii(i)) return line;
+        if (c == '#') in = In::kComment;
+        if (c == '"' || c == '\'') {
+          const bool long_string = text.compare(i, 3, std::string(3, c)) == 0;
+          in = c == '"' ? (long_string ? In::kLongBasic : In::kBasic) : (long_string ? In::kLongLiteral : In::kLiteral);
+          if (long_string) i += 2;
+        }
+        break;
+      case In::kComment:
+        if (c == '\n') in = In::kCode;
+        break;
+      case In::kBasic:
+      case In::kLongBasic:
+        if (c == '\\') {
+          // An escape, or in a long string a backslash ending the line,
+          // after which the blanks and line ends are skipped.
+          std::size_t next = i + 1;
+          while (in == In::kLongBasic && next < text.size() &&
+                 (text[next] == ' ' || text[next] == '\t' || text[next] == '\r' || text[next] == '\n')) {
+            ++next;
+          }
+          if (non_ascii(next)) return line + static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                                                 text.begin() + static_cast<std::ptrdiff_t>(next), '\n'));
+          if (next == i + 1 && next < text.size() && text[next] != '\n') ++i;  // the escaped character
+          break;
+        }
+        if (in == In::kBasic && (c == '"' || c == '\n')) in = In::kCode;
+        if (in == In::kLongBasic && text.compare(i, 3, "\"\"\"") == 0) {
+          i += 2;
+          for (int more = 0; more < 2 && i + 1 < text.size() && text[i + 1] == '"'; ++more) ++i;
+          in = In::kCode;
+        }
+        break;
+      case In::kLiteral:
+        if (c == '\'' || c == '\n') in = In::kCode;
+        break;
+      case In::kLongLiteral:
+        if (text.compare(i, 3, "\'\'\'") == 0) {
+          i += 2;
+          for (int more = 0; more < 2 && i + 1 < text.size() && text[i + 1] == '\''; ++more) ++i;
+          in = In::kCode;
+        }
+        break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 Document::Document(std::string path, Diagnostics& diagnostics)
     : path_(std::move(path)), diagnostics_(&diagnostics) {
   std::ifstream in(path_, std::ios::binary);
@@ -60,6 +127,11 @@ Document::Document(std::string path, Diagnostics& diagnostics)
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (const std::size_t line = LineOfStrayNonAscii(text.str()); line != 0) {
+    diagnostics.Error(path_, line, "a character outside ASCII outside a string (keys, numbers, dates and "
+                                   "true/false are ASCII; escapes are ASCII)");
+    return;
+  }
   try {
     root_ = std::make_unique<toml::table>(toml::parse(text.str(), path_));
   } catch (const toml::parse_error& error) {

@@ -44,16 +44,13 @@ int GeneratorMain(int argc, char** argv,
                   const std::function<std::string(const std::vector<std::string>& inputs,
                                                   Diagnostics& diagnostics)>& generate);
 
-// GeneratorMain for a generator class: `Generator(diagnostics)`, its
-// `Read(path)` for each input in turn, then its `Source()`.
+// The source a generator class makes of the inputs: `Generator(diagnostics)`,
+// its `Read(path)` for each input in turn, then its `Source()`.
 template <class Generator>
-int GeneratorMainOf(int argc, char** argv) {
-  return GeneratorMain(argc, argv,
-                       [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
-                         Generator generator(diagnostics);
-                         for (const std::string& input : inputs) generator.Read(input);
-                         return generator.Source();
-                       });
+std::string GeneratedSource(const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
+  Generator generator(diagnostics);
+  for (const std::string& input : inputs) generator.Read(input);
+  return generator.Source();
 }
 
 }  // namespace clinavex::content

@@ -30,6 +30,7 @@
 #include "pharm/mechanism_rules.h"
 #include "tools/content/content_file.h"
 #include "tools/content/cpp_output.h"
+#include "tools/content/generators.h"
 
 namespace clinavex::content {
 namespace {
@@ -389,12 +390,10 @@ class Generator {
 }  // namespace
 }  // namespace clinavex::content
 
-int main(int argc, char** argv) {
-  using namespace clinavex::content;
-  return GeneratorMain(argc, argv, [](const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
-    Generator generator(diagnostics);
-    for (const std::string& input : inputs) generator.Read(input);
-    generator.CheckReferences();
-    return generator.Source();
-  });
+std::string clinavex::content::InteractionTablesSource(const std::vector<std::string>& inputs,
+                                                       Diagnostics& diagnostics) {
+  Generator generator(diagnostics);
+  for (const std::string& input : inputs) generator.Read(input);
+  generator.CheckReferences();
+  return generator.Source();
 }

@@ -14,6 +14,7 @@
 
 #include "tools/content/content_file.h"
 #include "tools/content/cpp_output.h"
+#include "tools/content/generators.h"
 
 namespace clinavex::content {
 namespace {
@@ -40,7 +41,8 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-// The book's source from the TSV files.
+}  // namespace
+
 std::string PhraseBookSource(const std::vector<std::string>& inputs, Diagnostics& diagnostics) {
   UniqueKeys english{"English phrase"};
   std::vector<std::string> groups;
@@ -92,9 +94,4 @@ std::string PhraseBookSource(const std::vector<std::string>& inputs, Diagnostics
   return out;
 }
 
-}  // namespace
 }  // namespace clinavex::content
-
-int main(int argc, char** argv) {
-  return clinavex::content::GeneratorMain(argc, argv, clinavex::content::PhraseBookSource);
-}

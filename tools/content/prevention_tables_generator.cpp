@@ -26,6 +26,7 @@
 
 #include "tools/content/content_file.h"
 #include "tools/content/cpp_output.h"
+#include "tools/content/generators.h"
 #include "tools/content/paragraph.h"
 
 namespace clinavex::content {
@@ -292,6 +293,7 @@ class Generator {
 }  // namespace
 }  // namespace clinavex::content
 
-int main(int argc, char** argv) {
-  return clinavex::content::GeneratorMainOf<clinavex::content::Generator>(argc, argv);
+std::string clinavex::content::PreventionTablesSource(const std::vector<std::string>& inputs,
+                                                      Diagnostics& diagnostics) {
+  return GeneratedSource<Generator>(inputs, diagnostics);
 }

@@ -284,9 +284,15 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
   if (owner_only) mode = 0600;
   const std::filesystem::path directory =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  // The temporary name is the target's with a dot before and six letters
+  // after, cut short where that would pass the longest name a directory
+  // holds (255 bytes), so that a file of a name that long is still saved.
+  constexpr std::size_t kLongestName = 255;
+  constexpr std::string_view kSuffix = ".XXXXXX";
   std::string hidden_name(1, '.');  // appended: "." + ... draws a false GCC 12 -Wrestrict
   hidden_name += target.filename().string();
-  hidden_name += ".XXXXXX";
+  if (hidden_name.size() > kLongestName - kSuffix.size()) hidden_name.resize(kLongestName - kSuffix.size());
+  hidden_name += kSuffix;
   const std::string pattern = (directory / hidden_name).string();
   if (pattern.size() >= sizeof g_temporary) {
     error = std::strerror(ENAMETOOLONG);
