@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     " Up/Down/PgUp/PgDn/letter-move ║ Enter-show it ║ Esc-quit"},
         KeyLineCase{"Off-work", [] { Item("Print", "Off-work"); }, "",
                     " Enter-next ║ Up-back ║ Esc-quit ║ F1-help"}),
-    [](const ::testing::TestParamInfo<KeyLineCase>& info) {
-      std::string name = info.param.where;
+    [](const ::testing::TestParamInfo<KeyLineCase>& case_info) {
+      std::string name = case_info.param.where;
       for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }
