@@ -65,7 +65,7 @@ Files Sound() {
   return {{"products.toml", kProducts},
           {"classes.toml", kClasses},
           {"label_pass.toml", kLabelPass},
-          {"rules/specific_pairs.toml", ""},
+          {"rules/drug_pairs.toml", ""},
           {"rules/class_pairs.toml", kRule},
           {"rules/three_drugs.toml", kTriple}};
 }
@@ -74,7 +74,7 @@ GeneratorRun Generate(const Files& files) {
   // The files in the order the build passes them.
   std::vector<std::pair<std::string, std::string>> ordered;
   for (const char* name : {"products.toml", "classes.toml", "label_pass.toml",
-                           "rules/specific_pairs.toml", "rules/class_pairs.toml",
+                           "rules/drug_pairs.toml", "rules/class_pairs.toml",
                            "rules/three_drugs.toml"}) {
     if (files.contains(name)) ordered.emplace_back(name, files.at(name));
   }

@@ -40,7 +40,7 @@ struct Set {
 const Set kSets[] = {
     {"interactions",
      clinavex::content::InteractionTablesSource,
-     {"products.toml", "classes.toml", "label_pass.toml", "rules/specific_pairs.toml", "rules/class_pairs.toml",
+     {"products.toml", "classes.toml", "label_pass.toml", "rules/drug_pairs.toml", "rules/class_pairs.toml",
       "rules/three_drugs.toml"}},
     {"dosing", clinavex::content::DosingTableSource,
      {"amoxicillin.toml", "pregnancy_lactation.toml", "cefdinir.toml"}},

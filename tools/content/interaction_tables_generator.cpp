@@ -1,7 +1,7 @@
 // The interaction checker's mechanism tables from data/content/interactions/:
 // `clinavex_interaction_tables OUTPUT.cpp FILE...` reads the drug products
 // (products.toml), the mechanism classes (classes.toml) and the rules
-// (specific_pairs.toml, class_pairs.toml and the other class-pair files of
+// (drug_pairs.toml, class_pairs.toml and the other class-pair files of
 // rules/, three_drugs.toml) and the record of the labels passed
 // (label_pass.toml), checks them, and writes the C++ source that defines
 // DrugProducts(), DrugClasses(), SpecificPairRules(), ClassPairRules(),
@@ -104,11 +104,11 @@ class Generator {
       for (Record& record : root.Tables("drug")) ReadLabelPass(record);
     } else if (name == "three_drugs.toml") {
       for (Record& record : root.Tables("rule")) triples_.push_back(ReadRule(record, 3));
-    } else if (name == "specific_pairs.toml" ||
+    } else if (name == "drug_pairs.toml" ||
                (folder == "rules" && name.ends_with(".toml"))) {
       // Every other file of rules/ holds class-pair rules, grouped by
       // mechanism, read in the order the build names them.
-      auto& rules = name == "specific_pairs.toml" ? specific_ : class_pairs_;
+      auto& rules = name == "drug_pairs.toml" ? specific_ : class_pairs_;
       for (Record& record : root.Tables("rule")) rules.push_back(ReadRule(record, 2));
     } else {
       diagnostics_.Error(path, 1,
