@@ -213,5 +213,22 @@ TEST(JsonSchema, OlderKeySpellingsAreTaken) {
   EXPECT_NE(twice.err.find("creatinine is given twice"), std::string::npos) << twice.err;
 }
 
+// Found by fuzzing: a word that is not UTF-8 (a lone Latin-1 byte), echoed
+// in the document, ended the program with an exception and no output.
+TEST(JsonSchema, AWordThatIsNotUtf8StillGivesAWholeDocument) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"search", "TA\xA0" "BLOCKER", "insulin"},
+      {"translate", "ni\xF1o"},
+  };
+  for (const std::vector<std::string>& words : cases) {
+    SCOPED_TRACE(words.front());
+    const testing::CommandRun run = testing::RunClinavexCommand(WithData(words));
+    EXPECT_LE(run.code, 1) << run.err;
+    const json doc = json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << run.out;
+    EXPECT_EQ(doc.front(), 1) << "schema_version first";
+  }
+}
+
 }  // namespace
 }  // namespace clinavex
