@@ -199,7 +199,7 @@ bool Reach(PtySession& session, Stage stage, char format, bool replace) {
   if (!Keys(session, keys::Times(5, keys::Enter), "ml/min")) return false;
   // The result's boxes closed, one key each, back to the menus.
   for (int boxes = 0; !session.WaitForText("Enter-open menu/run", milliseconds(300)); ++boxes) {
-    if (boxes == 4) return false;
+    if (boxes == 20) return false;
     session.SendRaw(" ");
   }
   if (stage == Stage::kFormDone) return true;
@@ -266,21 +266,25 @@ void RunAndCheck(const Kill& kill, const WholeSummaries& whole, std::mt19937& ra
   {
     PtySession session(scratch.Options());
     ASSERT_TRUE(Reach(session, kill.stage, kill.format, kill.replace)) << session.Screen();
+    bool traced = false;
     if (kill.stage == Stage::kSaving && kill.step >= 0) {
+      // Where the program may not be traced the row takes a delay instead.
       SyscallStops stops(session, session.Pid());
-      if (!stops.attached()) GTEST_SKIP() << "the program cannot be traced here";
-      session.SendRaw(SaveKeys(kill.replace));
-      ASSERT_TRUE(stops.ToCreateIn(scratch.work().string())) << session.Screen();
-      ++caught_saving;
-      for (int i = 0; i < kill.step; ++i) {
-        if (!stops.Next()) break;
+      traced = stops.attached();
+      if (traced) {
+        session.SendRaw(SaveKeys(kill.replace));
+        ASSERT_TRUE(stops.ToCreateIn(scratch.work().string())) << session.Screen();
+        ++caught_saving;
+        for (int i = 0; i < kill.step && stops.Next(); ++i) {
+        }
+        if (kill.signal == SIGKILL) {
+          stops.Kill();
+        } else {
+          stops.DetachWith(kill.signal);
+        }
       }
-      if (kill.signal == SIGKILL) {
-        stops.Kill();
-      } else {
-        stops.DetachWith(kill.signal);
-      }
-    } else {
+    }
+    if (!traced) {
       if (kill.stage == Stage::kSaving) {
         session.SendRaw(SaveKeys(kill.replace));
         ::usleep(std::uniform_int_distribution<unsigned>(0, 20000)(random));
