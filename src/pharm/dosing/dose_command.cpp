@@ -100,7 +100,7 @@ void PrintListJson(std::ostream& out) {
   for (const DoseEntry& e : DoseTable()) {
     drugs.push_back({{"generic", ShownName(e.generic)}, {"brands", e.brands}, {"class", e.drug_class}});
   }
-  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"drugs", drugs}}.dump(2)
+  out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"drugs", drugs}}, 2)
       << '\n';
 }
 
