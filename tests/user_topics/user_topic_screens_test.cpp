@@ -120,6 +120,11 @@ TEST_F(UserTopicScreens, F2OverAFileShownOnlyInPartAsksAndKeepsTheWhole) {
       {"not edited", latin1, {keys::F2}, latin1, false, "Nothing was changed, so the file was not"},
       {"too many lines, edited", Lines(30), {keys::Del, keys::F2, keys::Char('Y')},
        Lines(22).substr(1), true, "Notes.topic.orig"},
+      // A form feed with carriage returns is shown as two marks, and saved
+      // as them: no page break appears.
+      {"a form feed and returns, edited", "\f\r\r\ntwo\n",
+       {keys::Down, keys::End, keys::Char('e'), keys::F2, keys::Char('Y')},
+       "\xEF\xBF\xBD\xEF\xBF\xBD\ntwoe\n", true, "Notes.topic.orig"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
