@@ -239,16 +239,29 @@ TEST(CalculatorList, NamesAndItemsAreEachOnce) {
 
 }  // namespace
 // A result box given more warnings than the screen holds stays on the
-// screen (rows 1 to 24) and says lines were left out.
+// screen (rows 1 to 24) and keeps every warning: those below its window
+// are shown by scrolling it (RowsBelowWindow), and its lines as the
+// command prints them hold them all.
 TEST(ResultBoxes, MoreWarningsThanTheScreenHoldsStayOnIt) {
-  for (const std::size_t count : {1u, 8u, 19u, 30u}) {
+  struct Case {
+    std::size_t count;
+    bool scrolls;
+  };
+  for (const Case c : {Case{1, false}, Case{8, false}, Case{19, true}, Case{30, true}}) {
     ResultBox box = RefusalBox("Score", "a figure out of its range");
-    AddWarnings(box, std::vector<std::string>(count, "a figure beyond what is plausible"));
+    AddWarnings(box, std::vector<std::string>(c.count, "a figure beyond what is plausible"));
     const TextScreen& screen = box.screen;
-    EXPECT_GE(screen.window.top, 1) << count;
-    EXPECT_LE(screen.window.bottom, 24) << count;
+    EXPECT_GE(screen.window.top, 1) << c.count;
+    EXPECT_LE(screen.window.bottom, 24) << c.count;
+    EXPECT_EQ(RowsBelowWindow(screen) > 0, c.scrolls) << c.count;
+    const std::vector<std::string> lines = BoxLines(box);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Warning: a figure beyond what is plausible"),
+              static_cast<std::ptrdiff_t>(c.count));
     for (const ScreenLine& line : screen.lines) {
-      EXPECT_LT(screen.window.top + line.row, screen.window.bottom) << count << ": " << line.text;
+      EXPECT_GE(line.row, 2) << c.count << ": " << line.text;
+      if (!c.scrolls) {
+        EXPECT_LE(line.row, LastTextRow(screen)) << c.count << ": " << line.text;
+      }
     }
   }
 }

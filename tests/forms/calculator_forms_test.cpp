@@ -5,6 +5,7 @@
 // and F5 hand on; and a risk table file that cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -321,6 +322,49 @@ TEST_F(CalculatorForms, PediatricFluidBoxShowsTheCommandsFigures) {
   EXPECT_FALSE(RunItem("Formulas", "Pediatric IV", "\r12\r25\r200\r"));
   const auto boxes = CalcBoxes("peds-iv", {"weight=12", "deficit=25", "bolus=200"});
   ExpectBox(testing::Snapshot(), {15, 2, 72, 24}, NormalColour, 46, 12, AccentColour, boxes[0]);
+}
+
+// An adult's weight gives more warnings than the screen holds: the box
+// keeps its frame and footer on rows 1 to 24 and scrolls its lines, every
+// one of those `clinavex calc` prints; Esc leaves the screen as it was.
+TEST_F(CalculatorForms, APediatricFluidBoxTallerThanTheScreenScrolls) {
+  const auto boxes = CalcBoxes("peds-iv", {"weight=199", "deficit=30", "bolus=0"});
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::vector<std::string>& all = boxes[0];
+  // F1 records the screen: once as the box opens, once scrolled to its end
+  // (two pages down and a row more than there is); Esc then leaves.
+  for (const platform::BiosKey& key : Script("\r199\r30\r0\r\x01")) keyboard_->Push(key);
+  for (const platform::BiosKey& key : {keys::PgDn, keys::PgDn, keys::Down}) keyboard_->Push(key);
+  ASSERT_TRUE(RunItem("Formulas", "Pediatric IV", "\x01\x1b"));
+  ExpectRestored();
+  ASSERT_EQ(g_references.size(), 2u);
+  const std::string& first = g_references[0].screen;
+  const std::string& last = g_references[1].screen;
+  const WindowCorners w{15, 1, 72, 24};
+  const auto mark = [&](const std::string& screen, int row) { return Byte(screen, w.right - 3, row, 0); };
+  const auto row_text = [](const std::string& screen, int row) {
+    std::string text;
+    for (int column = 1; column <= 80; ++column) text += static_cast<char>(Byte(screen, column, row, 0));
+    return text;
+  };
+
+  const std::vector<std::string> top = BoxRows(first, w);
+  ASSERT_LT(top.size(), all.size());
+  EXPECT_TRUE(std::equal(top.begin(), top.end(), all.begin())) << "the first lines";
+  EXPECT_EQ(mark(first, w.top), 0xCD) << "nothing above";
+  EXPECT_EQ(mark(first, w.bottom - 2), 0x19) << "more below";
+  EXPECT_NE(row_text(first, 25).find("\x18\x19/PgUp/PgDn-scroll"), std::string::npos) << row_text(first, 25);
+
+  const std::vector<std::string> bottom = BoxRows(last, w);
+  ASSERT_LE(bottom.size(), all.size());
+  EXPECT_TRUE(std::equal(bottom.rbegin(), bottom.rend(), all.rbegin())) << "the last lines";
+  EXPECT_GE(top.size() + bottom.size(), all.size()) << "every line is shown at one end or the other";
+  EXPECT_EQ(mark(last, w.top), 0x18) << "more above";
+  EXPECT_EQ(mark(last, w.bottom - 2), 0xC4) << "nothing below";
+  for (const std::string* screen : {&first, &last}) {
+    EXPECT_NE(row_text(*screen, w.top).find(" Pediatric IV "), std::string::npos);
+    EXPECT_NE(row_text(*screen, w.bottom - 1).find("Press any key to continue..."), std::string::npos);
+  }
 }
 
 // The keys of a script stand for keys typed after the calculation: the
