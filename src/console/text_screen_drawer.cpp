@@ -25,7 +25,8 @@ void DrawScrolledLines(const TextScreen& screen, int scrolled) {
   const int width = w.right - w.left + 1;
   const int last = LastTextRow(screen);
   SetColour(screen.colour);
-  for (int row = 2; row <= last; ++row) WriteAt(2, row, std::string(static_cast<std::size_t>(width - 3), ' '));
+  const std::string blank(static_cast<std::size_t>(width - 3), ' ');
+  for (int row = 2; row <= last; ++row) WriteAt(2, row, blank);
   for (const ScreenLine& line : screen.lines) {
     const int row = line.row - scrolled;
     if (row < 2 || row > last) continue;

@@ -293,6 +293,15 @@ std::string BoxText(const TextScreen& screen) {
   return text;
 }
 
+// For a box with more lines than its window, a scroll key moves them
+// (true); any other key, or a box that fits, is left to the caller.
+bool ScrollBox(const TextScreen& screen, KeyCode key, int& scrolled) {
+  const int below = RowsBelowWindow(screen);
+  if (below == 0 || !ScrollInView(key, scrolled, below, LastTextRow(screen) - 1)) return false;
+  DrawScrolledLines(screen, scrolled);
+  return true;
+}
+
 // A result box's key: C (unless the box goes on by C) puts the box's text
 // on the terminal's clipboard and the box stays; the key line says so
 // while a patient is set. A box with more lines than its window scrolls
@@ -302,23 +311,22 @@ KeyCode AwaitBoxKey(const TextScreen& screen, char follow_on, ContextString& con
   static constexpr KeyLineHint kCopyKeys[] = {
       {"any key", "next"}, {"C", "copy"}, {"Esc", "quit"}, {"F1", "help"}};
   // Scrolling, the key line has no room for "any key": the footer says it.
-  static constexpr KeyLineHint kScrollKeys[] = {{"\x18\x19/PgUp/PgDn", "scroll"}, {"Esc", "quit"},
-                                                {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
+  static constexpr KeyLineHint kScrollKeys[] = {{"\x18\x19/PgUp/PgDn", "scroll"},
+                                                {"Esc", "quit"},
+                                                {"F1", "help"},
+                                                {"F4", "more info"},
+                                                {"F5", "biblio"}};
   static constexpr KeyLineHint kScrollCopyKeys[] = {
       {"\x18\x19/PgUp/PgDn", "scroll"}, {"C", "copy"}, {"Esc", "quit"}, {"F1", "help"}};
-  const int below = RowsBelowWindow(screen);
-  const int page = LastTextRow(screen) - 1;
+  const bool scrolls = RowsBelowWindow(screen) > 0;
   int scrolled = 0;
   for (;;) {
     const bool copies = PatientIsSet();
     const std::span<const KeyLineHint> hints =
-        below > 0 ? (copies ? std::span<const KeyLineHint>(kScrollCopyKeys) : kScrollKeys)
-                  : (copies ? std::span<const KeyLineHint>(kCopyKeys) : kAwaitKeyHints);
+        scrolls ? (copies ? std::span<const KeyLineHint>(kScrollCopyKeys) : kScrollKeys)
+                : (copies ? std::span<const KeyLineHint>(kCopyKeys) : kAwaitKeyHints);
     const KeyCode key = AwaitAnyKey(context, hints);
-    if (below > 0 && ScrollInView(key, scrolled, below, page)) {
-      DrawScrolledLines(screen, scrolled);
-      continue;
-    }
+    if (ScrollBox(screen, key, scrolled)) continue;
     if ((key != 'C' && key != 'c') || follow_on == 'C') return key;
     platform::CopyToClipboard(platform::Cp437ToUtf8(BoxText(screen)));
   }
@@ -334,7 +342,17 @@ void ShowResultBoxes(const Calculator& calculator, const Answers& answers,
     const ResultBox& box = result.boxes[i];
     context = box.context.empty() ? calculator.context : box.context;
     if (box.closes_on_any_key) {
-      ShowTextScreen(box.screen);
+      TextScreen screen = box.screen;
+      KeepOnScreen(screen);
+      if (RowsBelowWindow(screen) == 0) {
+        ShowTextScreen(screen);
+        continue;
+      }
+      // Any key but one that scrolls it closes the box.
+      DrawTextScreen(screen);
+      for (int scrolled = 0; ScrollBox(screen, ReadCommandKey(), scrolled);) {
+      }
+      CloseWindow();
       continue;
     }
     const bool offers = Offers(calculator.follow_on, i, result.boxes.size());

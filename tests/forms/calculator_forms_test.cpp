@@ -15,6 +15,7 @@
 #include "base/settings.h"
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
+#include "calc/result_boxes.h"
 #include "forms/form_runner.h"
 #include "forms/calculator_forms.h"
 #include "console/console.h"
@@ -341,10 +342,14 @@ TEST_F(CalculatorForms, APediatricFluidBoxTallerThanTheScreenScrolls) {
   const std::string& first = g_references[0].screen;
   const std::string& last = g_references[1].screen;
   const WindowCorners w{15, 1, 72, 24};
-  const auto mark = [&](const std::string& screen, int row) { return Byte(screen, w.right - 3, row, 0); };
+  const auto mark = [&](const std::string& screen, int row) {
+    return Byte(screen, w.right - 3, row, 0);
+  };
   const auto row_text = [](const std::string& screen, int row) {
     std::string text;
-    for (int column = 1; column <= 80; ++column) text += static_cast<char>(Byte(screen, column, row, 0));
+    for (int column = 1; column <= 80; ++column) {
+      text += static_cast<char>(Byte(screen, column, row, 0));
+    }
     return text;
   };
 
@@ -353,18 +358,47 @@ TEST_F(CalculatorForms, APediatricFluidBoxTallerThanTheScreenScrolls) {
   EXPECT_TRUE(std::equal(top.begin(), top.end(), all.begin())) << "the first lines";
   EXPECT_EQ(mark(first, w.top), 0xCD) << "nothing above";
   EXPECT_EQ(mark(first, w.bottom - 2), 0x19) << "more below";
-  EXPECT_NE(row_text(first, 25).find("\x18\x19/PgUp/PgDn-scroll"), std::string::npos) << row_text(first, 25);
+  EXPECT_NE(row_text(first, 25).find("\x18\x19/PgUp/PgDn-scroll"), std::string::npos)
+      << row_text(first, 25);
 
   const std::vector<std::string> bottom = BoxRows(last, w);
   ASSERT_LE(bottom.size(), all.size());
   EXPECT_TRUE(std::equal(bottom.rbegin(), bottom.rend(), all.rbegin())) << "the last lines";
-  EXPECT_GE(top.size() + bottom.size(), all.size()) << "every line is shown at one end or the other";
+  EXPECT_GE(top.size() + bottom.size(), all.size()) << "each line shows at one end or the other";
   EXPECT_EQ(mark(last, w.top), 0x18) << "more above";
   EXPECT_EQ(mark(last, w.bottom - 2), 0xC4) << "nothing below";
   for (const std::string* screen : {&first, &last}) {
     EXPECT_NE(row_text(*screen, w.top).find(" Pediatric IV "), std::string::npos);
-    EXPECT_NE(row_text(*screen, w.bottom - 1).find("Press any key to continue..."), std::string::npos);
+    EXPECT_NE(row_text(*screen, w.bottom - 1).find(kPressAnyKey), std::string::npos);
   }
+}
+
+// A box that any key closes (the APACHE II score) scrolls too when it is
+// taller than the screen: the scroll keys move its lines, any other key
+// closes it.
+TEST_F(CalculatorForms, ABoxThatAnyKeyClosesScrollsWhenTallerThanTheScreen) {
+  CalculatorResult result;
+  result.boxes.push_back(ApacheScoreBox(ApacheScore{12, {}}));
+  std::vector<std::string> warnings;
+  for (int i = 1; i <= 30; ++i) warnings.push_back("figure " + std::to_string(i) + " is implausible");
+  AddWarnings(result.boxes.front(), warnings);
+  const Calculator& apache = *CalculatorNamed("apache");
+  const Answers answers(0);
+  ContextString context = "APACHE II";
+  const auto show = [&] { ShowResultBoxes(apache, answers, result, 0, context); };
+
+  keyboard_->Push(keys::End);
+  EXPECT_TRUE(Run(show).script_exhausted);
+  EXPECT_EQ(WindowDepth(), 1) << "a scroll key does not close it";
+  const std::string screen = testing::ScreenDump();
+  EXPECT_NE(screen.find("Warning: figure 30 is implausible"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("The APACHE II score is"), std::string::npos) << screen;
+
+  ResetWindowStack();
+  Begin();
+  Press({keys::PgDn, keys::Home, keys::Char('x')});
+  EXPECT_FALSE(Run(show).script_exhausted);
+  ExpectRestored();
 }
 
 // The keys of a script stand for keys typed after the calculation: the

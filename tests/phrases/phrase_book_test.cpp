@@ -172,7 +172,8 @@ TEST(TranslateCommand, WordsMustBeUtf8) {
     std::string error;
   };
   const Case cases[] = {
-      {{"ni\xF1o"}, 2, "", "clinavex: translate: \"ni\\xF1o\" is not UTF-8 text (byte 3); type the words in UTF-8\n"},
+      {{"ni\xF1o"}, 2, "",
+       "clinavex: translate: \"ni\\xF1o\" is not UTF-8 text (byte 3); type the words in UTF-8\n"},
       {{"pa\xF1" "ales"}, 2, "", "(byte 3)"},
       {{"kidney", "ri\xF1ones"}, 2, "", "(byte 10)"},
       {{"pa\xC3\xB1" "ales"}, 0, "      ¿Cuántos pañales mojados ha tenido hoy?\n", ""},
