@@ -380,7 +380,9 @@ TEST_F(CalculatorForms, ABoxThatAnyKeyClosesScrollsWhenTallerThanTheScreen) {
   CalculatorResult result;
   result.boxes.push_back(ApacheScoreBox(ApacheScore{12, {}}));
   std::vector<std::string> warnings;
-  for (int i = 1; i <= 30; ++i) warnings.push_back("figure " + std::to_string(i) + " is implausible");
+  for (int i = 1; i <= 30; ++i) {
+    warnings.push_back("figure " + std::to_string(i) + " is implausible");
+  }
   AddWarnings(result.boxes.front(), warnings);
   const Calculator& apache = *CalculatorNamed("apache");
   const Answers answers(0);
