@@ -152,8 +152,8 @@ std::optional<double> AgeInMonths(std::string_view typed);
 // The weight as shown and worked with: to the nearest 0.1 kg.
 double ShownWeight(double kg);
 
-// The width of the page's lines (the scrolling window's).
-inline constexpr std::size_t kDoseLineWidth = 77;
+// The width of the page's lines (the scrolling window's text).
+inline constexpr std::size_t kDoseLineWidth = 75;
 
 // A field's lines (held as the page wraps them) as one paragraph: its
 // sentences run on.

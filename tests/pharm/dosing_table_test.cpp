@@ -210,8 +210,13 @@ TEST(DosingTable, PageSaysWhatTheLabelSays) {
       {"VALSARTAN", "1 year and older, start: 1 mg/kg", true},
   };
   for (const Case& c : cases) {
+    // The page's lines run on as one text, so that a fact reads the same
+    // wherever the window's width breaks it.
     std::string page;
-    for (const std::string& line : DoseLines(Drug(c.drug), {})) page += line + "\n";
+    for (const std::string& line : DoseLines(Drug(c.drug), {})) {
+      const std::size_t start = line.find_first_not_of(' ');
+      if (start != std::string::npos) page += line.substr(start) + " ";
+    }
     EXPECT_EQ(page.find(c.text) != std::string::npos, c.present) << c.drug << ": " << c.text << "\n" << page;
   }
 }
