@@ -112,6 +112,11 @@ const std::vector<DoseEntry>& DoseTable();
 // the table's generic names. nullptr when neither knows it.
 const DoseEntry* FindDose(std::string_view name);
 
+// For a name the table does not know, the table's name (generic or brand,
+// in capitals) nearest to it as the interaction checker judges nearness,
+// a generic name before a brand; nothing when none is that close.
+std::optional<std::string> SuggestDoseName(std::string_view typed);
+
 // The generic name as shown ("Amoxicillin/clavulanate").
 std::string ShownName(std::string_view generic);
 

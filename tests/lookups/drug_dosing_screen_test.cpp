@@ -80,6 +80,34 @@ TEST_F(DrugDosingWindow, EmptyNameOpensTheListAndALetterJumps) {
   CloseLeftOpen();
 }
 
+// A slip in a name is offered its nearest name, as the checker offers it:
+// Y opens that drug's page, any other key goes back to the name.
+TEST_F(DrugDosingWindow, ANameWithASlipIsOfferedTheNearest) {
+  Type("amoxicilin");
+  Press({keys::Enter});
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  EXPECT_EQ(RowText(10, 20, 10), "AMOXICILIN") << Screen();
+  EXPECT_EQ(RowText(11, 20, 26), "not found...check spelling");
+  EXPECT_EQ(RowText(12, 20, 25), "did you mean Amoxicillin?");
+  EXPECT_EQ(RowText(13, 20, 40), "Y takes it; any other key to type again.");
+  EXPECT_NE(RowText(15).find("  Y-yes   any other key-no  "), std::string::npos) << Screen();
+  CloseLeftOpen();
+
+  Type("amoxicilin");
+  Press({keys::Enter});
+  Type("y");
+  Press({keys::Enter, keys::Enter});  // no weight, no kidney function
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  EXPECT_NE(Screen().find("Amoxicillin (Amoxil, Moxatag, Amox)"), std::string::npos) << Screen();
+  CloseLeftOpen();
+
+  Type("amoxicilin");
+  Press({keys::Enter, keys::Char('n')});
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  EXPECT_NE(Screen().find("Generic or brand name"), std::string::npos) << Screen();
+  CloseLeftOpen();
+}
+
 TEST_F(DrugDosingWindow, UnknownNameIsRefusedAndEscLeaves) {
   Type("frobnil");
   Press({keys::Enter});
