@@ -64,7 +64,7 @@ function __clinavex_calc_keys
         case bmi
             set keys weight height target
         case bsa
-            set keys weight height
+            set keys weight height dose_per_m2 adult_dose
         case osmolality
             set keys na glucose bun measured
         case blood-gas

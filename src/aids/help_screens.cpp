@@ -220,7 +220,7 @@ struct Tables {
       {"Info", {{key::kHealthMaintenance}}, {17, 4, 74, 21}, NormalColour, "Health maintenance",
        ContextShown::kWhole,
        {Prose(3, "  Answer age and sex, then the questions asked for"),
-        Prose(4, "this patient (Y/N; 0 where a number is not known)."),
+        Prose(4, "this patient (Y/N; Enter where a number is unknown)."),
         Prose(5, "The list shows the USPSTF A and B recommendations"),
         Prose(6, "that apply, each with its grade and the date of its"),
         Prose(7, "statement, and the vaccines by age (12 and over)."),

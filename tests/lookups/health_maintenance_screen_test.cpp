@@ -120,6 +120,9 @@ TEST_F(HealthMaintenanceWindow, TheLongestFormFitsAndAnUnknownBmiIsListedAsWaiti
   ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
   const std::string form = Screen();
   EXPECT_NE(form.find("Postmenopausal, fracture risk (Y/N):"), std::string::npos) << form;
+  // The numbers that may stay unknown say so as every form does.
+  EXPECT_NE(form.find("BMI (Enter: none):"), std::string::npos) << form;
+  EXPECT_NE(form.find("10-year CVD risk % (Enter: none):"), std::string::npos) << form;
   EXPECT_EQ(form.find("Immunocompromised"), std::string::npos) << form;  // 19-49 only
   EXPECT_EQ(RowText(20, 15, 3), "───") << form;  // the footer's rule is whole
   CloseLeftOpen();
