@@ -28,6 +28,9 @@ TEST_F(DrugDosingWindow, BrandNameAndWeightGiveTheChildsDose) {
   const std::string page = Screen();
   EXPECT_NE(page.find("Amoxicillin (Amoxil, Moxatag, Amox)"), std::string::npos) << page;
   EXPECT_NE(page.find("20 kg: 250 mg every 12 h"), std::string::npos) << page;
+  // The page keeps a blank column inside the frame on either side.
+  EXPECT_EQ(RowText(3, 1, 3), "║ A") << page;
+  for (int row = 3; row <= 21; ++row) EXPECT_EQ(RowText(row, 78, 2), " ║") << row << page;
   CloseLeftOpen();
 }
 
