@@ -450,6 +450,12 @@ TEST(DoseCommand, ListAndRefusals) {
   const Outcome unknown = Dose({"frobnil", false, std::nullopt, std::nullopt, false, ""});
   EXPECT_EQ(unknown.code, 1);
   EXPECT_EQ(unknown.err, "clinavex: dose: \"frobnil\" is not in the dosing table (try clinavex dose --list)\n");
+  // A slip in a name the table holds: the nearest name, generic or brand.
+  const Outcome slip = Dose({"amoxicilin", false, std::nullopt, std::nullopt, false, ""});
+  EXPECT_EQ(slip.code, 1);
+  EXPECT_EQ(slip.err, "clinavex: dose: \"amoxicilin\" is not in the dosing table; did you mean AMOXICILLIN?\n");
+  EXPECT_EQ(SuggestDoseName("zestrill").value_or(""), "ZESTRIL");
+  EXPECT_EQ(SuggestDoseName("frobnil"), std::nullopt);
 }
 
 }  // namespace
