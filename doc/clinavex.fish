@@ -13,7 +13,7 @@ function __clinavex_words
             continue
         end
         switch $word
-            case --data-dir --png --pdf --printer --page --name --from --to --reason --clinician --weight --egfr --ph --paco2
+            case --data-dir --png --pdf --printer --page --name --from --to --birth --restrictions --reason --clinician --practice --weight --egfr --ph --paco2
                 set skip 1
             case '-*'
             case '*'
