@@ -143,7 +143,7 @@ void DrawForm(const Answers& answers) {
   WriteAt(kFieldColumn + kDateWidth + 2, 3, "YYYY-MM-DD");
   WriteAt(kFieldColumn + kDateWidth + 2, 5, "YYYY-MM-DD or today");
   WriteAt(kFieldColumn + kDateWidth + 2, 6, "YYYY-MM-DD or today");
-  WriteAt(55, 8, "none: unfit for work");
+  WriteAt(kLineColumn, 10, "Left empty, the certificate says unfit for work.");
   // What is kept from an earlier opening, plain: only the field being
   // typed is a bar.
   SetColour(NormalColour);

@@ -295,7 +295,7 @@ TEST_F(OffWorkForm, TheWindowAndItsFields) {
       {6, 48, "YYYY-MM-DD or today"},
       {7, 4, "Last day (Enter: until review):"},
       {9, 4, "Fit for work with these restrictions (Enter: none):"},
-      {9, 56, "none: unfit for work"},
+      {11, 6, "Left empty, the certificate says unfit for work."},
       {12, 4, "Reason (Enter: none):"},
       {15, 4, "Clinician (Enter: none):"},
       {16, 4, "Practice (Enter: none):"},
