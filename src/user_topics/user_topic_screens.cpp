@@ -17,6 +17,7 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "entry/key_line.h"
 #include "entry/field_editors.h"
 #include "entry/list_keys.h"
 #include "base/cp437.h"
@@ -115,6 +116,13 @@ void NoticeLeftOut(const UserTopicFiles& files) {
 }
 
 // --- a scrolling list of names
+
+// A key read with the list's keys on row 25, which is given back before
+// the key is acted on, so that the windows the key opens have the row.
+KeyCode ReadListKey(std::span<const KeyLineHint> hints) {
+  const KeyLineScope keys(hints);
+  return ReadCommandKey();
+}
 
 class NameList {
  public:
@@ -449,8 +457,16 @@ void RunTopicEditor() {
     for (std::string& name : files.names) entries.push_back(std::move(name));
     NameList list(kEditorTitle, entries);
     list.Open();
+    // Del and F3 work on a saved topic only, so a list of "New topic..."
+    // alone does not offer them.
+    static constexpr KeyLineHint kKeys[] = {{"Up/Down", "move"}, {"Enter", "write/edit"},
+                                            {"Del", "delete"}, {"F3", "print"}, {"F1", "help"},
+                                            {"Esc", "close"}};
+    static constexpr KeyLineHint kNewOnlyKeys[] = {{"Enter", "write"}, {"F1", "help"}, {"Esc", "close"}};
+    const std::span<const KeyLineHint> hints =
+        entries.size() > 1 ? std::span<const KeyLineHint>(kKeys) : std::span<const KeyLineHint>(kNewOnlyKeys);
     for (bool done = false; !done;) {
-      const KeyCode key = ReadCommandKey();
+      const KeyCode key = ReadListKey(hints);
       if (list.Move(key)) continue;
       const bool is_new = list.selected() == 0;
       switch (key) {
@@ -499,8 +515,10 @@ void ShowUserTopics() {
   }
   NameList list(kUserTopicsGroup, names);
   list.Open();
+  static constexpr KeyLineHint kKeys[] = {
+      {"Up/Down/PgUp/PgDn", "move"}, {"Enter", "read"}, {"F1", "help"}, {"Esc", "close"}};
   for (;;) {
-    const KeyCode key = ReadCommandKey();
+    const KeyCode key = ReadListKey(kKeys);
     if (list.Move(key)) continue;
     switch (key) {
       case kKeyEsc: list.Close(); return;
