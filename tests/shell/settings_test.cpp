@@ -12,6 +12,7 @@
 
 #include "base/settings.h"
 #include "console/window_stack.h"
+#include "shell/feature_seams.h"
 #include "shell/main_loop.h"
 #include "shell/settings_file.h"
 #include "shell/setup_screen.h"
@@ -230,6 +231,13 @@ TEST_F(SetupWindow, EnterSavesTheChoicesEscLeavesThem) {
   Run([] { ShowSetup(); });
   EXPECT_TRUE(CurrentSettings() == wanted) << "Esc changes nothing";
   EXPECT_EQ(testing::Snapshot(), before);
+}
+
+TEST_F(SetupWindow, F1ShowsSetupsHelp) {
+  InstallFeatureSeams();
+  Press({keys::F1});
+  EXPECT_TRUE(Run([] { ShowSetup(); }).script_exhausted);
+  EXPECT_NE(testing::ScreenDump().find("Using Setup"), std::string::npos) << testing::ScreenDump();
 }
 
 // A reason longer than a line is shown whole, over as many lines as it needs.
