@@ -20,6 +20,7 @@
 #include "entry/key_line.h"
 #include "entry/field_editors.h"
 #include "entry/list_keys.h"
+#include "entry/reference_keys.h"
 #include "base/cp437.h"
 #include "print/print_preview.h"
 #include "topics/topic_command.h"
@@ -275,27 +276,9 @@ void DrawEditorPage(const TopicEditBuffer& buffer) {
   }
 }
 
-void ShowEditorHelp() {
-  TextScreen help{{12, 5, 70, 20}, AccentColour, "Help", {}};
-  const std::vector<std::string> lines = {
-      "Writing your own topic (4 pages of 22 lines)",
-      "  arrows, Home, End  - move the cursor",
-      "  PgUp/PgDn          - the page before or after",
-      "  Ins                - insert or overwrite",
-      "  Backspace, Del     - erase (joining lines at an end)",
-      "  Enter              - a new line",
-      "  F2                 - save",
-      "  F3                 - print the saved topic",
-      "  F10                - delete the topic",
-      "  Esc                - leave (asks to save changes)",
-  };
-  int row = 3;
-  for (const std::string& line : lines) {
-    help.lines.push_back({3, row, row == 3 ? AccentColour : NormalColour, line});
-    ++row;
-  }
-  ShowTextScreen(help);
-}
+// The editor's help and its list's: one screen in the help table, which
+// the help index lists too.
+void ShowEditorHelp() { ShowHelp("Info", key::kWritingOwnTopic); }
 
 // Saves the buffer over the topic's file. Nothing is written when nothing
 // was changed. A file of which only a part was shown, or that another
@@ -492,11 +475,7 @@ void RunTopicEditor() {
             PrintUserTopic(list.entry());
           }
           break;
-        case kKeyF1:
-          ShowNotice("Help", {"Enter - write a new topic or edit one",
-                              "Del   - delete the highlighted topic",
-                              "F3    - print it      Esc - close this list"});
-          break;
+        case kKeyF1: ShowEditorHelp(); break;
         default: Beep(200); break;
       }
     }

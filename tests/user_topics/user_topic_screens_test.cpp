@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/printer_ports.h"
+#include "shell/feature_seams.h"
 #include "print/fake_printer.h"
 #include "support/screen_harness.h"
 #include "topics/topic_command.h"
@@ -181,6 +182,27 @@ TEST_F(UserTopicScreens, ListDeletesAndPrints) {
   EXPECT_EQ(printer.jobs[0].second,
             "Gout   Page 1 of 1\r\n\r\nColchicine 1.2 mg then 0.6 mg\r\n\f\r\n");
   EXPECT_EQ(ListUserTopics(), std::vector<std::string>{"Gout"}) << "Plan deleted";
+}
+
+// F1 in the list and in the editor: the help table's screen on writing a
+// topic, which the help index lists as well.
+TEST_F(UserTopicScreens, F1ShowsWritingYourOwnTopic) {
+  InstallFeatureSeams();
+  for (const bool in_editor : {false, true}) {
+    SCOPED_TRACE(in_editor ? "editor" : "list");
+    if (in_editor) {
+      Press({keys::Enter});
+      Type("Asthma plan");
+      Press({keys::Enter});
+    }
+    Press({keys::F1});
+    ASSERT_TRUE(Run([] { RunTopicEditor(); }).script_exhausted);
+    const std::string screen = ScreenDump();
+    EXPECT_NE(screen.find("Writing your own topic"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("only a form feed starts the next page"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Esc   - leave (asks to save changes)"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Press any key to continue..."), std::string::npos) << screen;
+  }
 }
 
 TEST_F(UserTopicScreens, MiscellaneousWithoutTopics) {
