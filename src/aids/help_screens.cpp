@@ -10,6 +10,9 @@
 #include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
 #include "console/text_screen_drawer.h"
+#include "base/bounded_string.h"
+#include "base/word_wrap.h"
+#include "entry/asked_field_help.h"
 #include "entry/key_line.h"
 
 namespace clinavex {
@@ -343,10 +346,38 @@ std::vector<HelpScreen>::const_iterator FoundHelp(std::string_view kind, std::st
 }  // namespace
 
 bool HasHelpScreen(std::string_view kind, std::string_view context) {
+  if (kind == "Info" && AskedFieldHelpIn(context) != nullptr) return true;
   return FoundHelp(kind, context) != HelpScreens().end();
 }
 
+namespace {
+
+// F1 on a form's field: what the field asks and takes, in a window of the
+// help screens' look.
+void ShowFieldHelp(const FieldHelp& help) {
+  constexpr std::size_t kWidth = 53;
+  std::vector<ScreenLine> lines{{3, 3, AccentColour, Cut(help.heading, kWidth)}};
+  int row = 4;
+  for (const std::string& sentence : help.lines) {
+    for (std::string& line : WrapWords(sentence, kWidth)) {
+      if (row > 15) break;  // the window ends on row 24, above the key line
+      lines.push_back({3, row++, NormalColour, std::move(line)});
+    }
+  }
+  // Window row r stands on screen row 5 + r - 1; a blank row, the footer's
+  // rule and bar follow the last line.
+  ShowTextScreen(TextScreen{{17, 5, 74, 5 + row + 2}, AccentColour, "Help", std::move(lines)});
+}
+
+}  // namespace
+
 void ShowHelpScreen(std::string_view kind, std::string_view context) {
+  if (kind == "Info") {
+    if (const FieldHelp* field = AskedFieldHelpIn(context)) {
+      ShowFieldHelp(*field);
+      return;
+    }
+  }
   const auto found = FoundHelp(kind, context);
   if (found == HelpScreens().end()) return;
   TextScreen screen = found->For(context);

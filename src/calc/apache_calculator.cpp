@@ -289,6 +289,29 @@ std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& 
 
 }  // namespace
 
+// F1 on a physiological value: which value the score takes (Knaus WA et
+// al., APACHE II: a severity of disease classification system, Crit Care
+// Med 1985;13:818-829).
+constexpr std::string_view kWorstValue =
+    "APACHE II takes the most abnormal value of the first 24 hours in the ICU (Knaus et al., "
+    "Crit Care Med 1985).";
+constexpr FieldHint kFieldHints[] = {
+    {"temp", "APACHE II takes the most abnormal rectal temperature of the first 24 hours in the "
+             "ICU (Knaus et al., Crit Care Med 1985)."},
+    {"map", kWorstValue},
+    {"hr", kWorstValue},
+    {"rr", kWorstValue},
+    {"fio2", "As a fraction: room air is 0.21."},
+    {"pao2", kWorstValue},
+    {"ph", kWorstValue},
+    {"hco3", kWorstValue},
+    {"na", kWorstValue},
+    {"k", kWorstValue},
+    {"creatinine", kWorstValue},
+    {"hct", kWorstValue},
+    {"wbc", kWorstValue},
+};
+
 extern const Calculator kApacheCalculator{
     .name = "apache",
     .summary = "APACHE II severity score of an ICU patient (0 to 71)",
@@ -308,6 +331,7 @@ extern const Calculator kApacheCalculator{
     .introduction = &kIntroduction,
     .window_again = kGlasgowWindow,
     .window_again_line = {3, 4, AccentColour, "All three parts are needed (intubated: verbal 1)"},
+    .field_hints = kFieldHints,
 };
 
 }  // namespace clinavex
