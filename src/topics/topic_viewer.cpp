@@ -37,7 +37,8 @@ void WriteHeader(std::string_view topic, int page) {
 void ShowKeyboardHelp(std::string_view group, std::string_view topic) {
   const std::string name(topic);
   const bool own = group == kUserTopicsGroup;
-  OpenWindow(20, 5, 76, own ? 15 : 18, AccentColour, Framed, "Help", kPressAnyKey);
+  // The last key's row stands right above the footer's rule.
+  OpenWindow(20, 5, 76, own ? 16 : 19, AccentColour, Framed, "Help", kPressAnyKey);
   WriteAt(3, 3, "Keyboard use within a topic");
   SetColour(NormalColour);
   WriteAt(3, 4, "  <PgUp>/    - move forward or backward through");

@@ -227,6 +227,13 @@ TEST_F(UserTopicScreens, MiscellaneousOpensTheViewer) {
   Press({keys::Enter, keys::PgDn, keys::PgDn});
   ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
   EXPECT_NE(ScreenDump().find("End of topic..."), std::string::npos) << ScreenDump();
+  // Its F1 box leaves out F4 and F5, which show nothing here.
+  Press({keys::Enter, keys::F1});
+  ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
+  const std::string help = ScreenDump();
+  EXPECT_NE(help.find("<F3>     - print the page"), std::string::npos) << help;
+  EXPECT_EQ(help.find("<F4>"), std::string::npos) << help;
+  EXPECT_EQ(help.find("<F5>"), std::string::npos) << help;
 }
 
 TEST_F(UserTopicScreens, DamagedFileIsShownWithANotice) {
