@@ -15,10 +15,12 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/await_key.h"
+#include "entry/asked_field_help.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
 #include "forms/bedside_forms.h"
 #include "calc/decimal.h"
+#include "calc/field_help.h"
 #include "entry/key_line.h"
 #include "entry/list_keys.h"
 #include "base/cp437.h"
@@ -165,6 +167,9 @@ FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, const HandedAnsw
   const Unit unit = ShownUnit(field.quantity, SetupUnits());
   const bool own_unit =
       field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;
+  // F1 on the field tells of the field itself.
+  const AskedFieldHelpScope help(context_.str(),
+                                 HelpOfField(field, unit, FieldHintOf(calculator_, field.key)));
   const std::string offered =
       offer != nullptr ? OfferText(field, offer->answer, unit, own_unit) : std::string();
   if (own_unit) {

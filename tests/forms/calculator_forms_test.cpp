@@ -24,6 +24,7 @@
 #include "entry/reference_keys.h"
 #include "platform/terminal.h"
 #include "shell/main_loop.h"
+#include "shell/feature_seams.h"
 #include "support/screen_harness.h"
 #include "support/temp_directory.h"
 
@@ -704,6 +705,35 @@ TEST_F(CalculatorForms, PromptsNameTheUnitSetupShows) {
     EXPECT_FALSE(RunItem(c.menu, c.item, c.script));
     EXPECT_EQ(testing::RowText(c.row, c.column, static_cast<int>(c.text.size())), c.text)
         << c.item << "\n" << testing::ScreenDump();
+    while (WindowDepth() > 0) CloseWindow();
+  }
+  SetCurrentSettings(Settings{});
+}
+
+// F1 on a field tells of that field, in the unit it is asked in; the key
+// line offers F1 there. The form's own help is F1 where no field waits.
+TEST_F(CalculatorForms, F1OnAFieldTellsOfThatField) {
+  InstallFeatureSeams();
+  struct Case {
+    std::string menu, item, script;  // the script ends on the field's F1
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Formulas", "Cr clearance", "\r\x01", {"Age", "A whole number from 0 to 120 years; Enter"}},
+      {"Formulas", "Cr clearance", "\r40\r\x01", {"Sex", "M or F: the letter moves on by itself"}},
+      {"Formulas", "Cr clearance", "\r40\rf70\r\x01",
+       {"Serum creatinine", "A number from 0 to 1768.4 umol/l", "Setup's Laboratory line chooses"}},
+      {"Tools", "APACHE II", "\r\r\r\r\x01",
+       {"Temperature", "most abnormal rectal temperature", "Enter alone leaves it out."}},
+  };
+  SetCurrentSettings(Settings{UnitSystem::kMetric, LabUnits::kSi, true, true});
+  for (const Case& c : cases) {
+    EXPECT_FALSE(RunItem(c.menu, c.item, c.script));
+    const std::string screen = testing::ScreenDump();
+    EXPECT_NE(screen.find(" Help "), std::string::npos) << c.item << "\n" << screen;
+    for (const std::string& text : c.shown) {
+      EXPECT_NE(screen.find(text), std::string::npos) << c.item << ": " << text << "\n" << screen;
+    }
     while (WindowDepth() > 0) CloseWindow();
   }
   SetCurrentSettings(Settings{});
