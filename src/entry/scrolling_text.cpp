@@ -10,6 +10,7 @@
 #include "entry/await_key.h"
 #include "entry/context.h"
 #include "entry/key_line.h"
+#include "entry/list_keys.h"
 
 namespace clinavex {
 namespace {
@@ -36,7 +37,7 @@ void DrawRows(const std::vector<std::string>& shown, int top) {
     const int at = top + row;
     std::string text = at < static_cast<int>(shown.size()) ? shown[at] : std::string();
     text.resize(kWidth, ' ');
-    WriteAt(2, row + 2, text);
+    WriteAt(3, row + 2, text);
   }
   // Where the view is: a mark on the frame when more lies above or below.
   const bool above = top > 0;
@@ -82,18 +83,10 @@ void ShowScrollingText(std::string_view title, const std::vector<std::string>& l
       ServeReferenceKey(key, context);
       continue;
     }
-    switch (key) {
-      case kKeyUp: top = std::max(0, top - 1); break;
-      case kKeyDown: top = std::min(last_top, top + 1); break;
-      case kKeyPgUp: top = std::max(0, top - kScrollingRows); break;
-      case kKeyPgDn: top = std::min(last_top, top + kScrollingRows); break;
-      case kKeyHome: top = 0; break;
-      case kKeyEnd: top = last_top; break;
-      case kKeyEsc:
-      case kKeyEnter:
-        CloseWindow();
-        return;
-      default: break;
+    if (ScrollInView(key, top, last_top, kScrollingRows)) continue;
+    if (key == kKeyEsc || key == kKeyEnter) {
+      CloseWindow();
+      return;
     }
   }
 }

@@ -8,14 +8,16 @@
 #include <string_view>
 
 #include "platform/graphics/indexed_image.h"
+#include "platform/graphics/palette.h"
 
 namespace clinavex::platform {
 
-// The DCS ... ST sixel image; empty if libsixel fails.
-std::string EncodeSixel(const IndexedImage& image);
+// The DCS ... ST sixel image, its colour numbers shown in `palette`;
+// empty if libsixel fails.
+std::string EncodeSixel(const IndexedImage& image, const Palette& palette = kStandardPalette);
 
-// The PNG file's bytes; empty if libpng fails.
-std::string EncodePng(const IndexedImage& image);
+// The PNG file's bytes, with `palette`; empty if libpng fails.
+std::string EncodePng(const IndexedImage& image, const Palette& palette = kStandardPalette);
 
 // Replaces the file at `path` with `bytes`, all or nothing: on failure the
 // file is as it was and `error` holds the reason. `owner_only`: the file
