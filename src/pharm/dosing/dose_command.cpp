@@ -1,5 +1,5 @@
 // `clinavex dose`: a drug's page as the dosing window shows it, the whole
-// list, or --json for scripts.
+// list, or either as --json for scripts.
 #include "pharm/dosing/dose_command.h"
 
 #include <nlohmann/json.hpp>
@@ -94,6 +94,16 @@ void PrintJson(const DoseEntry& e, const DosePatient& p, std::ostream& out) {
       << '\n';
 }
 
+// Every drug of the table with its names, as `dose NAME --json` names them.
+void PrintListJson(std::ostream& out) {
+  nlohmann::ordered_json drugs = nlohmann::ordered_json::array();
+  for (const DoseEntry& e : DoseTable()) {
+    drugs.push_back({{"generic", ShownName(e.generic)}, {"brands", e.brands}, {"class", e.drug_class}});
+  }
+  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"drugs", drugs}}.dump(2)
+      << '\n';
+}
+
 }  // namespace
 
 int RunDoseCommand(const DoseRequest& r, std::ostream& out, std::ostream& err) {
@@ -101,6 +111,10 @@ int RunDoseCommand(const DoseRequest& r, std::ostream& out, std::ostream& err) {
     if (!r.name.empty()) {
       err << "clinavex: dose: give NAME or --list, not both\n";
       return kBadArguments;
+    }
+    if (r.json) {
+      PrintListJson(out);
+      return 0;
     }
     for (const DoseEntry& e : DoseTable()) {
       out << ShownName(e.generic);
