@@ -63,8 +63,12 @@ bool IsUnitLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 KeyVerdict UnitNumberKey(const FieldRule& rule, std::string_view entry, char c) {
   const bool unit_begun = entry.find_first_not_of("0123456789.") != std::string_view::npos;
   const bool room = entry.size() < kUnitEntryLength;
-  // The number itself as the field takes it, its width and all.
-  if (!unit_begun && (IsDigit(c) || c == '.')) return NumberKey(rule, entry, c);
+  // The number itself as the field takes it, its width and all; a
+  // whole-number field takes one point too, for a number a unit may
+  // follow ("8.5kPa"; without a unit the entry is then refused).
+  if (!unit_begun && (IsDigit(c) || c == '.')) {
+    return NumberKey({FieldKind::kReal, rule.width, rule.low, rule.high}, entry, c);
+  }
   if (IsUnitLetter(c) || c == ' ') {
     const bool digit_stands = entry.find_first_of("0123456789") != std::string_view::npos;
     if (!digit_stands || (c == ' ' && entry.back() == ' ')) return KeyVerdict::kRefuse;

@@ -51,7 +51,9 @@ KeyVerdict NumberKey(const FieldRule& rule, std::string_view entry, char c);
 
 // The same for a number field that takes a unit after its number (a field
 // of a quantity with units: "200lb", "38.5 C", "5ft10in"): the number's
-// digits as above, then a blank, letters and "/" once a digit stands, and
+// digits and one point as in a real field (a whole-number field refuses
+// the point at the end when no unit follows it), then a blank, letters and
+// "/" once a digit stands, and
 // after the unit's first letter digits and points too, up to
 // kUnitEntryLength characters in all.
 inline constexpr std::size_t kUnitEntryLength = 16;

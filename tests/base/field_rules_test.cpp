@@ -242,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"crcl", "creatinine", "umol/l", "1.2mg/dl", true, 1.2, "106.10"},
         UnitCase{"cardiac-risk", "chol", "mmol/l", "5.2", true, 201, "5.2"},
         UnitCase{"blood-gas", "paco2", "kPa", "5.3", true, 40, "5.3"},
-        UnitCase{"blood-gas", "paco2", "kPa", "40mmHg", true, 40, "5.33"}));
+        UnitCase{"blood-gas", "paco2", "kPa", "40mmHg", true, 40, "5.33"},
+        UnitCase{"apache", "pao2", "kPa", "8.5", true, 64, "8.5"},
+        UnitCase{"apache", "pao2", "", "8.5kPa", true, 64, "64"},
+        UnitCase{"crcl", "weight", "", "154.5lb", true, 70, "70"},
+        UnitCase{"crcl", "weight", "", "70.5", false, 0, ""}));
 
 }  // namespace
 }  // namespace clinavex

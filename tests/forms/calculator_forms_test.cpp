@@ -544,6 +544,7 @@ TEST_F(CalculatorForms, PromptsNameTheUnitSetupShows) {
       {"Formulas", "Osmolality", "140\r", 14, 11, "Glucose (mmol/l):"},
       {"Formulas", "Cr clearance", "\r40\rf70\r", 17, 15, "Serum creatinine (umol/l):"},
       {"Tools", "APACHE II", "\r\r\r\r", 12, 7, "Temperature (F):"},
+      {"Tools", "APACHE II", "\r\r\r\r\r\r\r\ry0.4\r", 12, 11, "PaO2 (kPa):"},
       {"Tools", "Cardiac risk", "55\rm", 31, 10, "mmol/l"},
   };
   SetCurrentSettings(Settings{UnitSystem::kEnglish, LabUnits::kSi, true, true});
