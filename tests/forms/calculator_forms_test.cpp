@@ -585,6 +585,7 @@ TEST_F(CalculatorForms, SiUnitsShowSiFormulasAndNames) {
         {8, "  Common: calcium + 0.2 x (4.0 - albumin)"},
         {10, "Total calcium (mmol/l):"}}},
       {"corrected-sodium", "", 14, {{8, "  per 5.55 mmol/l of glucose above 5.55"}}},
+      {"curb-65", "n", 12, {{9, "Urea (mmol/l):"}}},
   };
   SetCurrentSettings(Settings{UnitSystem::kMetric, LabUnits::kSi, true, true});
   for (const Case& c : cases) {
