@@ -147,8 +147,11 @@ int RunDoseCommand(const DoseRequest& r, std::ostream& out, std::ostream& err) {
   }
   const DoseEntry* entry = FindDose(r.name);
   if (entry == nullptr) {
-    err << "clinavex: dose: " << QuotedText(r.name)
-        << " is not in the dosing table (try clinavex dose --list)\n";
+    // A slip of a name the table holds is named, as the checker names one.
+    const std::optional<std::string> near = SuggestDoseName(r.name);
+    err << "clinavex: dose: " << QuotedText(r.name) << " is not in the dosing table"
+        << (near ? "; did you mean " + *near + "?" : std::string(" (try clinavex dose --list)"))
+        << '\n';
     return kNotFound;
   }
   const DosePatient patient{r.weight ? std::optional(ShownWeight(*r.weight)) : std::nullopt, age,
