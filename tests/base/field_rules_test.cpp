@@ -187,7 +187,9 @@ TEST_P(TypedUnits, ConvertToTheFieldsUnitOrAreRefused) {
   if (c.asked.empty()) {
     const Outcome line = CommandLine(field, table, c.typed);
     EXPECT_EQ(line.taken, c.taken) << "command line";
-    if (c.taken) EXPECT_EQ(line.value, Shown(c.value)) << "command line";
+    if (c.taken) {
+      EXPECT_EQ(line.value, Shown(c.value)) << "command line";
+    }
   }
   Type(c.typed);
   Press({keys::Enter, keys::Esc});
