@@ -17,12 +17,17 @@ inline std::string UpperCase(std::string_view s) {
   return out;
 }
 
+// A to Z in `s` turned into a to z where it is; every other byte unchanged.
+inline void ToLowerCase(std::string& s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
 // A copy of `s` with A to Z turned into a to z; every other byte unchanged.
 inline std::string LowerCase(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  ToLowerCase(out);
   return out;
 }
 

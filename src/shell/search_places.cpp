@@ -50,24 +50,30 @@ void AddTopicPages(SearchPlaces& places, PlaceText text) {
   }
 }
 
-// The user's own topics, a place a page, named as the built-in pages are;
-// a page's rows are its saved lines as the viewer shows them (the PC
+}  // namespace
+
+// A page's rows are its saved lines as the viewer shows them (the PC
 // character set's "?" for what it lacks). Empty pages hold nothing to find.
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, const UserTopic& topic) {
+  const auto& pages = topic.pages;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (pages[page].empty()) continue;
+    std::vector<std::string> rows;
+    for (const std::u32string& line : pages[page]) rows.push_back(platform::UnicodeToCp437Text(line));
+    const int number = static_cast<int>(page) + 1;
+    places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows),
+                      [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
+  }
+}
+
+namespace {
+
+// The user's own topics, a place a page, in the order they are listed.
 void AddUserTopics(SearchPlaces& places, PlaceText) {
   const UserTopicFiles files = ListUserTopicFiles();
-  for (const std::string& name : files.names) {
-    const UserTopicLoad load = LoadUserTopic(name, files.directory);
-    if (!load.ok) continue;
-    const auto& pages = load.parsed.topic.pages;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-      if (pages[page].empty()) continue;
-      std::vector<std::string> rows;
-      for (const std::u32string& line : pages[page]) rows.push_back(platform::UnicodeToCp437Text(line));
-      const int number = static_cast<int>(page) + 1;
-      places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows),
-                        [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
-    }
-  }
+  ReadUserTopicFiles(files.names, files.directory, [&](std::size_t i, std::string_view bytes) {
+    AddUserTopicPages(places, files.names[i], ParseUserTopic(bytes).topic);
+  });
 }
 
 // The first page a row answers on, for its name and for opening it.
@@ -190,7 +196,7 @@ void AddTranslator(SearchPlaces& places, PlaceText text) {
 // The sources: a feature joins the search with one line here.
 const std::vector<SearchSource> kSources = {
     {"topic pages", AddTopicPages},
-    {"your topics", AddUserTopics, false},
+    {"your topics", AddUserTopics, false, true},
     {"more information", AddMoreInfo},
     {"help", AddHelp},
     {"bibliographies", AddBibliographies},

@@ -34,7 +34,15 @@ struct SearchSource {
   // The program's own text, the same at every run (prepared with the
   // program, search_corpus.h), rather than the user's, read at each run.
   bool fixed = true;
+  // The user's topic files, which a corpus reads once and makes into
+  // places (AddUserTopicPages) only where a file may hold the words.
+  bool user_topic_files = false;
 };
+
+struct UserTopic;
+// The places of one of the user's topics: a place a page that holds text,
+// named as the built-in pages are ("NAME, page 2").
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, const UserTopic& topic);
 
 // The sources, in the order their matches are listed.
 const std::vector<SearchSource>& SearchSources();

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,14 @@ struct UserTopicLoad {
 UserTopicLoad LoadUserTopic(std::string_view name);
 // The same from `directory`, the topics directory a listing was made in.
 UserTopicLoad LoadUserTopic(std::string_view name, const std::filesystem::path& directory);
+
+// The files of `names` (as a listing of `directory` gives them) read as
+// LoadUserTopic reads one, without parsing them: a regular file only,
+// never waiting, at most the largest valid topic's bytes. `found` is given
+// each file read, with its index in `names`; a file that cannot be read is
+// passed over. One opening of the directory serves every file.
+void ReadUserTopicFiles(const std::vector<std::string>& names, const std::filesystem::path& directory,
+                        const std::function<void(std::size_t, std::string_view)>& found);
 
 // Saves `topic` as `name`; returns empty on success, else the reason, with
 // the previous version (if any) left as it was. With `kept_as`, the file
