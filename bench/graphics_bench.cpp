@@ -3,10 +3,10 @@
 // file), with the size of what goes to the terminal.
 #include <benchmark/benchmark.h>
 
+#include "charts/nomograms.h"
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/image_encoders.h"
 #include "platform/graphics/indexed_image.h"
-#include "topics/nomograms.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <csignal>
 #include <iostream>
 
+#include "charts/prepared_chart_pngs.h"
 #include "shell/command_line.h"
 #include "shell/prepared_search_places.h"
-#include "topics/prepared_chart_pngs.h"
 
 int main(int argc, char** argv) {
   // The character set only (UTF-8 for the screen): numbers are read and

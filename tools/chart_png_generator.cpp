@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "topics/chart_command.h"
+#include "charts/chart_command.h"
 #include "tools/generated_source.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   const std::string out =
       "// The unmarked charts' PNG files, made by clinavex_chart_pngs\n"
       "// (tools/chart_png_generator.cpp) when the program is built.\n"
-      "#include \"topics/prepared_chart_pngs.h\"\n\n"
+      "#include \"charts/prepared_chart_pngs.h\"\n\n"
       "namespace clinavex {\nnamespace {\n\n" + arrays +
       "constexpr PreparedChartPng kPngs[] = {\n" + table + "};\n\n"
       "}  // namespace\n\n"

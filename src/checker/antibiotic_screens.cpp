@@ -5,7 +5,7 @@
 #include "console/window_stack.h"
 #include "entry/await_key.h"
 #include "entry/context.h"
-#include "pharm/drug_of_choice.h"
+#include "pharm/antibiotics/drug_of_choice.h"
 
 namespace clinavex {
 

@@ -1,4 +1,4 @@
-// Showing the antibiotic-of-choice screens (pharm/drug_of_choice.h).
+// Showing the antibiotic-of-choice screens (pharm/antibiotics/drug_of_choice.h).
 #pragma once
 
 #include <string_view>

@@ -21,9 +21,9 @@
 #include "entry/context.h"
 #include "entry/field_editors.h"
 #include "entry/key_line.h"
-#include "pharm/drug_names.h"
-#include "pharm/interaction_findings.h"
-#include "pharm/interaction_list.h"
+#include "pharm/interactions/interaction_findings.h"
+#include "pharm/names/drug_names.h"
+#include "pharm/tables/interaction_list.h"
 #include "visit/visit_patient.h"
 
 namespace clinavex {

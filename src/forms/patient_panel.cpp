@@ -18,7 +18,7 @@
 #include "entry/field_editors.h"
 #include "entry/key_line.h"
 #include "forms/form_runner.h"
-#include "pharm/drug_names.h"
+#include "pharm/names/drug_names.h"
 #include "visit/visit_patient.h"
 
 namespace clinavex {

@@ -13,11 +13,11 @@
 #include "entry/await_key.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
+#include "entry/lookup_prompts.h"
+#include "entry/pick_list.h"
+#include "entry/scrolling_text.h"
 #include "lookups/drug_dosing.h"
-#include "lookups/lookup_prompts.h"
-#include "lookups/pick_list.h"
-#include "lookups/scrolling_text.h"
-#include "pharm/dosing_table.h"
+#include "pharm/dosing/dosing_table.h"
 #include "visit/visit_patient.h"
 
 namespace clinavex {

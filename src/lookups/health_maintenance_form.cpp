@@ -17,7 +17,7 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
-#include "lookups/scrolling_text.h"
+#include "entry/scrolling_text.h"
 #include "prevention/prevention_rules.h"
 #include "visit/visit_patient.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "entry/context.h"
-#include "lookups/lookup_prompts.h"
-#include "lookups/scrolling_text.h"
+#include "entry/lookup_prompts.h"
+#include "entry/scrolling_text.h"
 #include "lookups/translator.h"
 #include "phrases/phrase_book.h"
 

@@ -18,10 +18,11 @@
 #include "base/quoted_text.h"
 #include "calc/aminophylline.h"
 #include "calc/calc_command.h"
-#include "pharm/antibiotics_command.h"
-#include "pharm/dose_command.h"
-#include "pharm/interactions_command.h"
-#include "pharm/recorded_partners.h"
+#include "charts/chart_command.h"
+#include "pharm/antibiotics/antibiotics_command.h"
+#include "pharm/dosing/dose_command.h"
+#include "pharm/interactions/interactions_command.h"
+#include "pharm/tables/recorded_partners.h"
 #include "phrases/translate_command.h"
 #include "platform/command_output.h"
 #include "prevention/prevention_command.h"
@@ -30,7 +31,6 @@
 #include "shell/command_line.h"
 #include "shell/name_lists.h"
 #include "shell/search_command.h"
-#include "topics/chart_command.h"
 #include "topics/topic_command.h"
 
 namespace clinavex {

@@ -2,7 +2,7 @@
 // key is read: the reference keys (entry/) to the help and bibliography
 // tables (aids/) and the more-information table (topics/); the list
 // chooser's "Antibiotics..." and "Patient educ..." lists (topics/) to the
-// antibiotic screens (pharm/) and the patient sheets (print/).
+// antibiotic screens (checker/) and the patient sheets (print/).
 #pragma once
 
 namespace clinavex {

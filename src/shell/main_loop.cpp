@@ -5,20 +5,20 @@
 #include <array>
 #include <string>
 
-#include "console/console.h"
 #include "base/cp437_glyphs.h"
 #include "base/settings.h"
+#include "charts/graphics_start_up.h"
+#include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
 #include "entry/search_key.h"
-#include "platform/random.h"
 #include "forms/patient_panel.h"
-#include "shell/menu_table.h"
+#include "platform/random.h"
 #include "shell/feature_seams.h"
+#include "shell/menu_table.h"
 #include "shell/setup_screen.h"
 #include "shell/shell_screens.h"
-#include "topics/graphics_start_up.h"
 
 namespace clinavex {
 

@@ -8,11 +8,11 @@
 
 #include "base/quoted_text.h"
 #include "calc/calc_command.h"
-#include "pharm/drug_names.h"
-#include "pharm/drug_of_choice.h"
+#include "pharm/antibiotics/drug_of_choice.h"
+#include "pharm/names/drug_names.h"
 #include "print/education_sheets.h"
 #include "topics/topic_command.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/text_case.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

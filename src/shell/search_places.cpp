@@ -16,19 +16,19 @@
 #include "calc/calculator.h"
 #include "console/cell_buffer.h"
 #include "console/text_screen_drawer.h"
+#include "entry/scrolling_text.h"
 #include "forms/bedside_forms.h"
-#include "lookups/scrolling_text.h"
-#include "pharm/dosing_table.h"
+#include "pharm/antibiotics/drug_of_choice.h"
+#include "pharm/dosing/dosing_table.h"
 #include "phrases/phrase_book.h"
 #include "prevention/prevention_rules.h"
-#include "pharm/drug_of_choice.h"
 #include "print/education_sheets.h"
 #include "shell/search_box.h"
 #include "shell/search_corpus.h"
 #include "topics/more_info_screens.h"
 #include "topics/topic_command.h"
 #include "topics/topic_viewer.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
+#include "charts/nomograms.h"
 #include "console/text_screen_drawer.h"
-#include "topics/nomograms.h"
 
 namespace clinavex {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/context_keys.h"
 
 #include "topics/topic_pages.h"
-#include "topics/user_topic_file.h"
 #include "topics/user_topic_pages.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

@@ -20,7 +20,7 @@
 #include "topics/topic_lists.h"
 #include "topics/topic_pages.h"
 #include "topics/topic_viewer.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "charts/nomograms.h"
 #include "console/cell_buffer.h"
 #include "console/plain_text_rows.h"
 #include "console/window_stack.h"
 #include "print/print_preview.h"
-#include "topics/nomograms.h"
 #include "topics/topic_viewer.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

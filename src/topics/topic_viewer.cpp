@@ -15,7 +15,7 @@
 #include "entry/search_key.h"
 #include "topics/topic_pages.h"
 #include "topics/topic_printout.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 namespace {

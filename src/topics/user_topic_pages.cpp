@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "console/console.h"
 #include "base/cp437.h"
+#include "console/console.h"
 #include "topics/page_drawing.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
 

@@ -1,6 +1,6 @@
 // The windows of the user's own topics: the two lists, the name prompt, the
 // full-screen editor, and the questions and notices around them. The files
-// themselves are read and written by topics/user_topic_file.
+// themselves are read and written by user_topics/format/user_topic_file.
 #include "user_topics/user_topic_screens.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "base/bounded_string.h"
 #include "base/context_keys.h"
+#include "base/cp437.h"
 #include "base/cp437_glyphs.h"
 #include "base/text_case.h"
 #include "base/text_screen_model.h"
@@ -19,11 +20,10 @@
 #include "entry/context.h"
 #include "entry/field_editors.h"
 #include "entry/list_keys.h"
-#include "base/cp437.h"
 #include "print/print_preview.h"
 #include "topics/topic_command.h"
 #include "topics/topic_viewer.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 #include "user_topics/topic_edit_buffer.h"
 
 namespace clinavex {

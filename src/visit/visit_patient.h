@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
-#include "pharm/drug_names.h"
+#include "pharm/names/drug_names.h"
 
 namespace clinavex {
 

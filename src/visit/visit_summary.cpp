@@ -5,7 +5,7 @@
 
 #include "base/cp437.h"
 #include "base/word_wrap.h"
-#include "pharm/interaction_findings.h"
+#include "pharm/interactions/interaction_findings.h"
 #include "visit/visit_patient.h"
 
 namespace clinavex {

@@ -9,7 +9,7 @@
 
 #include "calc/aminophylline.h"
 #include "calc/calc_command.h"
-#include "pharm/recorded_partners.h"
+#include "pharm/tables/recorded_partners.h"
 
 namespace clinavex {
 namespace {

@@ -2,8 +2,8 @@
 // (window text and colour letters, tests/checker/golden/), the two-screen
 // flow and Esc, the reference keys under the system's name, the way in
 // from the "Antibiotics..." list, and `clinavex antibiotics`.
+#include "pharm/antibiotics/drug_of_choice.h"
 #include "checker/antibiotic_screens.h"
-#include "pharm/drug_of_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
-#include "pharm/antibiotics_command.h"
+#include "pharm/antibiotics/antibiotics_command.h"
 #include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
 #include "topics/list_chooser.h"

@@ -18,9 +18,9 @@
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "entry/reference_keys.h"
-#include "pharm/interactions_command.h"
+#include "pharm/interactions/interactions_command.h"
+#include "pharm/rules/mechanism_rules.h"
 #include "shell/feature_seams.h"
-#include "pharm/mechanism_rules.h"
 #include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
 

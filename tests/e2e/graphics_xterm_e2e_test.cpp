@@ -23,10 +23,10 @@
 #include <thread>
 #include <vector>
 
+#include "charts/nomograms.h"
 #include "platform/graphics/indexed_image.h"
 #include "platform/graphics/palette.h"
 #include "platform/graphics_test_images.h"
-#include "topics/nomograms.h"
 
 namespace clinavex {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_directory.h"
+#include "charts/nomograms.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
 #include "platform/graphics/palette.h"
@@ -29,7 +29,7 @@
 #include "print/print_preview.h"
 #include "support/command_run.h"
 #include "support/screen_harness.h"
-#include "topics/nomograms.h"
+#include "support/temp_directory.h"
 #include "topics/topic_printout.h"
 
 namespace clinavex {

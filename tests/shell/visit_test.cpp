@@ -11,18 +11,18 @@
 
 #include "checker/interaction_checker.h"
 #include "console/window_stack.h"
+#include "entry/reference_keys.h"
 #include "forms/bedside_forms.h"
 #include "forms/calculator_forms.h"
 #include "forms/patient_panel.h"
 #include "lookups/drug_dosing.h"
 #include "lookups/health_maintenance.h"
-#include "pharm/drug_names.h"
+#include "pharm/names/drug_names.h"
 #include "platform/clipboard.h"
+#include "shell/feature_seams.h"
 #include "support/pharm_screen_test.h"
 #include "support/screen_harness.h"
-#include "shell/feature_seams.h"
 #include "visit/visit_patient.h"
-#include "entry/reference_keys.h"
 
 namespace clinavex {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "support/temp_directory.h"
-#include "topics/user_topic_file.h"
+#include "user_topics/format/user_topic_file.h"
 
 namespace clinavex::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "aids/bibliography.h"
-#include "pharm/drug_of_choice.h"
+#include "pharm/antibiotics/drug_of_choice.h"
 #include "support/page_picture.h"
 #include "support/screen_harness.h"
 

@@ -178,7 +178,7 @@ class Generator {
               [](const Drug& a, const Drug& b) { return a.generic < b.generic; });
     std::string out = GeneratedNotice("The drug dosing table", "data/content/dosing/");
     out +=
-        "#include \"pharm/dosing_table.h\"\n\nnamespace clinavex {\n\n"
+        "#include \"pharm/dosing/dosing_table.h\"\n\nnamespace clinavex {\n\n"
         "// clang-format off\nconst std::vector<DoseEntry>& DoseTable() {\n"
         "  static const std::vector<DoseEntry> table = {\n";
     for (const Drug& d : drugs_) out += Entry(d);

@@ -25,9 +25,9 @@
 
 #include "base/bounded_string.h"
 #include "base/text_case.h"
-#include "pharm/drug_dictionary_rules.h"
-#include "pharm/drug_names.h"
-#include "pharm/mechanism_rules.h"
+#include "pharm/names/drug_dictionary_rules.h"
+#include "pharm/names/drug_names.h"
+#include "pharm/rules/mechanism_rules.h"
 #include "tools/content/content_file.h"
 #include "tools/content/cpp_output.h"
 #include "tools/content/generators.h"
@@ -175,7 +175,7 @@ class Generator {
   std::string Source() const {
     std::string out = GeneratedNotice("The interaction checker's mechanism tables",
                                       "data/content/interactions/");
-    out += "#include \"pharm/mechanism_rules.h\"\n\n#include <iterator>\n\n"
+    out += "#include \"pharm/rules/mechanism_rules.h\"\n\n#include <iterator>\n\n"
            "namespace clinavex {\nnamespace {\n\n"
            "// A run of texts: where it starts in its array, how many.\n"
            "struct Run {\n  unsigned at;\n  unsigned count;\n};\n\n"

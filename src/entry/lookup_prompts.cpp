@@ -1,0 +1,35 @@
+// The entry window and the refusal box.
+#include "entry/lookup_prompts.h"
+
+#include "console/console.h"
+#include "console/window_stack.h"
+#include "entry/await_key.h"
+#include "entry/context.h"
+#include "entry/field_editors.h"
+
+namespace clinavex {
+
+std::optional<std::string> AskWords(const WordPrompt& p) {
+  const WindowCorners& w = p.window;
+  OpenWindow(w.left, w.top, w.right, w.bottom, NormalColour, Framed, p.title,
+             "  Esc-quit        F1-help   ");
+  WriteAt(3, 2, p.first_line);
+  WriteAt(3, 3, p.second_line);
+  WriteAt(3, 5, p.label);
+  std::string typed;
+  EditTextField(4 + static_cast<int>(p.label.size()), 5, p.width, typed, FormContext);
+  CloseWindow();
+  if (FormContext == kEscapeContext) return std::nullopt;
+  return typed;
+}
+
+void ShowRefusal(std::string_view first, std::string_view second) {
+  Beep(200);
+  OpenWindow(18, 9, 62, 14, AccentColour, Framed, "None", kPressAnyKey);
+  WriteAt(3, 2, Cut(first, 40));
+  WriteAt(3, 3, Cut(second, 40));
+  AwaitKey(FormContext);
+  CloseWindow();
+}
+
+}  // namespace clinavex

@@ -1,0 +1,101 @@
+// The scrolling text window.
+#include "entry/scrolling_text.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/cp437.h"
+#include "console/console.h"
+#include "console/window_stack.h"
+#include "entry/await_key.h"
+#include "entry/context.h"
+#include "entry/key_line.h"
+
+namespace clinavex {
+namespace {
+
+constexpr std::string_view kFooter = "Esc-quit  PgUp/PgDn  F1-help";
+constexpr int kWidth = kScrollingWidth;
+constexpr KeyLineHint kKeys[] = {{"Up/Down/PgUp/PgDn", "scroll"}, {"Esc", "close"},
+                                 {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
+
+// The capital vowels with an acute accent, which the PC set does not hold.
+char32_t WithoutAccent(char32_t c) {
+  switch (c) {
+    case U'Á': return U'A';
+    case U'Í': return U'I';
+    case U'Ó': return U'O';
+    case U'Ú': return U'U';
+    default: return c;
+  }
+}
+
+void DrawRows(const std::vector<std::string>& shown, int top) {
+  SetColour(NormalColour);
+  for (int row = 0; row < kScrollingRows; ++row) {
+    const int at = top + row;
+    std::string text = at < static_cast<int>(shown.size()) ? shown[at] : std::string();
+    text.resize(kWidth, ' ');
+    WriteAt(2, row + 2, text);
+  }
+  // Where the view is: a mark on the frame when more lies above or below.
+  const bool above = top > 0;
+  const bool below = top + kScrollingRows < static_cast<int>(shown.size());
+  SetColour(above ? AccentColour : NormalColour);
+  WriteAt(76, 1, above ? " \x18 " : "\xCD\xCD\xCD");
+  SetColour(below ? AccentColour : NormalColour);
+  WriteAt(76, kScrollingRows + 2, below ? " \x19 " : "\xC4\xC4\xC4");
+  SetColour(NormalColour);
+}
+
+}  // namespace
+
+std::string Utf8ToPcText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::optional<char32_t> c = platform::DecodeUtf8(text, i);
+    if (!c) {
+      out += '?';  // a malformed byte
+      ++i;
+    } else if (*c < 0x80) {
+      out += static_cast<char>(*c);
+    } else {
+      out += static_cast<char>(platform::UnicodeToCp437(WithoutAccent(*c)).value_or('?'));
+    }
+  }
+  return out;
+}
+
+void ShowScrollingText(std::string_view title, const std::vector<std::string>& lines,
+                       ContextString& context) {
+  std::vector<std::string> shown;
+  shown.reserve(lines.size());
+  for (const std::string& line : lines) shown.push_back(Cut(Utf8ToPcText(line), kWidth));
+  const int last_top = std::max(0, static_cast<int>(shown.size()) - kScrollingRows);
+  int top = 0;
+  OpenWindow(1, 2, 80, kScrollingRows + 5, NormalColour, Framed, title, kFooter);
+  const KeyLineScope keys(OfferedKeys(kKeys, context.str()));
+  for (;;) {
+    DrawRows(shown, top);
+    const KeyCode key = ReadCommandKey();
+    if (IsReferenceKey(key)) {
+      ServeReferenceKey(key, context);
+      continue;
+    }
+    switch (key) {
+      case kKeyUp: top = std::max(0, top - 1); break;
+      case kKeyDown: top = std::min(last_top, top + 1); break;
+      case kKeyPgUp: top = std::max(0, top - kScrollingRows); break;
+      case kKeyPgDn: top = std::min(last_top, top + kScrollingRows); break;
+      case kKeyHome: top = 0; break;
+      case kKeyEnd: top = last_top; break;
+      case kKeyEsc:
+      case kKeyEnter:
+        CloseWindow();
+        return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace clinavex
