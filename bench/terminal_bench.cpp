@@ -593,6 +593,11 @@ int main() {
   // write, its fsync and its rename.
   const std::size_t chart_out = commands.size();
   commands.push_back({"chart acid-base --png - (no file)", {"chart", "acid-base", "--png", "-"}, plain});
+  // A patient's blood gas marked: drawn onto a copy of the prepared chart,
+  // then the whole picture encoded again.
+  const std::size_t chart_marked = commands.size();
+  commands.push_back({"chart acid-base --png, marked (pH 7.2, pCO2 60)",
+                      {"chart", "acid-base", "--png", chart_file, "--ph", "7.2", "--paco2", "60"}, plain});
   for (Command& c : commands) {
     if (c.env.empty()) c.env = plain;
   }
@@ -684,6 +689,9 @@ int main() {
 
   std::printf("  %-42s %10.2f\n", "chart --png: the file's write, fsync and rename",
               time_of(kChart) - time_of(chart_out));
+  std::printf("  %-42s %10.2f %10.2f\n", "chart --png: a mark's cost (its drawing, the encoding)",
+              time_of(chart_marked) - time_of(kChart),
+              chart_marked < instructions.size() ? (instructions[chart_marked] - instructions[kChart]) / 1e6 : 0.0);
 
   std::printf("bytes per key against the least the changed cells need\n");
   PrintTour("clinavex menu walk", walk);
