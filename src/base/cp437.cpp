@@ -120,6 +120,7 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& at) {
 
 std::string UnicodeToCp437Text(std::u32string_view text) {
   std::string bytes;
+  bytes.reserve(text.size());
   for (char32_t c : text) bytes += static_cast<char>(UnicodeToCp437(c).value_or('?'));
   return bytes;
 }
@@ -139,7 +140,14 @@ void SetUnicodeShown(std::optional<bool> shown) { g_unicode_shown = shown; }
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  for (char c : bytes) {
+    // Printable ASCII is itself in both.
+    if (c >= 0x20 && c < 0x7F) {
+      out += c;
+    } else {
+      out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    }
+  }
   return out;
 }
 

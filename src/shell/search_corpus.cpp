@@ -156,7 +156,7 @@ std::vector<SearchCorpus::Hit> SearchCorpus::Find(std::string_view text) const {
       if (!may) continue;
       if (!file.made) {
         SearchPlaces made;
-        AddUserTopicPages(made, file.name, ParseUserTopic(std::string_view(user_text_).substr(file.at, file.size)).topic);
+        AddUserTopicPages(made, file.name, std::string_view(user_text_).substr(file.at, file.size));
         file.first = places_.size();
         file.count = made.size();
         for (std::size_t i = 0; i < made.size(); ++i) {

@@ -54,14 +54,22 @@ void AddTopicPages(SearchPlaces& places, PlaceText text) {
 
 // A page's rows are its saved lines as the viewer shows them (the PC
 // character set's "?" for what it lacks). Empty pages hold nothing to find.
-void AddUserTopicPages(SearchPlaces& places, const std::string& name, const UserTopic& topic) {
-  const auto& pages = topic.pages;
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    if (pages[page].empty()) continue;
-    std::vector<std::string> rows;
-    for (const std::u32string& line : pages[page]) rows.push_back(platform::UnicodeToCp437Text(line));
+// A file of plain ASCII lines (most are) is its rows as they stand.
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes) {
+  std::vector<std::vector<std::string>> rows_of_pages;
+  std::vector<std::vector<std::string_view>> plain;
+  if (PlainUserTopicPages(bytes, plain)) {
+    for (const auto& lines : plain) rows_of_pages.emplace_back(lines.begin(), lines.end());
+  } else {
+    for (const auto& lines : ParseUserTopic(bytes).topic.pages) {
+      std::vector<std::string>& rows = rows_of_pages.emplace_back();
+      for (const std::u32string& line : lines) rows.push_back(platform::UnicodeToCp437Text(line));
+    }
+  }
+  for (std::size_t page = 0; page < rows_of_pages.size(); ++page) {
+    if (rows_of_pages[page].empty()) continue;
     const int number = static_cast<int>(page) + 1;
-    places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows),
+    places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows_of_pages[page]),
                       [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
   }
 }
@@ -72,7 +80,7 @@ namespace {
 void AddUserTopics(SearchPlaces& places, PlaceText) {
   const UserTopicFiles files = ListUserTopicFiles();
   ReadUserTopicFiles(files.names, files.directory, [&](std::size_t i, std::string_view bytes) {
-    AddUserTopicPages(places, files.names[i], ParseUserTopic(bytes).topic);
+    AddUserTopicPages(places, files.names[i], bytes);
   });
 }
 

@@ -39,10 +39,9 @@ struct SearchSource {
   bool user_topic_files = false;
 };
 
-struct UserTopic;
-// The places of one of the user's topics: a place a page that holds text,
-// named as the built-in pages are ("NAME, page 2").
-void AddUserTopicPages(SearchPlaces& places, const std::string& name, const UserTopic& topic);
+// The places of one of the user's topics, from its file's bytes: a place a
+// page that holds text, named as the built-in pages are ("NAME, page 2").
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes);
 
 // The sources, in the order their matches are listed.
 const std::vector<SearchSource>& SearchSources();

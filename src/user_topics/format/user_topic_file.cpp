@@ -137,6 +137,28 @@ ParsedUserTopic ParseUserTopic(std::string_view bytes) {
   return result;
 }
 
+bool PlainUserTopicPages(std::string_view bytes, std::vector<std::vector<std::string_view>>& pages) {
+  pages.assign(1, {});
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (line == "\f") {
+      if (static_cast<int>(pages.size()) == kUserTopicPages) return false;
+      pages.emplace_back();
+      continue;
+    }
+    const bool plain = std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (!plain || static_cast<int>(line.size()) > kUserTopicColumns) return false;
+    if (static_cast<int>(pages.back().size()) == kUserTopicRows) return false;
+    pages.back().push_back(line);
+  }
+  return true;
+}
+
 std::string SerializeUserTopic(const UserTopic& topic) {
   const auto blank = [](const std::vector<std::u32string>& rows) {
     return std::all_of(rows.begin(), rows.end(), [](const std::u32string& row) { return row.empty(); });
@@ -284,14 +306,17 @@ UserTopicFiles ListUserTopicFiles() {
   }
   ::closedir(stream);
   // Sorted ignoring case; names alike but for case keep the directory's
-  // order, as a stable sort would.
-  const auto low = [&lowered](const Entry& e) { return std::string_view(lowered).substr(e.at, e.size); };
-  std::sort(entries.begin(), entries.end(), [&low](const Entry& a, const Entry& b) {
-    const int order = low(a).compare(low(b));
-    return order != 0 ? order < 0 : a.at < b.at;
-  });
-  files.names.reserve(entries.size());
-  for (const Entry& e : entries) files.names.emplace_back(gathered, e.at, e.size);
+  // order.
+  struct Key {
+    std::string_view low;
+    Entry entry;
+  };
+  std::vector<Key> keys;
+  keys.reserve(entries.size());
+  for (const Entry& e : entries) keys.push_back({std::string_view(lowered.data() + e.at, e.size), e});
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.low < b.low; });
+  files.names.reserve(keys.size());
+  for (const Key& k : keys) files.names.emplace_back(gathered, k.entry.at, k.entry.size);
   return files;
 }
 

@@ -48,6 +48,13 @@ struct ParsedUserTopic {
 // The topic in `bytes` as far as it is valid.
 ParsedUserTopic ParseUserTopic(std::string_view bytes);
 
+// The pages of a topic file of printable ASCII lines (no tab, no carriage
+// return; a form feed only as a line of its own) within a topic's limits:
+// each page's lines as views of `bytes`, exactly as ParseUserTopic reads
+// them, without its conversions. False for any other file, which needs
+// ParseUserTopic. For looking through many files quickly.
+bool PlainUserTopicPages(std::string_view bytes, std::vector<std::vector<std::string_view>>& pages);
+
 // C0 and C1 control characters and DEL: none is kept in a topic's text,
 // each becomes kReplacementCharacter.
 bool IsControlCharacter(char32_t c);
