@@ -59,7 +59,10 @@ void InstallPreparedSearchPlaces(const PreparedSearchPlaces& prepared) {
 
 PreparedText PrepareText(const SearchPlace& place) {
   PreparedText text;
-  for (const std::string& row : place.rows) text.rows += TidiedRow(row) + '\n';
+  for (const std::string& row : place.rows) {
+    AppendTidiedRow(row, text.rows);
+    text.rows += '\n';
+  }
   text.upper = UpperCase(text.rows);
   return text;
 }

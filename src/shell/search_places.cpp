@@ -236,20 +236,25 @@ SearchPlaces CollectSourcePlaces(const SearchSource& source, PlaceText text) {
   return places;
 }
 
-std::string TidiedRow(std::string_view row) {
-  std::string out;
+void AppendTidiedRow(std::string_view row, std::string& out) {
+  const std::size_t start = out.size();
   for (char c : row) {
     const auto byte = static_cast<unsigned char>(c);
     // Frames and lines (PC box-drawing bytes), the fill blank and arrows
     // drawn between boxes read as blanks in a list.
     const bool blank = c == ' ' || byte == 0xFF || (byte >= 0xB3 && byte <= 0xDA) || byte < 0x20;
     if (blank) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
+      if (out.size() > start && out.back() != ' ') out += ' ';
     } else {
       out += c;
     }
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
+  while (out.size() > start && out.back() == ' ') out.pop_back();
+}
+
+std::string TidiedRow(std::string_view row) {
+  std::string out;
+  AppendTidiedRow(row, out);
   return out;
 }
 

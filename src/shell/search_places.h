@@ -69,5 +69,7 @@ std::vector<SearchHit> FindInPlaces(const SearchPlaces& places, std::string_view
 
 // A row with its frame glyphs and fill blanked and its blanks closed up.
 std::string TidiedRow(std::string_view row);
+// The same, added to the end of `out`.
+void AppendTidiedRow(std::string_view row, std::string& out);
 
 }  // namespace clinavex
