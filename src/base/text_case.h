@@ -8,12 +8,18 @@
 
 namespace clinavex {
 
+// a to z in `s`, from `from` on, turned into A to Z where it is; every other
+// byte unchanged.
+inline void ToUpperCase(std::string& s, std::size_t from = 0) {
+  for (std::size_t i = from; i < s.size(); ++i) {
+    if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+  }
+}
+
 // A copy of `s` with a to z turned into A to Z; every other byte unchanged.
 inline std::string UpperCase(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  ToUpperCase(out);
   return out;
 }
 

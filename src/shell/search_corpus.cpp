@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/text_case.h"
+#include "topics/topic_viewer.h"
 #include "user_topics/format/user_topic_file.h"
 
 namespace clinavex {
@@ -122,6 +123,54 @@ SearchCorpus::SearchCorpus() {
   }
 }
 
+// A user's file made into places, a place a page that holds text, as
+// AddUserTopicPages makes them and PrepareText prepares them; their texts
+// are kept in one string.
+void SearchCorpus::MakeUserPlaces(std::uint32_t index) const {
+  UserFile& file = user_files_[index];
+  struct Piece {
+    int page;
+    std::size_t where, rows, end;  // in `text`; the upper case follows at end
+  };
+  std::vector<Piece> pieces;
+  std::string& text = text_.emplace_back();
+  ForEachUserTopicPage(std::string_view(user_text_).substr(file.at, file.size),
+                       [&](int number, const std::vector<std::string_view>& rows) {
+                         Piece& piece = pieces.emplace_back();
+                         piece.page = number;
+                         piece.where = text.size();
+                         text += UserTopicPlaceName(file.name, number);
+                         piece.rows = text.size();
+                         for (std::string_view row : rows) {
+                           AppendTidiedRow(row, text);
+                           text += '\n';
+                         }
+                         piece.end = text.size();
+                       });
+  std::size_t rows_size = 0;
+  for (const Piece& piece : pieces) rows_size += piece.end - piece.rows;
+  text.reserve(text.size() + rows_size);  // the copies below then read from a string that stays put
+  std::vector<std::size_t> upper;
+  for (const Piece& piece : pieces) {
+    upper.push_back(text.size());
+    text.append(text, piece.rows, piece.end - piece.rows);
+  }
+  ToUpperCase(text, pieces.empty() ? text.size() : upper.front());
+  const std::string_view all = text;
+  file.first = places_.size();
+  file.count = pieces.size();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    // Its number among the source's places is not kept: the place opens
+    // through its own function.
+    places_.push_back({all.substr(piece.where, piece.rows - piece.where), all.substr(piece.rows, piece.end - piece.rows),
+                       all.substr(upper[i], piece.end - piece.rows), file.source, 0});
+    const int page = piece.page;
+    open_.emplace_back([this, index, page] { ShowTopicAt(kUserTopicsGroup, user_files_[index].name, page); });
+  }
+  file.made = true;
+}
+
 void SearchCorpus::Match(std::size_t p, const std::vector<std::string>& words, std::vector<Hit>& hits) const {
   const CorpusPlace& place = places_[p];
   const bool every = std::all_of(words.begin(), words.end(),
@@ -157,18 +206,7 @@ std::vector<SearchCorpus::Hit> SearchCorpus::Find(std::string_view text) const {
       const std::string_view upper = std::string_view(user_bytes_).substr(file.at, file.size);
       const bool may = std::all_of(words.begin(), words.end(), [&](const std::string& w) { return MayHold(upper, w); });
       if (!may) continue;
-      if (!file.made) {
-        SearchPlaces made;
-        AddUserTopicPages(made, file.name, std::string_view(user_text_).substr(file.at, file.size));
-        file.first = places_.size();
-        file.count = made.size();
-        for (std::size_t i = 0; i < made.size(); ++i) {
-          // Its number among the source's places is not kept: a user's
-          // place opens through its own function.
-          Add(std::move(made[i]), file.source, 0);
-        }
-        file.made = true;
-      }
+      if (!file.made) MakeUserPlaces(static_cast<std::uint32_t>(&file - user_files_.data()));
       for (std::size_t p = file.first; p < file.first + file.count; ++p) Match(p, words, hits);
     }
   }

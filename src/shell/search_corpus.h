@@ -73,6 +73,7 @@ class SearchCorpus {
  private:
   void Add(SearchPlace place, std::uint16_t source, std::uint16_t ordinal) const;
   void ReadUserFiles(std::uint16_t source);
+  void MakeUserPlaces(std::uint32_t index) const;
   // Where place `p` holds every word: its best row added to `hits`.
   void Match(std::size_t p, const std::vector<std::string>& words, std::vector<Hit>& hits) const;
 

@@ -55,23 +55,33 @@ void AddTopicPages(SearchPlaces& places, PlaceText text) {
 // A page's rows are its saved lines as the viewer shows them (the PC
 // character set's "?" for what it lacks). Empty pages hold nothing to find.
 // A file of plain ASCII lines (most are) is its rows as they stand.
-void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes) {
-  std::vector<std::vector<std::string>> rows_of_pages;
+void ForEachUserTopicPage(std::string_view bytes,
+                          const std::function<void(int, const std::vector<std::string_view>&)>& page) {
   std::vector<std::vector<std::string_view>> plain;
   if (PlainUserTopicPages(bytes, plain)) {
-    for (const auto& lines : plain) rows_of_pages.emplace_back(lines.begin(), lines.end());
-  } else {
-    for (const auto& lines : ParseUserTopic(bytes).topic.pages) {
-      std::vector<std::string>& rows = rows_of_pages.emplace_back();
-      for (const std::u32string& line : lines) rows.push_back(platform::UnicodeToCp437Text(line));
+    for (std::size_t p = 0; p < plain.size(); ++p) {
+      if (!plain[p].empty()) page(static_cast<int>(p) + 1, plain[p]);
     }
+    return;
   }
-  for (std::size_t page = 0; page < rows_of_pages.size(); ++page) {
-    if (rows_of_pages[page].empty()) continue;
-    const int number = static_cast<int>(page) + 1;
-    places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows_of_pages[page]),
+  const UserTopic topic = ParseUserTopic(bytes).topic;
+  for (std::size_t p = 0; p < topic.pages.size(); ++p) {
+    if (topic.pages[p].empty()) continue;
+    std::vector<std::string> rows;
+    for (const std::u32string& line : topic.pages[p]) rows.push_back(platform::UnicodeToCp437Text(line));
+    page(static_cast<int>(p) + 1, std::vector<std::string_view>(rows.begin(), rows.end()));
+  }
+}
+
+std::string UserTopicPlaceName(const std::string& name, int page) {
+  return Utf8ToPcText(name) + ", page " + std::to_string(page);
+}
+
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes) {
+  ForEachUserTopicPage(bytes, [&](int number, const std::vector<std::string_view>& rows) {
+    places.push_back({UserTopicPlaceName(name, number), std::vector<std::string>(rows.begin(), rows.end()),
                       [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
-  }
+  });
 }
 
 namespace {

@@ -42,6 +42,12 @@ struct SearchSource {
 // The places of one of the user's topics, from its file's bytes: a place a
 // page that holds text, named as the built-in pages are ("NAME, page 2").
 void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes);
+// The same pages' rows as those places hold them, each page that holds
+// text given to `page` with its number (from 1).
+void ForEachUserTopicPage(std::string_view bytes,
+                          const std::function<void(int, const std::vector<std::string_view>&)>& page);
+// A user's topic's place's name: "NAME, page 2".
+std::string UserTopicPlaceName(const std::string& name, int page);
 
 // The sources, in the order their matches are listed.
 const std::vector<SearchSource>& SearchSources();

@@ -214,6 +214,26 @@ TEST_F(SearchBox, EveryPlaceOpensAndReturnsTheScreenAsItWas) {
   }
 }
 
+// A place of the user's found by a search opens the topic at its page,
+// and Esc leaves the screen as it was.
+TEST_F(SearchBox, AUsersPlaceOpensAtItsPage) {
+  InstallFeatureSeams();
+  testing::ScratchTopics scratch;
+  scratch.Write("Wound care", "Wound care at home\n\f\nCall if the dressing soaks.\n");
+  const SearchCorpus corpus;
+  const std::vector<SearchCorpus::Hit> hits = corpus.Find("dressing soaks");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(corpus.places()[hits[0].place].where, "Wound care, page 2");
+  const std::string before = testing::Snapshot();
+  terminal().ClearScript();
+  Press({keys::Esc, keys::Esc, keys::Esc});
+  EXPECT_FALSE(Run([&] { corpus.Open(hits[0].place); }).script_exhausted) << ScreenDump();
+  EXPECT_EQ(testing::Snapshot(), before) << ScreenDump();
+  terminal().ClearScript();
+  EXPECT_TRUE(Run([&] { corpus.Open(hits[0].place); }).script_exhausted);
+  EXPECT_NE(RowText(2).find("Wound care   Page #2"), std::string::npos) << ScreenDump();
+}
+
 TEST_F(SearchBox, SlashAtTheMenuBarFindsAPageAndEnterOpensIt) {
   Press({keys::Enter, keys::Enter});  // past the title and the disclaimer
   Run([] { RunClinavex(); });
