@@ -246,18 +246,30 @@ SearchPlaces CollectSourcePlaces(const SearchSource& source, PlaceText text) {
   return places;
 }
 
+namespace {
+
+// Frames and lines (PC box-drawing bytes), the fill blank and arrows drawn
+// between boxes read as blanks in a list.
+bool ListBlank(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return c == ' ' || byte == 0xFF || (byte >= 0xB3 && byte <= 0xDA) || byte < 0x20;
+}
+
+}  // namespace
+
 void AppendTidiedRow(std::string_view row, std::string& out) {
   const std::size_t start = out.size();
-  for (char c : row) {
-    const auto byte = static_cast<unsigned char>(c);
-    // Frames and lines (PC box-drawing bytes), the fill blank and arrows
-    // drawn between boxes read as blanks in a list.
-    const bool blank = c == ' ' || byte == 0xFF || (byte >= 0xB3 && byte <= 0xDA) || byte < 0x20;
-    if (blank) {
+  // Each run of what is not blank is added whole, one blank between runs.
+  for (std::size_t at = 0; at < row.size();) {
+    if (ListBlank(row[at])) {
       if (out.size() > start && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
+      ++at;
+      continue;
     }
+    std::size_t end = at + 1;
+    while (end < row.size() && !ListBlank(row[end])) ++end;
+    out.append(row, at, end - at);
+    at = end;
   }
   while (out.size() > start && out.back() == ' ') out.pop_back();
 }
