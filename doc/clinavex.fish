@@ -13,7 +13,7 @@ function __clinavex_words
             continue
         end
         switch $word
-            case --data-dir --png --pdf --printer --page --name --from --to --reason --clinician --weight --egfr --ph --paco2
+            case --data-dir --png --pdf --printer --page --name --from --to --birth --restrictions --reason --clinician --practice --weight --egfr --ph --paco2
                 set skip 1
             case '-*'
             case '*'
@@ -64,7 +64,7 @@ function __clinavex_calc_keys
         case bmi
             set keys weight height target
         case bsa
-            set keys weight height
+            set keys weight height dose_per_m2 adult_dose
         case osmolality
             set keys na glucose bun measured
         case blood-gas
@@ -154,8 +154,11 @@ complete -c clinavex -n '__clinavex_command sheet off-work' -l pdf -r -F -d 'Wri
 complete -c clinavex -n '__clinavex_command off-work' -l name -x -d "The patient's name"
 complete -c clinavex -n '__clinavex_command off-work' -l from -x -a today -d 'The first day off'
 complete -c clinavex -n '__clinavex_command off-work' -l to -x -a 'today review' -d 'The last day off'
-complete -c clinavex -n '__clinavex_command off-work' -l reason -x -d 'A restriction or reason'
+complete -c clinavex -n '__clinavex_command off-work' -l birth -x -d "The patient's date of birth"
+complete -c clinavex -n '__clinavex_command off-work' -l restrictions -x -d 'Fit for work with these restrictions'
+complete -c clinavex -n '__clinavex_command off-work' -l reason -x -d 'The reason'
 complete -c clinavex -n '__clinavex_command off-work' -l clinician -x -d "The clinician's name"
+complete -c clinavex -n '__clinavex_command off-work' -l practice -x -d "The practice's name"
 
 complete -c clinavex -n '__clinavex_command prevention' -a 'age= sex= smoker= pack_years= quit_years= pregnant= sexually_active= bmi= cvd_risk= ascvd_risk= infection_risk= brca_history= fracture_risk= fall_risk='
 

@@ -15,6 +15,10 @@
 namespace clinavex {
 
 inline constexpr std::string_view kPressAnyKey = "Press any key to continue...";
+// The footers of a window that asks a yes-or-no question: answered with Y
+// or N (Esc leaves), or with Y or any other key.
+inline constexpr std::string_view kYesNoFooter = "  Y-yes   N-no    Esc-quit  ";
+inline constexpr std::string_view kYesOtherKeyFooter = "  Y-yes   any other key-no  ";
 
 // Absolute screen corners of a window, as OpenWindow takes them.
 struct WindowCorners {

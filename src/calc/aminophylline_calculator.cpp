@@ -26,15 +26,15 @@ constexpr FormField kFields[] = {
      {{{3, 8, N, "Heart failure, cor pulmonale (Y/N):"}}}},
     {"liver_disease", "liver disease (cirrhosis, hepatitis)", "", Quantity::kNone, {kYesNo, 1}, 40,
      9, {{{3, 9, N, "Liver disease (Y/N):"}}}},
-    {"level", "serum theophylline level if any was taken in 24 h (left out: none taken)",
+    {"level", "serum theophylline level taken in the last 24 h (left out: none)",
      "mcg/ml", Quantity::kNone, {kReal, 4, 0, 60}, 40, 12,
-     {{{3, 11, N, "Theophylline level, if any taken"}, {3, 12, N, "  in 24 h (Enter: none taken):"}}},
+     {{{3, 11, N, "Theophylline level taken in the"}, {3, 12, N, "  last 24 h (Enter: none):"}}},
      true},
     // An adult's height and sex give the ideal body weight that an obese
     // patient is dosed by.
     {"height", "height, for an adult's ideal body weight (left out: none)", "cm",
      Quantity::kLength, {kInteger, 3, 0, 250}, 40, 14,
-     {{{3, 14, N, "Height ({cm}; Enter: not known):"}}}, true, {{Above(Field::kAge, 17)}}},
+     {{{3, 14, N, "Height ({cm}; Enter: none):"}}}, true, {{Above(Field::kAge, 17)}}},
     {"sex", "sex, for the ideal body weight", "", Quantity::kNone, {kSex}, 40, 15,
      {{{3, 15, N, "Sex (M/F):"}}}, false, {{Above(Field::kHeight, 0)}}},
 };

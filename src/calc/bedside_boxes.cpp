@@ -45,11 +45,26 @@ ResultBox BmiBox(const BodyMassIndex& bmi, const Unit& unit) {
   return Box({12, 5, 68, 15}, "Body Mass Index", std::move(lines));
 }
 
-ResultBox BsaBox(const BodySurfaceArea& bsa) {
+// A dose in mg with the decimals its size needs: whole mg from 100 up, one
+// decimal from 10, two below (1.4 mg/m2 at 1.23 m2 is 1.72 mg).
+std::string DoseMg(double mg) {
+  return FormatShortest(std::stod(Fixed(mg, mg >= 100 ? 0 : mg >= 10 ? 1 : 2))) + " mg";
+}
+
+ResultBox BsaBox(const BodySurfaceArea& bsa, const std::optional<BsaDose>& dose) {
   std::vector<ScreenLine> lines;
   Labelled(lines, 3, "  Body surface area (Mosteller): ", Fixed(bsa.mosteller, 2) + " m2");
   Labelled(lines, 5, "  Body surface area (Haycock):   ", Fixed(bsa.haycock, 2) + " m2");
-  return Box({15, 5, 65, 13}, "BSA", std::move(lines));
+  if (!dose) return Box({15, 5, 65, 13}, "BSA", std::move(lines));
+  Labelled(lines, 7, "  Dose by the Mosteller BSA: ", DoseMg(dose->mg));
+  const std::string area = Fixed(dose->bsa, 2) + " m2";
+  lines.push_back({3, 8, N,
+                   dose->basis == BsaDoseBasis::kPerSquareMetre
+                       ? "(" + area + " x " + FormatShortest(dose->given) + " mg/m2)"
+                       : "(" + area + " / 1.73 m2 x adult " + FormatShortest(dose->given) + " mg)"});
+  lines.push_back({3, 9, A, "Arithmetic only: check it against the drug's"});
+  lines.push_back({3, 10, A, "own label and the patient's protocol."});
+  return Box({15, 5, 65, 17}, "BSA", std::move(lines));
 }
 
 ResultBox OsmolalityBox(const Osmolality& o) {

@@ -3,6 +3,8 @@
 // the command line prints their lines.
 #pragma once
 
+#include <optional>
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,9 @@ namespace clinavex {
 // The weight for the target is given in `weight_unit` as well when that
 // is not kg (the form's English units; the command line stays in kg).
 ResultBox BmiBox(const BodyMassIndex& bmi, const Unit& weight_unit);
-ResultBox BsaBox(const BodySurfaceArea& bsa);
+// With a dose, the box shows it below the two areas, how it was reached,
+// and that it is to be checked against the drug's label.
+ResultBox BsaBox(const BodySurfaceArea& bsa, const std::optional<BsaDose>& dose = std::nullopt);
 ResultBox OsmolalityBox(const Osmolality& osmolality);
 ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& reading);
 ResultBox FamilyApgarBox(const FamilyApgar& apgar);

@@ -3,10 +3,14 @@
 // Report Series 894, 2000), which the CDC uses for adults as well.
 // Mosteller: BSA = sqrt(height cm x weight kg / 3600) (Mosteller RD, N Engl J
 // Med 1987;317:1098). Haycock: BSA = 0.024265 x W^0.5378 x H^0.3964 (Haycock
-// GB, Schwartz GJ, Wisotsky DH, J Pediatr 1978;93:62-66).
+// GB, Schwartz GJ, Wisotsky DH, J Pediatr 1978;93:62-66). A child's share
+// of an adult dose by the BSA rule of pharmacy calculations: BSA / 1.73 m2
+// (an average adult's BSA) times the adult dose.
 #include "calc/body_measures.h"
 
 #include <cmath>
+
+#include "calc/decimal.h"
 
 namespace clinavex {
 
@@ -48,6 +52,12 @@ std::string_view BmiClassName(BmiClass category) {
 BodySurfaceArea ComputeBsa(double weight_kg, double height_cm) {
   return {std::sqrt(height_cm * weight_kg / 3600),
           0.024265 * std::pow(weight_kg, 0.5378) * std::pow(height_cm, 0.3964)};
+}
+
+BsaDose DoseFromBsa(const BodySurfaceArea& bsa, BsaDoseBasis basis, double given) {
+  BsaDose dose{basis, std::stod(FormatFixed(bsa.mosteller, 2)), given, 0};
+  dose.mg = basis == BsaDoseBasis::kPerSquareMetre ? dose.bsa * given : dose.bsa / kAdultBsa * given;
+  return dose;
 }
 
 }  // namespace clinavex

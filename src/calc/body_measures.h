@@ -30,4 +30,17 @@ struct BodySurfaceArea {
 
 BodySurfaceArea ComputeBsa(double weight_kg, double height_cm);
 
+// A dose from the BSA, plain arithmetic on the Mosteller BSA as shown (to
+// two decimals), so that the figures on the screen multiply out: a dose
+// per m2 times the BSA, or an adult dose scaled by BSA / 1.73 m2.
+inline constexpr double kAdultBsa = 1.73;  // m2
+enum class BsaDoseBasis { kPerSquareMetre, kAdultDose };
+struct BsaDose {
+  BsaDoseBasis basis = BsaDoseBasis::kPerSquareMetre;
+  double bsa = 0;    // m2, as shown
+  double given = 0;  // mg/m2, or the adult dose in mg
+  double mg = 0;
+};
+BsaDose DoseFromBsa(const BodySurfaceArea& bsa, BsaDoseBasis basis, double given);
+
 }  // namespace clinavex

@@ -33,7 +33,7 @@ constexpr FormField kFields[] = {
      {{{3, 12, N, "Serum creatinine ({mg/dl}): "}}}},
     // Optional: with it the ideal and adjusted weights are worked out.
     {"height", "height, for the ideal and adjusted body weight", "cm", Quantity::kLength,
-     {kInteger, 3, 0, 250}, 34, 14, {{{3, 14, N, "Height, if known ({cm}):"}}}, true},
+     {kInteger, 3, 0, 250}, 34, 14, {{{3, 14, N, "Height ({cm}; Enter: none):"}}}, true},
 };
 static_assert(KeyAt(kFields, Field::kCreatinine) == "creatinine");
 static_assert(KeyAt(kFields, Field::kHeight) == "height");

@@ -33,7 +33,7 @@ constexpr FormField kFields[] = {
     {"bmi", "body mass index", "kg/m2", Quantity::kNone, {kReal, 4, 10, 90}, 43, 9,
      {{{30, 9, N, "BMI: "}}}},
     {"egfr", "eGFR (or give the creatinine)", "ml/min/1.73 m2", Quantity::kNone,
-     {kInteger, 3, 0, 200}, 24, 11, {{{3, 11, N, "eGFR, if known: "}}}, true},
+     {kInteger, 3, 0, 200}, 24, 11, {{{3, 11, N, "eGFR (Enter: none): "}}}, true},
     {"creatinine", "serum creatinine, for the eGFR by CKD-EPI 2021", "mg/dl",
      Quantity::kCreatinine, {kReal, 4, 0.1, 20.0}, 47, 11, {{{30, 11, N, "or creatinine: "}}},
      false, {{NotGiven(F::kEgfr)}}},

@@ -97,7 +97,8 @@ bool ShowIntroduction() {
 // name taken, or nothing.
 std::optional<std::string> ShowNotFound(const TypedName& name) {
   const auto suggestion = SuggestDrugName(name);
-  OpenWindow(20, 4, 70, suggestion ? 11 : 10, AccentColour, Framed, kTitle, kPressAnyKey);
+  OpenWindow(20, 4, 70, suggestion ? 11 : 10, AccentColour, Framed, kTitle,
+             suggestion ? kYesOtherKeyFooter : kPressAnyKey);
   const int fits = FitsFromColumn3(70 - 20 + 1);
   WriteAt(3, 3, Cut(name.str() + std::string(kNotFound), fits));
   if (!suggestion) {
@@ -186,7 +187,7 @@ bool ReadMedications() {
     if (MedCount >= kMaxMedications) {
       DoneAnswer.assign(1, 'Y');  // not = "Y": GCC 12 reports a false -Wrestrict
     } else {
-      OpenWindow(30, 8, 70, 14, AccentColour, Framed, "None", kPressAnyKey);
+      OpenWindow(30, 8, 70, 14, AccentColour, Framed, "None", kYesNoFooter);
       WriteAt(3, 3, "Done entering meds (Y/N): ");
       EditYesNoField(29, 3, DoneAnswer, FormContext, true);
       if (Escaped()) {

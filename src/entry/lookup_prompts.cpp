@@ -6,6 +6,7 @@
 #include "entry/await_key.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
+#include "entry/key_line.h"
 
 namespace clinavex {
 
@@ -21,6 +22,19 @@ std::optional<std::string> AskWords(const WordPrompt& p) {
   CloseWindow();
   if (FormContext == kEscapeContext) return std::nullopt;
   return typed;
+}
+
+bool OfferNearestName(std::string_view first, std::string_view second, std::string_view name) {
+  static constexpr KeyLineHint kKeys[] = {{"Y", "take it"}, {"any key", "type again"}, {"F1", "help"}};
+  Beep(200);
+  OpenWindow(18, 9, 62, 16, AccentColour, Framed, "None", kYesOtherKeyFooter);
+  WriteAt(3, 2, Cut(first, 40));
+  WriteAt(3, 3, Cut(second, 40));
+  WriteAt(3, 4, Cut("did you mean " + std::string(name) + "?", 40));
+  WriteAt(3, 5, "Y takes it; any other key to type again.");
+  const KeyCode key = AwaitAnyKey(FormContext, kKeys);
+  CloseWindow();
+  return key == 'Y' || key == 'y';
 }
 
 void ShowRefusal(std::string_view first, std::string_view second) {

@@ -26,4 +26,9 @@ std::optional<std::string> AskWords(const WordPrompt& prompt);
 // A beep, then a box of the two lines until a key.
 void ShowRefusal(std::string_view first, std::string_view second);
 
+// A beep, then the box of the two lines with the name nearest to what was
+// typed, "did you mean NAME?": true when Y takes it, false for any other
+// key.
+bool OfferNearestName(std::string_view first, std::string_view second, std::string_view name);
+
 }  // namespace clinavex

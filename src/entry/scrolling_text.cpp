@@ -36,7 +36,7 @@ void DrawRows(const std::vector<std::string>& shown, int top) {
     const int at = top + row;
     std::string text = at < static_cast<int>(shown.size()) ? shown[at] : std::string();
     text.resize(kWidth, ' ');
-    WriteAt(2, row + 2, text);
+    WriteAt(3, row + 2, text);
   }
   // Where the view is: a mark on the frame when more lies above or below.
   const bool above = top > 0;

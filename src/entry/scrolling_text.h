@@ -22,9 +22,10 @@ void ShowScrollingText(std::string_view title, const std::vector<std::string>& l
 std::string Utf8ToPcText(std::string_view text);
 
 // The text rows the window shows at once, and their width: the frame's
-// right side is the window's next-to-last column, and the footer takes the
-// two rows above the bottom frame.
+// right side is the window's next-to-last column, a blank column inside
+// the frame on either side keeps the text off it, as in every window, and
+// the footer takes the two rows above the bottom frame.
 inline constexpr int kScrollingRows = 19;
-inline constexpr int kScrollingWidth = 77;
+inline constexpr int kScrollingWidth = 75;
 
 }  // namespace clinavex

@@ -149,10 +149,17 @@ void ShowDrugDosing() {
     const std::optional<std::string> typed = AskWords(kPrompt);
     if (!typed) return;
     const DoseEntry* entry = typed->empty() ? PickDrug() : FindDose(*typed);
-    if (entry == nullptr) {
-      if (!typed->empty()) ShowRefusal(*typed, "not found...check spelling");
-      continue;
+    if (entry == nullptr && !typed->empty()) {
+      // A name within a slip of one the table holds is offered, as the
+      // interaction checker offers it; Y takes it.
+      const std::optional<std::string> near = SuggestDoseName(*typed);
+      if (!near) {
+        ShowRefusal(*typed, "not found...check spelling");
+      } else if (OfferNearestName(*typed, "not found...check spelling", ShownName(*near))) {
+        entry = FindDose(*near);
+      }
     }
+    if (entry == nullptr) continue;
     ShowPage(*entry);
   }
 }

@@ -59,7 +59,7 @@ bool AskInteger(int row, std::string_view text, int low, int high, std::optional
   return true;
 }
 
-// A 0 is an answer not known, except where `zero_known`.
+// Enter alone (0) leaves the answer not known, except where `zero_known`.
 bool AskReal(int row, std::string_view text, double high, std::optional<double>& answer,
              bool zero_known = false) {
   Prompt(row, text);
@@ -182,13 +182,13 @@ bool AskAnswers(PreventionAnswers& a) {
       !AskYesNo(row++, "At risk of mpox (Y/N):", a.mpox_risk)) {
     return false;
   }
-  if (!a.bmi && !AskReal(row++, "BMI (0 if not known):", 90, a.bmi)) return false;
+  if (!a.bmi && !AskReal(row++, "BMI (Enter: none):", 90, a.bmi)) return false;
   if (!a.cvd_risk && !AskYesNo(row++, "Lipids, diabetes or hypertension (Y/N):", a.cvd_risk)) {
     return false;
   }
   if (!a.ascvd_risk && (a.cvd_risk == true || a.smoking == Smoking::kCurrent) && a.age >= 40 &&
       a.age <= 75 &&
-      !AskReal(row++, "10-year CVD risk % (0 if not known):", 100, a.ascvd_risk)) {
+      !AskReal(row++, "10-year CVD risk % (Enter: none):", 100, a.ascvd_risk)) {
     return false;
   }
   if (!AskYesNo(row++, "Risk of HIV, STI, hepatitis or TB (Y/N):", a.infection_risk)) return false;

@@ -219,7 +219,7 @@ void AppendWaiting(const PreventionAnswers& answers, std::vector<std::string>& l
       text += (first ? " " : "; ") + std::string(w.row->title);
       first = false;
     }
-    AppendWrapped(text, 77, lines);
+    AppendWrapped(text, 75, lines);
   }
 }
 

@@ -131,7 +131,7 @@ unsigned MissingQuestions(const PreventionAnswers& answers);
 
 std::string_view GroupName(PreventionGroup group);
 
-// The list as text lines of at most 77 characters: per group a heading,
+// The list as text lines of at most 75 characters: per group a heading,
 // per recommendation its title with grade and date, then its lines; last,
 // the rows waiting for answers, by the answers they wait for.
 std::vector<std::string> PreventionLines(const PreventionAnswers& answers);

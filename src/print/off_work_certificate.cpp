@@ -40,6 +40,7 @@ long DaysCounted(const CalendarDate& from, const CalendarDate& to) {
 }
 
 constexpr std::string_view kHeading = "                         Off-Work Certificate";
+constexpr std::string_view kRestrictedHeading = "                       Fit-for-Work Certificate";
 constexpr std::string_view kIndent = "  ";
 constexpr std::string_view kSetIn = "      ";
 constexpr std::string_view kSignatureLine = "______________________________";
@@ -62,13 +63,15 @@ long DayNumber(const CalendarDate& date) {
   return std::chrono::sys_days{Calendar(date)}.time_since_epoch().count();
 }
 
-std::string LongDate(const CalendarDate& date) {
-  const std::chrono::weekday weekday{std::chrono::sys_days{Calendar(date)}};
-  std::string text(kWeekdays[weekday.c_encoding()]);
-  text += ", ";
-  text += kMonths[static_cast<std::size_t>(date.month - 1)];
+std::string MonthDayYear(const CalendarDate& date) {
+  std::string text(kMonths[static_cast<std::size_t>(date.month - 1)]);
   text += ' ' + std::to_string(date.day) + ", " + std::to_string(date.year);
   return text;
+}
+
+std::string LongDate(const CalendarDate& date) {
+  const std::chrono::weekday weekday{std::chrono::sys_days{Calendar(date)}};
+  return std::string(kWeekdays[weekday.c_encoding()]) + ", " + MonthDayYear(date);
 }
 
 CalendarDate Today() {
@@ -89,13 +92,21 @@ bool CertificateTextFits(std::string_view text, std::size_t width) {
 std::optional<std::string> CertificateProblem(const OffWorkCertificate& c) {
   if (c.name.find_first_not_of(' ') == std::string::npos) return "the patient's name is missing";
   if (!CertificateTextFits(c.name, kCertificateNameWidth) ||
-      !CertificateTextFits(c.clinician, kCertificateNameWidth)) {
+      !CertificateTextFits(c.clinician, kCertificateNameWidth) ||
+      !CertificateTextFits(c.practice, kCertificateNameWidth)) {
     return "a name must be at most " + std::to_string(kCertificateNameWidth) +
            " printable ASCII characters";
   }
   if (!CertificateTextFits(c.reason, kCertificateReasonWidth)) {
     return "the reason must be at most " + std::to_string(kCertificateReasonWidth) +
            " printable ASCII characters";
+  }
+  if (!CertificateTextFits(c.restrictions, kCertificateReasonWidth)) {
+    return "the restrictions must be at most " + std::to_string(kCertificateReasonWidth) +
+           " printable ASCII characters";
+  }
+  if (c.birth && DayNumber(*c.birth) > DayNumber(c.written)) {
+    return "the date of birth (" + MonthDayYear(*c.birth) + ") is after today";
   }
   if (c.to && DayNumber(*c.to) < DayNumber(c.from)) {
     return "the last day off (" + LongDate(*c.to) + ") is before the first (" + LongDate(c.from) +
@@ -111,10 +122,12 @@ std::string OffWorkDocument(const OffWorkCertificate& c, std::string_view line_e
     document += b;
     document += line_end;
   };
+  const bool restricted = !c.restrictions.empty();
   line();
+  if (c.practice.empty()) line();
+  else line(kIndent, c.practice);
   line();
-  line();
-  line(kHeading);
+  line(restricted ? kRestrictedHeading : kHeading);
   line();
   line();
   line(kIndent, "Date: " + LongDate(c.written));
@@ -123,18 +136,26 @@ std::string OffWorkDocument(const OffWorkCertificate& c, std::string_view line_e
   line(kIndent, "This is to certify that");
   line();
   line(kSetIn, c.name);
+  if (c.birth) line(kSetIn, "Date of birth: " + MonthDayYear(*c.birth));
   line();
-  line(kIndent, "is unfit for work from " + LongDate(c.from));
+  line(kIndent, (restricted ? "is fit for work from " : "is unfit for work from ") +
+                    LongDate(c.from));
+  // The sentence goes on to the restrictions where there are some.
+  const std::string end = restricted ? "," : ".";
   if (c.to) {
     const long days = DaysCounted(c.from, *c.to);
     line(kIndent, "to " + LongDate(*c.to) + " inclusive (" + std::to_string(days) +
-                      (days == 1 ? " day)." : " days)."));
+                      (days == 1 ? " day)" : " days)") + end);
   } else {
-    line(kIndent, "until review.");
+    line(kIndent, "until review" + end);
+  }
+  if (restricted) {
+    line(kIndent, "with these restrictions:");
+    line(kSetIn, c.restrictions);
   }
   if (!c.reason.empty()) {
     line();
-    line(kIndent, "Restriction or reason:");
+    line(kIndent, "Reason:");
     line(kSetIn, c.reason);
   }
   line();

@@ -1,6 +1,7 @@
-// The off-work certificate: the patient's name, the days off work (from a
-// date to a date, or until review), an optional restriction or reason, the
-// clinician's name and the date it was written. Plain data and text, no
+// The off-work certificate: the patient's name and date of birth, the days
+// (from a date to a date, or until review) the patient is unfit for work,
+// or fit for work with the restrictions written, an optional reason, the
+// clinician's and the practice's names and the date it was written. Plain data and text, no
 // screen: the form and `clinavex off-work` both check and print it here.
 #pragma once
 
@@ -31,6 +32,8 @@ std::optional<CalendarDate> ParseCalendarDate(std::string_view text, const Calen
 long DayNumber(const CalendarDate& date);
 // "Monday, January 4, 2027": written out, so that no reader mistakes it.
 std::string LongDate(const CalendarDate& date);
+// "January 4, 2027": the same without the weekday (a date of birth).
+std::string MonthDayYear(const CalendarDate& date);
 // The local date now.
 CalendarDate Today();
 
@@ -40,10 +43,15 @@ inline constexpr std::size_t kCertificateReasonWidth = 60;
 
 struct OffWorkCertificate {
   std::string name;
+  std::optional<CalendarDate> birth;  // may be left out
   CalendarDate from;
   std::optional<CalendarDate> to;  // none: until review
+  // Empty: unfit for work; otherwise fit for work with these restrictions
+  // ("light duties, no lifting over 10 kg").
+  std::string restrictions;
   std::string reason;              // may be empty
   std::string clinician;           // may be empty: a line to sign on
+  std::string practice;            // may be empty
   CalendarDate written;
 };
 

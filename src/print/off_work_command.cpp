@@ -29,8 +29,23 @@ int RunOffWorkCommand(const OffWorkRequest& request, std::ostream& out, std::ost
   OffWorkCertificate certificate;
   certificate.written = Today();
   certificate.name = request.name;
+  certificate.restrictions = request.restrictions;
   certificate.reason = request.reason;
   certificate.clinician = request.clinician;
+  certificate.practice = request.practice;
+  if (!request.birth.empty()) {
+    // "today" is no one's date of birth on a certificate.
+    const auto birth = UpperCase(request.birth) == "TODAY"
+                           ? std::nullopt
+                           : ParseCalendarDate(request.birth, certificate.written);
+    if (!birth) {
+      err << "clinavex: off-work: --birth " << QuotedText(request.birth)
+          << " is not a date; give YYYY-MM-DD (a real day of " << kFirstYear << " to "
+          << kLastYear << ")\n";
+      return kBadArguments;
+    }
+    certificate.birth = birth;
+  }
   const auto from = DateOf("--from", request.from, certificate.written, err);
   if (!from) return kBadArguments;
   certificate.from = *from;

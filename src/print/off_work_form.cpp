@@ -1,11 +1,12 @@
 // Print > "Off-work": the certificate's form. One window holds every
-// field; each is edited on a highlighted bar and checked when Enter leaves
-// it (a name left empty, a date that is not a real day, a last day before
-// the first are refused with a beep and the field is typed again). Up goes
-// back a field. The certificate is then previewed, and prints through the
-// printer wait and error window of the patient sheets. The entries are
-// kept between openings of the form until the certificate is printed or
-// saved.
+// field; the field being typed is a highlighted bar, the others show what
+// they hold in the window's own colours. Each is checked when Enter leaves
+// it (a name left empty, a date that is not a real day, a date of birth
+// after today, a last day before the first are refused with a beep and the
+// field is typed again). Up goes back a field. The certificate is then
+// previewed, and prints through the printer wait and error window of the
+// patient sheets. The entries are kept in memory between openings of the
+// form until the certificate is printed or saved.
 #include "print/off_work_form.h"
 
 #include <optional>
@@ -30,7 +31,7 @@ namespace {
 constexpr std::string_view kOffWorkContext = key::kOffWork;
 constexpr std::string_view kFooter = "  Esc-quit        F1-help   ";
 constexpr unsigned kRefusedTone = 200;
-constexpr int kFieldColumn = 22;
+constexpr int kFieldColumn = 35;
 constexpr int kDateWidth = 10;
 
 // The keys every field of the form shares. True when the key was one.
@@ -68,9 +69,9 @@ FieldEnd EditLine(int column, int row, std::size_t width, std::string& text) {
       if (!ServedReferenceKey(key)) Beep(kRefusedTone);
       continue;
     }
-    SetColour(HighlightColour);
-    WriteAt(column, row, text + std::string(width - text.size(), ' '));
+    // Left, the field is no bar: only what it holds, as the window shows text.
     SetColour(NormalColour);
+    WriteAt(column, row, text + std::string(width - text.size(), ' '));
     CursorOff();
     return end;
   }
@@ -78,7 +79,7 @@ FieldEnd EditLine(int column, int row, std::size_t width, std::string& text) {
 
 // The form's fields in order, each with its place, width and check.
 struct Answers {
-  std::string name, from, to, reason, clinician;
+  std::string name, birth, from, to, restrictions, reason, clinician, practice;
 };
 
 struct Field {
@@ -88,20 +89,31 @@ struct Field {
   std::string Answers::*answer;
 };
 
+constexpr int kLineColumn = 5;  // the long fields, on the row under their label
 constexpr Field kFields[] = {
-    {3, kFieldColumn, kCertificateNameWidth, &Answers::name},
+    {2, kFieldColumn, kCertificateNameWidth, &Answers::name},
+    {3, kFieldColumn, kDateWidth, &Answers::birth},
     {5, kFieldColumn, kDateWidth, &Answers::from},
     {6, kFieldColumn, kDateWidth, &Answers::to},
-    {9, 4, kCertificateReasonWidth, &Answers::reason},
-    {11, kFieldColumn, kCertificateNameWidth, &Answers::clinician},
+    {9, kLineColumn, kCertificateReasonWidth, &Answers::restrictions},
+    {12, kLineColumn, kCertificateReasonWidth, &Answers::reason},
+    {14, kFieldColumn, kCertificateNameWidth, &Answers::clinician},
+    {15, kFieldColumn, kCertificateNameWidth, &Answers::practice},
 };
+constexpr int kPrintRow = 18;
 
 // Whether field `index` may be left with its answer.
 bool Acceptable(std::size_t index, const Answers& a, const CalendarDate& today) {
   switch (index) {
     case 0: return a.name.find_first_not_of(' ') != std::string::npos;
-    case 1: return ParseCalendarDate(a.from, today).has_value();
-    case 2: {
+    case 1: {
+      // Left out, or a real day up to today ("today" is no one's birthday here).
+      if (a.birth.empty()) return true;
+      const auto birth = ParseCalendarDate(a.birth, today);
+      return birth && a.birth.size() == kDateWidth && DayNumber(*birth) <= DayNumber(today);
+    }
+    case 2: return ParseCalendarDate(a.from, today).has_value();
+    case 3: {
       if (a.to.empty()) return true;  // until review
       const auto to = ParseCalendarDate(a.to, today);
       const auto from = ParseCalendarDate(a.from, today);
@@ -117,35 +129,37 @@ Answers& KeptAnswers() {
 }
 
 void DrawForm(const Answers& answers) {
-  OpenWindow(8, 4, 73, 20, NormalColour, Framed, std::string(kOffWorkContext), std::string(kFooter));
+  OpenWindow(2, 2, 79, 23, NormalColour, Framed, std::string(kOffWorkContext), std::string(kFooter));
   SetColour(NormalColour);
-  WriteAt(3, 3, "Patient's name:");
-  WriteAt(3, 5, "First day off:");
-  WriteAt(3, 6, "Last day off:");
+  WriteAt(3, 2, "Patient's name:");
+  WriteAt(3, 3, "Date of birth (Enter: none):");
+  WriteAt(3, 5, "First day:");
+  WriteAt(3, 6, "Last day (Enter: until review):");
+  WriteAt(3, 8, "Fit for work with these restrictions (Enter: none):");
+  WriteAt(3, 11, "Reason (Enter: none):");
+  WriteAt(3, 14, "Clinician (Enter: none):");
+  WriteAt(3, 15, "Practice (Enter: none):");
   SetColour(AccentColour);
-  WriteAt(34, 5, "YYYY-MM-DD or today");
-  WriteAt(34, 6, "empty: until review");
+  WriteAt(kFieldColumn + kDateWidth + 2, 3, "YYYY-MM-DD");
+  WriteAt(kFieldColumn + kDateWidth + 2, 5, "YYYY-MM-DD or today");
+  WriteAt(kFieldColumn + kDateWidth + 2, 6, "YYYY-MM-DD or today");
+  WriteAt(kLineColumn, 10, "Left empty, the certificate says unfit for work.");
+  // What is kept from an earlier opening, plain: only the field being
+  // typed is a bar.
   SetColour(NormalColour);
-  WriteAt(3, 8, "Restriction or reason (optional):");
-  WriteAt(3, 11, "Clinician:");
-  for (const Field& field : kFields) {
-    const std::string& answer = answers.*field.answer;
-    SetColour(HighlightColour);
-    WriteAt(field.column, field.row, answer + std::string(field.width - answer.size(), kFill));
-  }
-  SetColour(NormalColour);
+  for (const Field& field : kFields) WriteAt(field.column, field.row, answers.*field.answer);
 }
 
 // The Y/N question: Y prints; N or Enter does not; Esc leaves. F1, F4, F5
 // as in the fields.
 bool AskToPrint() {
   SetColour(NormalColour);
-  WriteAt(3, 14, "Print the certificate (Y/N): ");
+  WriteAt(3, kPrintRow, "Print the certificate (Y/N): ");
   CursorOn();
   for (;;) {
     SetColour(HighlightColour);
-    WriteAt(32, 14, std::string(1, kFill));
-    GotoXY(32, 14);
+    WriteAt(32, kPrintRow, std::string(1, kFill));
+    GotoXY(32, kPrintRow);
     const KeyCode key = ReadCommandKey();
     if (key == 'y' || key == 'Y') {
       CursorOff();
@@ -217,10 +231,13 @@ void PrintOffWorkCertificate() {
 
     OffWorkCertificate certificate;
     certificate.name = answers.name;
+    if (!answers.birth.empty()) certificate.birth = ParseCalendarDate(answers.birth, today);
     certificate.from = *ParseCalendarDate(answers.from, today);
     if (!answers.to.empty()) certificate.to = ParseCalendarDate(answers.to, today);
+    certificate.restrictions = answers.restrictions;
     certificate.reason = answers.reason;
     certificate.clinician = answers.clinician;
+    certificate.practice = answers.practice;
     certificate.written = today;
     // Back from the preview with Esc: the form again, as it was typed.
     if (ShowPrintPreview(OffWorkItem(certificate), kKeptNote) != PreviewEnd::kLeft) {

@@ -244,6 +244,8 @@ CommandRun DeclareOffWork(CLI::App& command, SharedOptions& shared) {
   auto v = std::make_shared<Values>();
   OffWorkRequest& request = v->request;
   command.add_option("--name", request.name, "The patient's name")->required()->type_name("NAME");
+  command.add_option("--birth", request.birth, "The patient's date of birth: YYYY-MM-DD (optional)")
+      ->type_name("DATE");
   command.add_option("--from", request.from, "The first day off: YYYY-MM-DD or today")
       ->required()
       ->type_name("DATE");
@@ -251,9 +253,14 @@ CommandRun DeclareOffWork(CLI::App& command, SharedOptions& shared) {
       .add_option("--to", request.to, "The last day off: YYYY-MM-DD, today, or review (until review)")
       ->required()
       ->type_name("DATE");
-  command.add_option("--reason", request.reason, "A restriction or reason (optional)")
+  command
+      .add_option("--restrictions", request.restrictions,
+                  "Fit for work with these restrictions, not unfit (optional)")
       ->type_name("TEXT");
+  command.add_option("--reason", request.reason, "The reason (optional)")->type_name("TEXT");
   command.add_option("--clinician", request.clinician, "The clinician's name (optional)")
+      ->type_name("NAME");
+  command.add_option("--practice", request.practice, "The practice's name (optional)")
       ->type_name("NAME");
   DeclarePrintout(command, shared, v->printout);
   return [v](const CommandContext& c) {

@@ -258,11 +258,20 @@ struct Tables {
                                        "and other mono- and polyunsaturated oils",
                                        kDown + " coconut and palm oils, lard and butter"}))}));
 
-  const MoreInfoScreen kOsmolality = Text(
-      {20, 4, 66, 15}, "Calculation of osmolality",
-      Lines({Accent(3, 6, {" mOsm/l = (2 x Na) + glucose/18 + BUN/2.8 "}),
-             Rows(2, 3, {"   Serum osmolality can be estimated by", " applying the following formula:"}),
-             Rows(3, 8, {"   See also Formulas Osmolality "})}));
+  // The formula's screen; from the hyponatraemia topic it points on to the
+  // calculator, which shows it without that line.
+  static MoreInfoScreen OsmolalityScreen(bool points_to_calculator) {
+    std::vector<ScreenLine> lines =
+        Lines({Accent(3, 6, {" mOsm/l = (2 x Na) + glucose/18 + BUN/2.8 "}),
+               Rows(2, 3, {"   Serum osmolality can be estimated by", " applying the following formula:"})});
+    if (points_to_calculator) {
+      const std::vector<ScreenLine> see_also = Rows(3, 8, {"   See also Formulas Osmolality "});
+      lines.insert(lines.end(), see_also.begin(), see_also.end());
+    }
+    return Text({20, 4, 66, 15}, "Calculation of osmolality", std::move(lines));
+  }
+  const MoreInfoScreen kOsmolality = OsmolalityScreen(true);
+  const MoreInfoScreen kOsmolalityFormula = OsmolalityScreen(false);
 
   // --- Gynecology
 
@@ -504,14 +513,17 @@ struct Tables {
   // Kidney function bands of the labels' renal sections; Cockcroft DW,
   // Gault MH, Nephron 1976;16:31-41.
   const MoreInfoScreen kRenalDosing = Text(
-      {8, 3, 72, 19}, std::string(kContextMark),
+      {8, 3, 72, 20}, std::string(kContextMark),
       Lines({Accent(3, 3, {"Doses and kidney function"}),
              Rows(3, 4,
                   {"  Labels state renal doses by creatinine clearance",
                    "(Cockcroft-Gault, ml/min) or by eGFR (ml/min/1.73 m2):",
                    "  CrCl = (140 - age) x weight (kg) / (72 x Cr mg/dl),",
                    "  x 0.85 for women (Formulas > Cr clearance).",
-                   "  The value given with --egfr or in the window is",
+                   "  The window asks a child's weight, the age and the",
+                   "kidney function only where the drug's dose uses them.",
+                   "With a patient set (Alt-P) nothing is asked: the",
+                   "patient's figures are used. The kidney function is",
                    "compared with the label's bands as it is given.",
                    "  Paediatric doses are per kg of actual body weight",
                    "and never exceed the adult maximum shown.",
@@ -635,7 +647,7 @@ struct Tables {
       {{{key::kHyponatremia}}, Pages({2}), {&kOsmolality}},
       {{{key::kAcidBase}}, AnyPage(), {&kAcidBaseNomogram}},
       {{{key::kBloodGas}}, AnyPage(), {&kAcidBaseNomogram}},
-      {{{key::kOsmolality}}, AnyPage(), {&kOsmolality}},
+      {{{key::kOsmolality}}, AnyPage(), {&kOsmolalityFormula}},
       {{{key::kInfertility}}, Pages({4}), {&kPcod}},
       {{{key::kInfertility}}, Pages({5}), {&kTemperatureChart, &kClomiphene}},
       {{{key::kInfertility}}, Pages({6}), {&kClomiphene}},

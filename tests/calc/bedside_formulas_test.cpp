@@ -55,6 +55,27 @@ TEST(Bsa, MostellerAndHaycock) {
   }
 }
 
+// The dose from the Mosteller BSA as shown (two decimals), so that the
+// figures on the screen multiply out by hand.
+TEST(Bsa, DoseFromTheBsaAsShown) {
+  struct {
+    double weight, height;
+    BsaDoseBasis basis;
+    double given, bsa, mg;
+  } cases[] = {
+      {20, 110, BsaDoseBasis::kPerSquareMetre, 100, 0.78, 78},  // 0.7817 m2 shown 0.78
+      {20, 110, BsaDoseBasis::kAdultDose, 500, 0.78, 0.78 / 1.73 * 500},
+      {80, 175, BsaDoseBasis::kPerSquareMetre, 75, 1.97, 147.75},  // 1.9720 m2
+      {10, 75, BsaDoseBasis::kPerSquareMetre, 1.4, 0.46, 0.644},   // 0.4564 m2
+      {70, 175, BsaDoseBasis::kAdultDose, 40, 1.84, 1.84 / 1.73 * 40},  // 1.8447 m2
+  };
+  for (const auto& c : cases) {
+    const BsaDose d = DoseFromBsa(ComputeBsa(c.weight, c.height), c.basis, c.given);
+    EXPECT_DOUBLE_EQ(d.bsa, c.bsa) << c.weight << " kg " << c.height << " cm";
+    EXPECT_NEAR(d.mg, c.mg, 1e-9) << c.weight << " kg " << c.height << " cm " << c.given;
+  }
+}
+
 TEST(Osmolality, CalculatedAndGap) {
   struct {
     double sodium, glucose, bun, measured;

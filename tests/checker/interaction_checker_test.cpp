@@ -154,6 +154,8 @@ TEST_F(Checker, EmptyFirstFieldAsksTheQuestionNAsksAgainYShowsAnEmptyList) {
   EXPECT_FALSE(RunChecker());
   EXPECT_EQ(RowText(10, 32, 26), "Done entering meds (Y/N): ") << ScreenDump();
   EXPECT_EQ(AttrAt(32, 10), kAccent);
+  // Its footer names the answers, not "any key".
+  EXPECT_NE(RowText(13).find("  Y-yes   N-no    Esc-quit  "), std::string::npos) << ScreenDump();
 
   Type("n");
   EXPECT_FALSE(RunChecker());
@@ -214,6 +216,22 @@ TEST_F(Checker, ASuggestionIsTakenWithY) {
             (std::vector<std::string>{"ZESTRIL (AN ACE INHIBITOR)", "MOTRIN (AN NSAID)"}))
       << ScreenDump();
   EXPECT_EQ(KeyLineAtF1(), " Y-take it \u2551 any key-type again \u2551 Esc-quit \u2551 F1-help");
+}
+
+// The suggestion asks Y or any other key, and its footer says so; a name
+// with nothing near keeps "Press any key".
+TEST_F(Checker, TheSuggestionsFooterNamesItsKeys) {
+  Press({keys::Enter});
+  Names({"motrinn"});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_NE(ScreenDump().find("did you mean MOTRIN?"), std::string::npos) << ScreenDump();
+  EXPECT_NE(RowText(10).find("  Y-yes   any other key-no  "), std::string::npos) << ScreenDump();
+
+  ConsoleInit();
+  Press({keys::Enter});
+  Names({"qqqqqqqq"});
+  EXPECT_FALSE(RunChecker());
+  EXPECT_NE(RowText(9).find("Press any key to continue..."), std::string::npos) << ScreenDump();
 }
 
 // The field and the question offer F1 alone of the reference keys: the

@@ -267,13 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
              kFile + ":2: drug name 'Amoxil' must be written in capitals"},
         Case{"file not named after its drug", Replaced(kDrug, "\"AMOXICILLIN\"", "\"AMPICILLIN\""),
              kFile + ":1: the file of 'AMPICILLIN' is named ampicillin.toml"},
-        Case{"class too wide", Replaced(kDrug, "\"Penicillin\"", "\"" + std::string(76, 'c') + "\""),
-             kFile + ":3: field 'class' is 76 characters, more than the 75 that fit: '" +
-                 std::string(76, 'c') + "'"},
+        Case{"class too wide", Replaced(kDrug, "\"Penicillin\"", "\"" + std::string(74, 'c') + "\""),
+             kFile + ":3: field 'class' is 74 characters, more than the 73 that fit: '" +
+                 std::string(74, 'c') + "'"},
         Case{"heading too wide",
              Replaced(kDrug, "[\"AMOXIL\"]", "[\"AMOXIL\", \"" + std::string(60, 'B') + "\"]"),
              kFile + ":2: the page's heading 'AMOXICILLIN (AMOXIL, " + std::string(60, 'B') +
-                 ")' is 82 characters, more than the 77 of its line"},
+                 ")' is 82 characters, more than the 75 of its line"},
         Case{"text wrapped by hand", Replaced(kDrug, "or 250 mg", "or\n250 mg"),
              kFile + ":7: Error while parsing string: unescaped control characters other than "
                      "TAB (U+0009) are explicitly prohibited"},
@@ -299,17 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
              kLinesFile + ":2: missing field 'lactation_source' (a text)", kOther,
              Replaced(kLines, "lactation_source = \"LactMed (NLM): amoxicillin\"\n", "")},
         Case{"pregnancy line past two lines of the page", kDrug,
-             kLinesFile + ":4: field 'pregnancy' takes 3 lines of the page; it must fit 2 of 75 "
+             kLinesFile + ":4: field 'pregnancy' takes 3 lines of the page; it must fit 2 of 73 "
                           "characters",
              kOther,
              Replaced(kLines, "\"Widely used in pregnancy.\"",
                       "\"" + std::string(70, 'a') + " " + std::string(70, 'b') + " " +
                           std::string(70, 'c') + "\"")},
         Case{"source wider than its line", kDrug,
-             kLinesFile + ":5: field 'pregnancy_source' is 68 characters, more than the 67 that "
-                          "fit: '" + std::string(68, 's') + "'",
+             kLinesFile + ":5: field 'pregnancy_source' is 66 characters, more than the 65 that "
+                          "fit: '" + std::string(66, 's') + "'",
              kOther,
-             Replaced(kLines, "\"US label: Amoxil 8.1\"", "\"" + std::string(68, 's') + "\"")}));
+             Replaced(kLines, "\"US label: Amoxil 8.1\"", "\"" + std::string(66, 's') + "\"")}));
 
 }  // namespace
 }  // namespace clinavex::testing

@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "d\xED"
                       "as"),
              kFile + ":3: column 'spanish' is not UTF-8 text"},
-        Case{"Spanish too wide", Replaced(kPhrases, "¿Tiene dolor?", std::string(71, 'a') + "ñ"),
-             kFile + ":5: column 'spanish' is 72 characters, more than the 71 that fit: '" +
-                 std::string(71, 'a') + "ñ'"}));
+        Case{"Spanish too wide", Replaced(kPhrases, "¿Tiene dolor?", std::string(69, 'a') + "ñ"),
+             kFile + ":5: column 'spanish' is 70 characters, more than the 69 that fit: '" +
+                 std::string(69, 'a') + "ñ'"}));
 
 }  // namespace
 }  // namespace clinavex::testing

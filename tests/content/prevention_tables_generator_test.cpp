@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(56, 't') + "'"},
         Case{"advice word too wide",
              Replaced(kRecommendations, "\"Low-dose CT every year.\"",
-                      "\"" + std::string(75, 'w') + "\""),
-             kFile + ":4: field 'advice' holds '" + std::string(75, 'w') +
-                 "', wider than the 74 characters of its line"},
+                      "\"" + std::string(73, 'w') + "\""),
+             kFile + ":4: field 'advice' holds '" + std::string(73, 'w') +
+                 "', wider than the 72 characters of its line"},
         Case{"ages upside down", Replaced(kRecommendations, "age_at_most = 80", "age_at_most = 40"),
              kFile + ":10: field 'age_at_most' (40) must be at least 'age_at_least' (50)"},
         Case{"age out of range",

@@ -378,7 +378,9 @@ TEST_F(Faults, ANamedQueueOnAStalledCupsServerIsBoundedToo) {
 bool CertificatePrinted(PtySession& s) {
   s.Send(keys::Times(5, keys::Right) + std::string(keys::Down) + std::string(keys::Enter));
   if (!s.WaitForText("Patient's name:")) return false;
-  for (const char* answer : {"Jane Doe", "2027-01-04", "2027-01-08", "", "Dr A. Jones"}) {
+  // Name, date of birth, first and last days, restrictions, reason,
+  // clinician, practice.
+  for (const char* answer : {"Jane Doe", "", "2027-01-04", "2027-01-08", "", "", "Dr A. Jones", ""}) {
     s.Type(answer);
     s.Send(std::string(keys::Enter));
   }
@@ -432,7 +434,7 @@ TEST_F(Faults, APrinterThatFailsLosesNoCertificate) {
     EXPECT_TRUE(session.Contains("Dr A. Jones")) << session.Screen();
     if (!c.printer.empty()) continue;
     // Saved as a PDF instead: the file name typed over the one offered.
-    session.Send(keys::Times(5, keys::Enter) + "y");
+    session.Send(keys::Times(8, keys::Enter) + "y");
     ASSERT_TRUE(session.WaitForText("Print preview: Off-work certificate")) << session.Screen();
     session.Send("d");
     ASSERT_TRUE(session.WaitForText("File name")) << session.Screen();

@@ -461,8 +461,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BedsideCase{"Formulas", "Body Mass Index", "80\r175\r\r", "bmi",
                     {"weight=80", "height=175"}, {12, 5, 68, 15}, 22, 3},
-        BedsideCase{"Formulas", "BSA", "20\r110\r", "bsa", {"weight=20", "height=110"},
+        BedsideCase{"Formulas", "BSA", "20\r110\r\r\r", "bsa", {"weight=20", "height=110"},
                     {15, 5, 65, 13}, 36, 3},
+        // A dose from the BSA: per m2, or an adult dose scaled by BSA/1.73.
+        BedsideCase{"Formulas", "BSA", "20\r110\r100\r", "bsa",
+                    {"weight=20", "height=110", "dose_per_m2=100"}, {15, 5, 65, 17}, 36, 3},
+        BedsideCase{"Formulas", "BSA", "20\r110\r\r500\r", "bsa",
+                    {"weight=20", "height=110", "adult_dose=500"}, {15, 5, 65, 17}, 36, 3},
         BedsideCase{"Formulas", "Osmolality", "140\r90\r14\r320\r", "osmolality",
                     {"na=140", "glucose=90", "bun=14", "measured=320"}, {12, 4, 68, 18}, 28, 3},
         BedsideCase{"Formulas", "Blood gas", "7.25\r25\r\r", "blood-gas", {"ph=7.25", "paco2=25"},
@@ -505,6 +510,74 @@ TEST_F(CalculatorForms, BedsideFormsHandOnTheirItemToTheReferenceKeys) {
 // Answers handed to a form from outside (the form it follows, a patient's
 // record): an offered one is kept by Enter alone and replaced by what is
 // typed; one given without asking is not asked at all.
+// Each field marked "(Enter: none)" left out with Enter alone, and given:
+// the form's result box holds the lines `clinavex calc` prints with the key
+// left out or given, so that Enter alone means "not known" and never 0.
+struct OptionalCase {
+  std::string menu, item, script, name;
+  std::vector<std::string> words;
+};
+void PrintTo(const OptionalCase& c, std::ostream* os) { *os << c.item << " " << c.script; }
+
+class OptionalFields : public CalculatorForms, public ::testing::WithParamInterface<OptionalCase> {};
+
+TEST_P(OptionalFields, LeftOutOrGivenTheFormShowsTheCommandsResult) {
+  const OptionalCase& c = GetParam();
+  EXPECT_FALSE(RunItem(c.menu, c.item, c.script)) << "the result box waits";
+  std::string screen;
+  for (int row = 1; row <= 25; ++row) screen += testing::RowText(row) + "\n";
+  const auto boxes = CalcBoxes(c.name, c.words);
+  for (const std::string& line : boxes[0]) {
+    const std::string text = line.substr(line.find_first_not_of(' '));
+    EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
+  }
+}
+
+const std::vector<std::string> kAminophyllineAnswers = {
+    "weight=70", "age=45", "smokes=N", "heart_failure=Y", "liver_disease=N"};
+std::vector<std::string> With(std::vector<std::string> words, std::vector<std::string> more) {
+  words.insert(words.end(), more.begin(), more.end());
+  return words;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, OptionalFields,
+    ::testing::Values(
+        OptionalCase{"Formulas", "Cr clearance", "\r40\rf70\r1.0\r\r", "crcl",
+                     {"age=40", "sex=F", "weight=70", "creatinine=1"}},
+        OptionalCase{"Formulas", "Cr clearance", "\r40\rf70\r1.0\r165\r", "crcl",
+                     {"age=40", "sex=F", "weight=70", "creatinine=1", "height=165"}},
+        OptionalCase{"Pharm", "Aminophylline", "70\r45\rnyn\r\r", "aminophylline",
+                     kAminophyllineAnswers},
+        OptionalCase{"Pharm", "Aminophylline", "70\r45\rnyn12\r170\rm", "aminophylline",
+                     With(kAminophyllineAnswers, {"level=12", "height=170", "sex=M"})},
+        OptionalCase{"Formulas", "BSA", "80\r175\r\r\r", "bsa", {"weight=80", "height=175"}},
+        OptionalCase{"Formulas", "BSA", "80\r175\r75\r", "bsa",
+                     {"weight=80", "height=175", "dose_per_m2=75"}},
+        OptionalCase{"Formulas", "BSA", "80\r175\r\r40\r", "bsa",
+                     {"weight=80", "height=175", "adult_dose=40"}},
+        OptionalCase{"Formulas", "Body Mass Index", "80\r175\r\r", "bmi",
+                     {"weight=80", "height=175"}},
+        OptionalCase{"Formulas", "Body Mass Index", "80\r175\r25\r", "bmi",
+                     {"weight=80", "height=175", "target=25"}}));
+
+// A target BMI under 18.5 asks the window again, saying why; the command
+// line refuses it with the same range.
+TEST_F(CalculatorForms, ATargetBmiOutsideItsRangeIsRefusedWithItsReason) {
+  EXPECT_FALSE(RunItem("Formulas", "Body Mass Index", "80\r175\r10\r"));
+  EXPECT_NE(testing::RowText(8).find("A target BMI is 18.5 to 40 (Enter: 22)."), std::string::npos)
+      << testing::ScreenDump();
+  terminal().ClearScript();
+  while (WindowDepth() > 0) CloseWindow();
+  // Asked again and given 25: the result is the command's for 25.
+  EXPECT_FALSE(RunItem("Formulas", "Body Mass Index", "80\r175\r10\r80\r175\r25\r"));
+  EXPECT_EQ(BoxRows(testing::Snapshot(), {12, 5, 68, 15}),
+            CalcBoxes("bmi", {"weight=80", "height=175", "target=25"})[0]);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCalcCommand("bmi", {"weight=80", "height=175", "target=18.4"}, false, out, err), 2);
+  EXPECT_EQ(err.str(), "clinavex: calc bmi: target=18.4: a target BMI is 18.5 to 40 (left out: 22)\n");
+}
+
 TEST_F(CalculatorForms, HandedAnswersAreOfferedOrTakenWithoutAsking) {
   struct Case {
     std::vector<HandedAnswer> handed;

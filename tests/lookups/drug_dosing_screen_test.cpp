@@ -28,6 +28,9 @@ TEST_F(DrugDosingWindow, BrandNameAndWeightGiveTheChildsDose) {
   const std::string page = Screen();
   EXPECT_NE(page.find("Amoxicillin (Amoxil, Moxatag, Amox)"), std::string::npos) << page;
   EXPECT_NE(page.find("20 kg: 250 mg every 12 h"), std::string::npos) << page;
+  // The page keeps a blank column inside the frame on either side.
+  EXPECT_EQ(RowText(3, 1, 3), "║ A") << page;
+  for (int row = 3; row <= 21; ++row) EXPECT_EQ(RowText(row, 78, 2), " ║") << row << page;
   CloseLeftOpen();
 }
 
@@ -77,6 +80,34 @@ TEST_F(DrugDosingWindow, EmptyNameOpensTheListAndALetterJumps) {
   ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
   // Mebendazole has no weight or renal band questions: its page is up.
   EXPECT_NE(Screen().find("Mebendazole (Emverm, Vermox)"), std::string::npos) << Screen();
+  CloseLeftOpen();
+}
+
+// A slip in a name is offered its nearest name, as the checker offers it:
+// Y opens that drug's page, any other key goes back to the name.
+TEST_F(DrugDosingWindow, ANameWithASlipIsOfferedTheNearest) {
+  Type("amoxicilin");
+  Press({keys::Enter});
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  EXPECT_EQ(RowText(10, 20, 10), "AMOXICILIN") << Screen();
+  EXPECT_EQ(RowText(11, 20, 26), "not found...check spelling");
+  EXPECT_EQ(RowText(12, 20, 25), "did you mean Amoxicillin?");
+  EXPECT_EQ(RowText(13, 20, 40), "Y takes it; any other key to type again.");
+  EXPECT_NE(RowText(15).find("  Y-yes   any other key-no  "), std::string::npos) << Screen();
+  CloseLeftOpen();
+
+  Type("amoxicilin");
+  Press({keys::Enter});
+  Type("y");
+  Press({keys::Enter, keys::Enter});  // no weight, no kidney function
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  EXPECT_NE(Screen().find("Amoxicillin (Amoxil, Moxatag, Amox)"), std::string::npos) << Screen();
+  CloseLeftOpen();
+
+  Type("amoxicilin");
+  Press({keys::Enter, keys::Char('n')});
+  ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+  EXPECT_NE(Screen().find("Generic or brand name"), std::string::npos) << Screen();
   CloseLeftOpen();
 }
 

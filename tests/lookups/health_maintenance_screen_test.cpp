@@ -33,13 +33,23 @@ TEST_F(HealthMaintenanceWindow, FiftyTwoYearOldWomanSeesHerScreening) {
   ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
   const std::string first = Screen();
   EXPECT_NE(first.find("52-year-old woman"), std::string::npos) << first;
-  for (const char* title : {"Breast cancer screening", "Cervical cancer screening",
+  for (const char* title : {"Breast cancer screening", "Cervical cancer screening (30-65)",
                             "Colorectal cancer screening (50-75)"}) {
     EXPECT_NE(first.find(title), std::string::npos) << title << "\n" << first;
   }
+  EXPECT_EQ(first.find("21-29"), std::string::npos) << first;  // not her age's row
   EXPECT_EQ(first.find("Zoster"), std::string::npos);  // further down the list
-  // The lines stay inside the frame.
-  for (int row = 3; row <= 23; ++row) EXPECT_EQ(RowText(row, 79, 1), "║") << row << "\n" << first;
+  // The lines stay inside the frame, a blank column inside it on either
+  // side, in the window's colours: the heading starts in column 3.
+  EXPECT_EQ(RowText(3, 3, 28), "52-year-old woman: USPSTF st") << first;
+  for (int row = 3; row <= 21; ++row) {
+    EXPECT_EQ(RowText(row, 1, 2), "║ ") << row << "\n" << first;
+    EXPECT_EQ(RowText(row, 78, 2), " ║") << row << "\n" << first;
+    for (const int column : {2, 78}) {
+      EXPECT_EQ(testing::AttrAt(column, row), testing::ColourAttr(NormalColour)) << row;
+    }
+  }
+  EXPECT_EQ(RowText(22, 79, 1), "║") << first;
   EXPECT_EQ(RowText(22, 2, 3), "───") << first;  // the footer's rule
   CloseLeftOpen();
 }
@@ -110,6 +120,9 @@ TEST_F(HealthMaintenanceWindow, TheLongestFormFitsAndAnUnknownBmiIsListedAsWaiti
   ASSERT_TRUE(Run([] { ShowHealthMaintenance(); }).script_exhausted);
   const std::string form = Screen();
   EXPECT_NE(form.find("Postmenopausal, fracture risk (Y/N):"), std::string::npos) << form;
+  // The numbers that may stay unknown say so as every form does.
+  EXPECT_NE(form.find("BMI (Enter: none):"), std::string::npos) << form;
+  EXPECT_NE(form.find("10-year CVD risk % (Enter: none):"), std::string::npos) << form;
   EXPECT_EQ(form.find("Immunocompromised"), std::string::npos) << form;  // 19-49 only
   EXPECT_EQ(RowText(20, 15, 3), "───") << form;  // the footer's rule is whole
   CloseLeftOpen();

@@ -32,6 +32,10 @@ TEST_F(TranslatorWindow, EmptyFieldListsEveryGroupAndEndShowsTheLast) {
   Press({keys::Enter});
   ASSERT_TRUE(Run([] { ShowTranslator(); }).script_exhausted);
   EXPECT_NE(Screen().find("Greeting and history"), std::string::npos) << Screen();
+  // The first group's name starts in column 3: a blank column inside the
+  // frame, on the right as well, on every text row.
+  EXPECT_EQ(RowText(3, 1, 3), "║ G") << Screen();
+  for (int row = 3; row <= 21; ++row) EXPECT_EQ(RowText(row, 78, 2), " ║") << row << Screen();
   CloseLeftOpen();
   Press({keys::Enter, keys::End});
   ASSERT_TRUE(Run([] { ShowTranslator(); }).script_exhausted);

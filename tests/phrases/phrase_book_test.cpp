@@ -22,11 +22,11 @@ TEST(PhraseBook, EveryGroupHoldsPhrasesThatFitAndNoneRepeats) {
     EXPECT_FALSE(p.spanish.empty()) << p.english;
     EXPECT_TRUE(english.insert(p.english).second) << p.english;
     ++per_group[p.group];
-    // The window shows the Spanish after 6 blanks on a 77-column line.
+    // The window shows the Spanish after 6 blanks on a 75-column line.
     const auto characters = std::count_if(p.spanish.begin(), p.spanish.end(),
                                           [](char c) { return (c & 0xC0) != 0x80; });
-    EXPECT_LE(p.english.size() + 2, 77u) << p.english;
-    EXPECT_LE(characters + 6, 77) << p.spanish;
+    EXPECT_LE(p.english.size() + 2, 75u) << p.english;
+    EXPECT_LE(characters + 6, 75) << p.spanish;
   }
   for (std::string_view g : PhraseGroups()) EXPECT_GT(per_group[g], 0) << g;
   EXPECT_EQ(per_group.size(), PhraseGroups().size());

@@ -67,10 +67,14 @@ TEST(PreventionRules, AgeAndRiskEdges) {
       {"breast 74", Patient(74, 'F'), "Breast cancer screening", true},
       {"breast 75", Patient(75, 'F'), "Breast cancer screening", false},
       {"breast man", Patient(50, 'M'), "Breast cancer screening", false},
-      {"cervical 20", Patient(20, 'F'), "Cervical cancer screening", false},
-      {"cervical 21", Patient(21, 'F'), "Cervical cancer screening", true},
-      {"cervical 65", Patient(65, 'F'), "Cervical cancer screening", true},
-      {"cervical 66", Patient(66, 'F'), "Cervical cancer screening", false},
+      {"cervical 20", Patient(20, 'F'), "Cervical cancer screening (21-29)", false},
+      {"cervical 21", Patient(21, 'F'), "Cervical cancer screening (21-29)", true},
+      {"cervical 29", Patient(29, 'F'), "Cervical cancer screening (21-29)", true},
+      {"cervical 29, not 30-65", Patient(29, 'F'), "Cervical cancer screening (30-65)", false},
+      {"cervical 30", Patient(30, 'F'), "Cervical cancer screening (30-65)", true},
+      {"cervical 30, not 21-29", Patient(30, 'F'), "Cervical cancer screening (21-29)", false},
+      {"cervical 65", Patient(65, 'F'), "Cervical cancer screening (30-65)", true},
+      {"cervical 66", Patient(66, 'F'), "Cervical cancer screening (30-65)", false},
       {"crc 44", Patient(44, 'M'), "Colorectal cancer screening (45-49)", false},
       {"crc 45", Patient(45, 'M'), "Colorectal cancer screening (45-49)", true},
       {"crc 49 not A", Patient(49, 'M'), "Colorectal cancer screening (50-75)", false},
@@ -296,15 +300,20 @@ TEST(PreventionRules, TheListEndsWithTheRowsWaitingByTheirAnswers) {
       std::find(lines.begin(), lines.end(), "Waiting for answers (these may apply once answered)");
   ASSERT_NE(heading, lines.end());
   EXPECT_NE(std::find(heading, lines.end(), " Pack-years: Lung cancer screening"), lines.end());
-  for (const std::string& line : lines) EXPECT_LE(line.size(), 77u) << line;
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 75u) << line;
 }
 
+// Her cervical screening is the row for her age alone.
 TEST(PreventionRules, FiftyTwoYearOldWoman) {
   const PreventionAnswers a = Patient(52, 'F');
-  for (std::string_view title : {"Breast cancer screening", "Cervical cancer screening",
+  for (std::string_view title : {"Breast cancer screening", "Cervical cancer screening (30-65)",
                                  "Colorectal cancer screening (50-75)"}) {
     EXPECT_TRUE(Lists(a, title)) << title;
   }
+  EXPECT_FALSE(Lists(a, "Cervical cancer screening (21-29)"));
+  std::string text;
+  for (const std::string& line : PreventionLines(a)) text += line + "\n";
+  EXPECT_EQ(text.find("21-29"), std::string::npos) << text;
 }
 
 TEST(PreventionRules, EveryRowCarriesGradeDateAndSourceAndFits) {
@@ -323,7 +332,7 @@ TEST(PreventionRules, EveryRowCarriesGradeDateAndSourceAndFits) {
   all.rh_negative = all.breast_cancer_risk = all.immunocompromised = all.mpox_risk = true;
   all.brca_history = true;
   all.bmi = 32;
-  for (const std::string& line : PreventionLines(all)) EXPECT_LE(line.size(), 77u) << line;
+  for (const std::string& line : PreventionLines(all)) EXPECT_LE(line.size(), 75u) << line;
 }
 
 TEST(PreventionRules, SearchEntriesCoverEveryRow) {

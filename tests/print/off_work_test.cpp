@@ -72,47 +72,68 @@ TEST(CalendarDates, WrittenOutWithTheirWeekday) {
 OffWorkCertificate Sample() {
   OffWorkCertificate c;
   c.name = "Jane Doe";
+  c.birth = CalendarDate{1980, 3, 3};
   c.from = {2027, 1, 4};
   c.to = CalendarDate{2027, 1, 8};
-  c.reason = "No lifting over 10 kg";
+  c.restrictions = "Light duties, no lifting over 10 kg";
+  c.reason = "Back strain";
   c.clinician = "Dr A. Jones";
+  c.practice = "Riverside Family Practice";
   c.written = kToday;
   return c;
 }
 
 TEST(OffWorkCertificate, TheCertificateLineByLine) {
   EXPECT_EQ(OffWorkDocument(Sample(), "\n"),
-            "\n\n\n"
-            "                         Off-Work Certificate\n"
+            "\n"
+            "  Riverside Family Practice\n"
+            "\n"
+            "                       Fit-for-Work Certificate\n"
             "\n\n"
             "  Date: Saturday, December 26, 2026\n"
             "\n\n"
             "  This is to certify that\n"
             "\n"
             "      Jane Doe\n"
+            "      Date of birth: March 3, 1980\n"
             "\n"
-            "  is unfit for work from Monday, January 4, 2027\n"
-            "  to Friday, January 8, 2027 inclusive (5 days).\n"
+            "  is fit for work from Monday, January 4, 2027\n"
+            "  to Friday, January 8, 2027 inclusive (5 days),\n"
+            "  with these restrictions:\n"
+            "      Light duties, no lifting over 10 kg\n"
             "\n"
-            "  Restriction or reason:\n"
-            "      No lifting over 10 kg\n"
+            "  Reason:\n"
+            "      Back strain\n"
             "\n\n\n"
             "  Signed: ______________________________\n"
             "\n"
             "  Clinician: Dr A. Jones\n"
             "\f\n");
-  // Until review, one day, no reason and no clinician's name.
+  // Unfit for work until review, with none of the optional lines.
   OffWorkCertificate open = Sample();
+  open.birth.reset();
   open.to.reset();
+  open.restrictions.clear();
   open.reason.clear();
   open.clinician.clear();
+  open.practice.clear();
   const std::string text = OffWorkDocument(open, "\n");
-  EXPECT_NE(text.find("  is unfit for work from Monday, January 4, 2027\n  until review.\n\n\n\n"),
+  EXPECT_EQ(text.substr(0, 36), "\n\n\n                         Off-Work") << text;
+  EXPECT_NE(text.find("      Jane Doe\n\n  is unfit for work from Monday, January 4, 2027\n"
+                      "  until review.\n\n\n\n"),
             std::string::npos)
       << text;
-  EXPECT_EQ(text.find("Restriction"), std::string::npos);
+  for (std::string_view absent : {"Reason", "restrictions", "birth"}) {
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+  }
   EXPECT_NE(text.find("  Clinician: ______________________________\n"), std::string::npos);
+  // Fit with restrictions until review: the sentence goes on to them.
+  open.restrictions = "Light duties";
+  EXPECT_NE(OffWorkDocument(open, "\n")
+                .find("  until review,\n  with these restrictions:\n      Light duties\n"),
+            std::string::npos);
   OffWorkCertificate one = Sample();
+  one.restrictions.clear();
   one.to = one.from;
   EXPECT_NE(OffWorkDocument(one).find("inclusive (1 day).\r\n"), std::string::npos);
 }
@@ -134,6 +155,13 @@ TEST(OffWorkCertificate, ProblemsThatKeepItFromPrinting) {
       {[](OffWorkCertificate& c) { c.to = CalendarDate{2027, 1, 3}; },
        "the last day off (Sunday, January 3, 2027) is before the first (Monday, January 4, 2027)"},
       {[](OffWorkCertificate& c) { c.to.reset(); }, std::nullopt},
+      {[](OffWorkCertificate& c) { c.practice = std::string(41, 'p'); },
+       "a name must be at most 40 printable ASCII characters"},
+      {[](OffWorkCertificate& c) { c.restrictions = std::string(61, 'r'); },
+       "the restrictions must be at most 60 printable ASCII characters"},
+      {[](OffWorkCertificate& c) { c.birth = CalendarDate{2026, 12, 27}; },
+       "the date of birth (December 27, 2026) is after today"},
+      {[](OffWorkCertificate& c) { c.birth = kToday; }, std::nullopt},
   };
   for (const Case& c : cases) {
     OffWorkCertificate certificate = Sample();
@@ -153,25 +181,32 @@ TEST(OffWorkCommand, CertificateThroughAFilePortByteForByte) {
   fixtures::TempDirectory directory;
   const std::filesystem::path file = directory.path() / "out.prn";
   const testing::CommandRun run = testing::RunClinavexCommand(
-      {"off-work", "--name", "Jane Doe", "--from", "2027-01-04", "--to", "2027-01-08", "--reason",
-       "No lifting over 10 kg", "--clinician", "Dr A. Jones", "--printer", "file:" + file.string()});
+      {"off-work", "--name", "Jane Doe", "--birth", "1980-03-03", "--from", "2027-01-04", "--to",
+       "2027-01-08", "--restrictions", "Light duties, no lifting over 10 kg", "--reason",
+       "Back strain", "--clinician", "Dr A. Jones", "--practice", "Riverside Family Practice",
+       "--printer", "file:" + file.string()});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "\"Off-work certificate\" sent to file " + file.string() + "\n");
   std::string expected =
-      "\r\n\r\n\r\n"
-      "                         Off-Work Certificate\r\n"
+      "\r\n"
+      "  Riverside Family Practice\r\n"
+      "\r\n"
+      "                       Fit-for-Work Certificate\r\n"
       "\r\n\r\n"
       "  Date: " + LongDate(Today()) + "\r\n"
       "\r\n\r\n"
       "  This is to certify that\r\n"
       "\r\n"
       "      Jane Doe\r\n"
+      "      Date of birth: March 3, 1980\r\n"
       "\r\n"
-      "  is unfit for work from Monday, January 4, 2027\r\n"
-      "  to Friday, January 8, 2027 inclusive (5 days).\r\n"
+      "  is fit for work from Monday, January 4, 2027\r\n"
+      "  to Friday, January 8, 2027 inclusive (5 days),\r\n"
+      "  with these restrictions:\r\n"
+      "      Light duties, no lifting over 10 kg\r\n"
       "\r\n"
-      "  Restriction or reason:\r\n"
-      "      No lifting over 10 kg\r\n"
+      "  Reason:\r\n"
+      "      Back strain\r\n"
       "\r\n\r\n\r\n"
       "  Signed: ______________________________\r\n"
       "\r\n"
@@ -215,6 +250,11 @@ TEST(OffWorkCommand, AnswersThatCannotStandOnItAreRefused) {
        "clinavex: off-work: the reason must be at most 60 printable ASCII characters\n"},
       {{"off-work", "--name", "", "--from", "today", "--to", "review"},
        "clinavex: off-work: the patient's name is missing\n"},
+      {with({"--birth", "today", "--from", "today", "--to", "review"}),
+       "clinavex: off-work: --birth \"today\" is not a date; give YYYY-MM-DD (a real day of 1900 "
+       "to 2199)\n"},
+      {with({"--birth", "2100-01-01", "--from", "today", "--to", "review"}),
+       "clinavex: off-work: the date of birth (January 1, 2100) is after today\n"},
       {{"off-work", "--from", "today", "--to", "review"},
        "clinavex: --name is required (try --help)\n"},
   };
@@ -235,21 +275,53 @@ class OffWorkForm : public testing::FakePrinterTest {
   }
 };
 
+// The window's labels, and one bar: the field being typed. Once left, a
+// field shows what it holds in the window's colours.
 TEST_F(OffWorkForm, TheWindowAndItsFields) {
   ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
   EXPECT_EQ(FormContext, "Off-work");
-  EXPECT_NE(RowText(4).find("Off-work"), std::string::npos) << ScreenDump();
-  EXPECT_EQ(RowText(4, 8, 1), "╔");
-  EXPECT_EQ(RowText(20, 72, 1), "╝");
-  EXPECT_EQ(RowText(6, 10, 15), "Patient's name:");
-  EXPECT_EQ(RowText(8, 10, 14), "First day off:");
-  EXPECT_EQ(RowText(8, 41, 19), "YYYY-MM-DD or today");
-  EXPECT_EQ(RowText(9, 10, 13), "Last day off:");
-  EXPECT_EQ(RowText(9, 41, 19), "empty: until review");
-  EXPECT_EQ(RowText(11, 10, 33), "Restriction or reason (optional):");
-  EXPECT_EQ(RowText(14, 10, 10), "Clinician:");
-  EXPECT_NE(RowText(19).find("Esc-quit        F1-help"), std::string::npos);
-  EXPECT_EQ(testing::AttrAt(29, 6), testing::ColourAttr(HighlightColour));
+  EXPECT_NE(RowText(2).find("Off-work"), std::string::npos) << ScreenDump();
+  EXPECT_EQ(RowText(2, 2, 1), "╔");
+  EXPECT_EQ(RowText(23, 78, 1), "╝");
+  struct Label {
+    int row, column;
+    std::string_view text;
+  };
+  const Label labels[] = {
+      {3, 4, "Patient's name:"},
+      {4, 4, "Date of birth (Enter: none):"},
+      {4, 48, "YYYY-MM-DD"},
+      {6, 4, "First day:"},
+      {6, 48, "YYYY-MM-DD or today"},
+      {7, 4, "Last day (Enter: until review):"},
+      {9, 4, "Fit for work with these restrictions (Enter: none):"},
+      {11, 6, "Left empty, the certificate says unfit for work."},
+      {12, 4, "Reason (Enter: none):"},
+      {15, 4, "Clinician (Enter: none):"},
+      {16, 4, "Practice (Enter: none):"},
+  };
+  for (const Label& l : labels) {
+    EXPECT_EQ(RowText(l.row, l.column, static_cast<int>(l.text.size())), l.text) << l.text;
+  }
+  EXPECT_NE(RowText(22).find("Esc-quit        F1-help"), std::string::npos);
+  const auto highlighted = [](int column, int row) {
+    return testing::AttrAt(column, row) == testing::ColourAttr(HighlightColour);
+  };
+  // The name's bar only; the other fields are not drawn yet.
+  EXPECT_TRUE(highlighted(36, 3));
+  for (const auto& [column, row] : {std::pair{36, 4}, {36, 6}, {6, 10}, {36, 15}}) {
+    EXPECT_FALSE(highlighted(column, row)) << column << "," << row;
+  }
+  // The name typed and left: plain; the date of birth is now the bar.
+  ConsoleInit();
+  ForgetOffWorkEntries();
+  Type("Jane");
+  Press({keys::Enter});
+  ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
+  EXPECT_EQ(RowText(3, 36, 4), "Jane");
+  EXPECT_FALSE(highlighted(36, 3));
+  EXPECT_EQ(testing::AttrAt(36, 3), testing::ColourAttr(NormalColour));
+  EXPECT_TRUE(highlighted(36, 4));
 }
 
 // Typed through, with a refused date, a last day before the first, and Up
@@ -257,6 +329,10 @@ TEST_F(OffWorkForm, TheWindowAndItsFields) {
 TEST_F(OffWorkForm, TypedThroughAndPrinted) {
   Press({keys::Enter});  // an empty name: refused
   Type("Jane Doe");
+  Press({keys::Enter});
+  Type("2100-01-01");  // a date of birth after today: refused
+  Press({keys::Enter});
+  Type("1980-03-03");
   Press({keys::Enter});
   Type("2027-02-29");  // not a day: refused and cleared
   Press({keys::Enter});
@@ -270,14 +346,18 @@ TEST_F(OffWorkForm, TypedThroughAndPrinted) {
   Press({keys::Enter});
   Type("2027-01-08");
   Press({keys::Enter});
-  Type("No lifting over 10 kg");
+  Type("Light duties, no lifting over 10 kg");
+  Press({keys::Enter});
+  Type("Back strain");
   Press({keys::Enter});
   Type("Dr A. Jones");
+  Press({keys::Enter});
+  Type("Riverside Family Practice");
   Press({keys::Enter});
   Press({keys::Char('y'), keys::Char('p')});  // printed from the preview
   const std::string before = testing::Snapshot();
   ASSERT_FALSE(Run([] { PrintOffWorkCertificate(); }).script_exhausted) << ScreenDump();
-  EXPECT_EQ(terminal().tones().size(), 3u);
+  EXPECT_EQ(terminal().tones().size(), 4u);
   EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(testing::Snapshot(), before);
   ASSERT_EQ(printer_->jobs.size(), 1u);
@@ -315,9 +395,10 @@ TEST_F(OffWorkForm, ReferenceKeysAndLeaving) {
   EXPECT_EQ(testing::Snapshot(), before);
 
   Type("Jane");
-  Press({keys::Enter});
+  Press({keys::Enter, keys::Enter});  // no date of birth
   Type("today");
-  Press({keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Char('n')});
+  Press({keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter,
+         keys::Char('n')});
   ASSERT_FALSE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
   EXPECT_TRUE(printer_->jobs.empty());
   EXPECT_EQ(WindowDepth(), 0);
@@ -326,7 +407,7 @@ TEST_F(OffWorkForm, ReferenceKeysAndLeaving) {
 // The Print menu's item opens the form.
 TEST_F(OffWorkForm, ThePrintMenuOpensIt) {
   ASSERT_TRUE(Run([] { DispatchItem("Print", "Off-work"); }).script_exhausted);
-  EXPECT_EQ(RowText(6, 10, 15), "Patient's name:") << ScreenDump();
+  EXPECT_EQ(RowText(3, 4, 15), "Patient's name:") << ScreenDump();
 }
 
 }  // namespace

@@ -140,13 +140,13 @@ class PrintPreview : public testing::FakePrinterTest {
   // The off-work form typed through to its print question, answered Y.
   void TypeCertificate() {
     Type("Jane Doe");
-    Press({keys::Enter});
+    Press({keys::Enter, keys::Enter});  // no date of birth
     Type("2027-01-04");
     Press({keys::Enter});
     Type("2027-01-08");
-    Press({keys::Enter, keys::Enter});
+    Press({keys::Enter, keys::Enter, keys::Enter});  // no restrictions, no reason
     Type("Dr A. Jones");
-    Press({keys::Enter, keys::Char('y')});
+    Press({keys::Enter, keys::Enter, keys::Char('y')});  // no practice
   }
 
   fixtures::TempDirectory directory_;
@@ -403,10 +403,10 @@ TEST_F(PrintPreview, RefusedCertificateKeepsItsEntries) {
   TypeCertificate();
   Press({keys::Char('p'), keys::Char(' '), keys::Esc});  // the error closed, the preview left
   ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
-  EXPECT_EQ(RowText(6, 29, 8), "Jane Doe") << ScreenDump();
-  EXPECT_EQ(RowText(8, 29, 10), "2027-01-04");
-  EXPECT_EQ(RowText(9, 29, 10), "2027-01-08");
-  EXPECT_EQ(RowText(14, 29, 11), "Dr A. Jones");
+  EXPECT_EQ(RowText(3, 36, 8), "Jane Doe") << ScreenDump();
+  EXPECT_EQ(RowText(6, 36, 10), "2027-01-04");
+  EXPECT_EQ(RowText(7, 36, 10), "2027-01-08");
+  EXPECT_EQ(RowText(15, 36, 11), "Dr A. Jones");
   ConsoleInit();
 
   Press({keys::Esc});  // the form left as it is
@@ -415,8 +415,8 @@ TEST_F(PrintPreview, RefusedCertificateKeepsItsEntries) {
   EXPECT_TRUE(printer_->jobs.empty());
 
   printer_->refusal.reset();
-  Press({keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Char('y'),
-         keys::Char('p')});
+  Press({keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter,
+         keys::Enter, keys::Char('y'), keys::Char('p')});
   ASSERT_FALSE(Run([] { PrintOffWorkCertificate(); }).script_exhausted) << ScreenDump();
   ASSERT_EQ(printer_->jobs.size(), 1u);
   EXPECT_NE(printer_->jobs[0].second.find("      Jane Doe\r\n"), std::string::npos);
@@ -424,7 +424,7 @@ TEST_F(PrintPreview, RefusedCertificateKeepsItsEntries) {
             std::string::npos);
 
   ASSERT_TRUE(Run([] { PrintOffWorkCertificate(); }).script_exhausted);
-  EXPECT_EQ(RowText(6, 29, 8), std::string(8, ' ')) << "a new certificate starts empty";
+  EXPECT_EQ(RowText(3, 36, 8), std::string(8, ' ')) << "a new certificate starts empty";
 }
 
 // A printer that never becomes ready: Esc gives up the wait, the preview

@@ -254,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "  mOsm/l = (2 x Na) + glucose/18 + BUN/2.8", "", "    See also Formulas Osmolality "},
                {Cells({{'N', 39}}), Cells({{'N', 32}}), "", Cells({{'A', 42}}), "",
                 Cells({{'A', 1}, {'N', 32}})}},
+        // In the calculator itself the screen does not point to it.
+        Golden{"Osmolality", 1, 3,
+               {"   Serum osmolality can be estimated by", " applying the following formula:", "",
+                "  mOsm/l = (2 x Na) + glucose/18 + BUN/2.8", "", ""},
+               {Cells({{'N', 39}}), Cells({{'N', 32}}), "", Cells({{'A', 42}}), "", ""}},
         Golden{"Infertility", 5, 3,
                {"              |                   1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2",
                 " Day of cycle-> 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8",

@@ -34,7 +34,7 @@ namespace {
 constexpr std::size_t kLineWidth = 74;
 // The page's lines: the heading (the name and its first three brands) and
 // the class two columns in are shown as they are, not wrapped.
-constexpr std::size_t kPageWidth = 77, kClassWidth = kPageWidth - 2;
+constexpr std::size_t kPageWidth = 75, kClassWidth = kPageWidth - 2;
 constexpr std::size_t kBrandsInHeading = 3;
 
 // What any label gives at most, past which a figure is a typing slip: a

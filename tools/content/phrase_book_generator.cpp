@@ -20,8 +20,8 @@ namespace clinavex::content {
 namespace {
 
 // The window lists the English two columns in and the Spanish six columns
-// in, on lines of 77.
-constexpr std::size_t kEnglishWidth = 75, kSpanishWidth = 71;
+// in, on lines of 75.
+constexpr std::size_t kEnglishWidth = 73, kSpanishWidth = 69;
 
 // Whether `text` is well-formed UTF-8 (the Spanish holds accents).
 bool IsUtf8(std::string_view text) {

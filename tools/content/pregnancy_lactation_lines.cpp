@@ -10,10 +10,10 @@ namespace {
 
 constexpr std::string_view kFileName = "pregnancy_lactation.toml";
 // The drug's page shows each text two columns in, on at most two lines of
-// its 77, and the source on one line after "  Source: ".
-constexpr std::size_t kTextWidth = 75, kTextLines = 2;
+// its 75, and the source on one line after "  Source: ".
+constexpr std::size_t kTextWidth = 73, kTextLines = 2;
 constexpr std::string_view kSourceLead = "  Source: ";
-constexpr std::size_t kSourceWidth = 77 - kSourceLead.size();
+constexpr std::size_t kSourceWidth = 75 - kSourceLead.size();
 
 }  // namespace
 

@@ -32,9 +32,9 @@
 namespace clinavex::content {
 namespace {
 
-// The advice is shown three columns in on a 77-column line; a title keeps
+// The advice is shown three columns in on a 75-column line; a title keeps
 // a blank before its grade and date, which start 56 columns in.
-constexpr std::size_t kAdviceWidth = 74;
+constexpr std::size_t kAdviceWidth = 72;
 constexpr std::size_t kTitleWidth = 55;
 
 struct GroupName {

@@ -1,5 +1,5 @@
 // `clinavex dose`: a drug's page as the dosing window shows it, the whole
-// list, or --json for scripts.
+// list, or either as --json for scripts.
 #include "pharm/dosing/dose_command.h"
 
 #include <nlohmann/json.hpp>
@@ -94,6 +94,16 @@ void PrintJson(const DoseEntry& e, const DosePatient& p, std::ostream& out) {
       << '\n';
 }
 
+// Every drug of the table with its names, as `dose NAME --json` names them.
+void PrintListJson(std::ostream& out) {
+  nlohmann::ordered_json drugs = nlohmann::ordered_json::array();
+  for (const DoseEntry& e : DoseTable()) {
+    drugs.push_back({{"generic", ShownName(e.generic)}, {"brands", e.brands}, {"class", e.drug_class}});
+  }
+  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"drugs", drugs}}.dump(2)
+      << '\n';
+}
+
 }  // namespace
 
 int RunDoseCommand(const DoseRequest& r, std::ostream& out, std::ostream& err) {
@@ -101,6 +111,10 @@ int RunDoseCommand(const DoseRequest& r, std::ostream& out, std::ostream& err) {
     if (!r.name.empty()) {
       err << "clinavex: dose: give NAME or --list, not both\n";
       return kBadArguments;
+    }
+    if (r.json) {
+      PrintListJson(out);
+      return 0;
     }
     for (const DoseEntry& e : DoseTable()) {
       out << ShownName(e.generic);
@@ -133,8 +147,11 @@ int RunDoseCommand(const DoseRequest& r, std::ostream& out, std::ostream& err) {
   }
   const DoseEntry* entry = FindDose(r.name);
   if (entry == nullptr) {
-    err << "clinavex: dose: " << QuotedText(r.name)
-        << " is not in the dosing table (try clinavex dose --list)\n";
+    // A slip of a name the table holds is named, as the checker names one.
+    const std::optional<std::string> near = SuggestDoseName(r.name);
+    err << "clinavex: dose: " << QuotedText(r.name) << " is not in the dosing table"
+        << (near ? "; did you mean " + *near + "?" : std::string(" (try clinavex dose --list)"))
+        << '\n';
     return kNotFound;
   }
   const DosePatient patient{r.weight ? std::optional(ShownWeight(*r.weight)) : std::nullopt, age,

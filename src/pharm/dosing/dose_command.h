@@ -1,5 +1,5 @@
 // `clinavex dose NAME [--weight KG] [--age AGE] [--egfr N] [--json]` and
-// `clinavex dose --list`: the drug dosing table on the command line.
+// `clinavex dose --list [--json]`: the drug dosing table on the command line.
 #pragma once
 
 #include <iosfwd>

@@ -9,6 +9,7 @@
 #include "base/text_case.h"
 #include "pharm/dosing/dosing_table.h"
 #include "pharm/names/drug_dictionary.h"
+#include "pharm/names/drug_names.h"
 
 namespace clinavex {
 namespace {
@@ -168,6 +169,21 @@ const DoseEntry* FindDose(std::string_view name) {
     return ByTableName(slashed);
   }
   return nullptr;
+}
+
+std::optional<std::string> SuggestDoseName(std::string_view typed) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const DoseEntry& e : DoseTable()) {
+      all.emplace_back(e.generic);
+      for (std::string_view brand : e.brands) all.emplace_back(brand);
+    }
+    return all;
+  }();
+  return NearestDrugName(typed, names, [](const std::string& name) {
+    return std::any_of(DoseTable().begin(), DoseTable().end(),
+                       [&name](const DoseEntry& e) { return e.generic == name; });
+  });
 }
 
 namespace {

@@ -112,6 +112,11 @@ const std::vector<DoseEntry>& DoseTable();
 // the table's generic names. nullptr when neither knows it.
 const DoseEntry* FindDose(std::string_view name);
 
+// For a name the table does not know, the table's name (generic or brand,
+// in capitals) nearest to it as the interaction checker judges nearness,
+// a generic name before a brand; nothing when none is that close.
+std::optional<std::string> SuggestDoseName(std::string_view typed);
+
 // The generic name as shown ("Amoxicillin/clavulanate").
 std::string ShownName(std::string_view generic);
 
@@ -152,8 +157,8 @@ std::optional<double> AgeInMonths(std::string_view typed);
 // The weight as shown and worked with: to the nearest 0.1 kg.
 double ShownWeight(double kg);
 
-// The width of the page's lines (the scrolling window's).
-inline constexpr std::size_t kDoseLineWidth = 77;
+// The width of the page's lines (the scrolling window's text).
+inline constexpr std::size_t kDoseLineWidth = 75;
 
 // A field's lines (held as the page wraps them) as one paragraph: its
 // sentences run on.

@@ -175,32 +175,38 @@ const std::vector<std::string>& KnownDrugNames() {
   return names;
 }
 
-std::optional<std::string> SuggestDrugName(std::string_view typed) {
+std::optional<std::string> NearestDrugName(std::string_view typed,
+                                           std::span<const std::string> names,
+                                           bool (*preferred)(const std::string& name)) {
   const std::string key = DrugNameKey(typed);
   if (key.empty()) return std::nullopt;
   // About one edit in four letters, at least one: two edits turn a short
   // name into another drug's (NURTEC is two from NOCTEC, OTEZLA from
   // OCELLA), while a long name misspelt twice is still itself.
   const std::size_t most_edits = std::max<std::size_t>(1, key.size() / 4);
-  // The nearest name; among equally near ones a name of today's products
-  // before one only the older dictionary holds, then one that starts with
-  // the letter typed first, then the one nearest in length.
   using Rank = std::tuple<std::size_t, bool, bool, std::size_t>;
   std::optional<std::string> best;
   Rank best_rank{most_edits + 1, true, true, 0};
-  for (const std::string& name : KnownDrugNames()) {
+  for (const std::string& name : names) {
     const std::string known = DrugNameKey(name);
+    if (known.empty()) continue;
     const std::size_t distance = EditDistance(key, known, most_edits);
     if (distance > most_edits) continue;
     const std::size_t gap = known.size() > key.size() ? known.size() - key.size()
                                                       : key.size() - known.size();
-    const Rank rank{distance, FindProduct(name) == nullptr, known.front() != key.front(), gap};
+    const Rank rank{distance, !preferred(name), known.front() != key.front(), gap};
     if (rank < best_rank) {
       best_rank = rank;
       best = name;
     }
   }
   return best;
+}
+
+std::optional<std::string> SuggestDrugName(std::string_view typed) {
+  // A name of today's products before one only the older dictionary holds.
+  return NearestDrugName(typed, KnownDrugNames(),
+                         [](const std::string& name) { return FindProduct(name) != nullptr; });
 }
 
 std::set<std::string, std::less<>> DrugTags(const ResolvedName& drug) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ std::optional<ResolvedName> ResolveDrugName(std::string_view typed);
 // four letters typed, at least one; among equally near names one of
 // today's products first. Nothing when no known name is that close.
 std::optional<std::string> SuggestDrugName(std::string_view typed);
+
+// The same nearness among `names`, for a list of its own (the dosing
+// table's): among equally near names one for which `preferred` holds
+// first, then one that starts with the letter typed first, then the one
+// nearest in length. Nothing when no name is that close.
+std::optional<std::string> NearestDrugName(std::string_view typed,
+                                           std::span<const std::string> names,
+                                           bool (*preferred)(const std::string& name));
 
 // Every name the checker takes, in capitals, sorted, each once.
 const std::vector<std::string>& KnownDrugNames();

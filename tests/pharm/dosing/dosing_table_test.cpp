@@ -210,8 +210,13 @@ TEST(DosingTable, PageSaysWhatTheLabelSays) {
       {"VALSARTAN", "1 year and older, start: 1 mg/kg", true},
   };
   for (const Case& c : cases) {
+    // The page's lines run on as one text, so that a fact reads the same
+    // wherever the window's width breaks it.
     std::string page;
-    for (const std::string& line : DoseLines(Drug(c.drug), {})) page += line + "\n";
+    for (const std::string& line : DoseLines(Drug(c.drug), {})) {
+      const std::size_t start = line.find_first_not_of(' ');
+      if (start != std::string::npos) page += line.substr(start) + " ";
+    }
     EXPECT_EQ(page.find(c.text) != std::string::npos, c.present) << c.drug << ": " << c.text << "\n" << page;
   }
 }
@@ -445,6 +450,12 @@ TEST(DoseCommand, ListAndRefusals) {
   const Outcome unknown = Dose({"frobnil", false, std::nullopt, std::nullopt, false, ""});
   EXPECT_EQ(unknown.code, 1);
   EXPECT_EQ(unknown.err, "clinavex: dose: \"frobnil\" is not in the dosing table (try clinavex dose --list)\n");
+  // A slip in a name the table holds: the nearest name, generic or brand.
+  const Outcome slip = Dose({"amoxicilin", false, std::nullopt, std::nullopt, false, ""});
+  EXPECT_EQ(slip.code, 1);
+  EXPECT_EQ(slip.err, "clinavex: dose: \"amoxicilin\" is not in the dosing table; did you mean AMOXICILLIN?\n");
+  EXPECT_EQ(SuggestDoseName("zestrill").value_or(""), "ZESTRIL");
+  EXPECT_EQ(SuggestDoseName("frobnil"), std::nullopt);
 }
 
 }  // namespace
