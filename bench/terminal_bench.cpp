@@ -718,7 +718,8 @@ int main() {
              1.0, "x", "file pages of the program: at the title about 2.2 MB of its code, 0.7 MB of "
                        "read-only data, and 0.54 MB that the static PIE's relocation touches (its "
                        "0.29 MB of relocations and 0.25 MB of relocated data); its anonymous memory "
-                       "above is dialog's. Pss counts dialog's shared libraries in part"});
+                       "(above) is about dialog's, and dialog's Pss is small because its shared "
+                       "libraries are counted in part"});
   PrintGoal({"chart acid-base --png, median", time_of(kChart), 3.0, "ms",
              "the unmarked chart's PNG is prepared with the program and written as it is (1.07 "
              "million instructions, --version's 1.03): the rest is the process start and the "
@@ -739,9 +740,9 @@ int main() {
   PrintGoal({"search in the program, first, 5,000 user topics", many_topics_ms, 16.0, "ms",
              "every topic file is read at the first search of a run (an open, fstat, read and "
              "close each: 20,000 system calls), and every one of these 5,000 holds the word, so "
-             "each is made into its two places; a word that no topic holds makes none (on the "
-             "command line: " + std::to_string(time_of(search_missing)).substr(0, 5) + " ms against " +
-                 std::to_string(time_of(kSearch5000)).substr(0, 5) + " ms)"});
+             "each is made into its two places; a word that none holds makes none, and costs the "
+             "reading alone (on the command line: " + std::to_string(time_of(search_missing)).substr(0, 5) +
+                 " ms against " + std::to_string(time_of(kSearch5000)).substr(0, 5) + " ms)"});
   PrintGoal({"topics, 5,000 user topics", time_of(kTopics5000), 6.0, "ms",
              "the process start and the kernel's reading of 5,000 directory entries are most of "
              "it: a static program that only lists the directory takes about 4 ms here"});
