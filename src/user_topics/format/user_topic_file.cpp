@@ -302,7 +302,8 @@ UserTopicFiles ListUserTopicFiles() {
     }
     entries.push_back({static_cast<std::uint32_t>(gathered.size()), static_cast<std::uint32_t>(name.size())});
     gathered += name;
-    for (char c : name) lowered += Lower(c);
+    lowered += name;
+    for (std::size_t i = lowered.size() - name.size(); i < lowered.size(); ++i) lowered[i] = Lower(lowered[i]);
   }
   ::closedir(stream);
   // Sorted ignoring case; names alike but for case keep the directory's
