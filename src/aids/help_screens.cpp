@@ -10,6 +10,9 @@
 #include "base/context_keys.h"
 #include "base/cp437_glyphs.h"
 #include "console/text_screen_drawer.h"
+#include "base/bounded_string.h"
+#include "base/word_wrap.h"
+#include "entry/asked_field_help.h"
 #include "entry/key_line.h"
 
 namespace clinavex {
@@ -117,9 +120,9 @@ struct Tables {
       // a patient outside those assumptions is not given a false figure.
       {"Info", {{key::kCardiacRisk}}, {17, 4, 74, 21}, AccentColour, "Help", ContextShown::kWhole,
        {{3, 3, AccentColour, "Using {context}"},
-        Prose(4, "  Type each answer in its field and press <Enter>;"),
-        Prose(5, "every question must be answered. A value out of range"),
-        Prose(6, "is refused with a beep and has to be entered again."),
+        Prose(4, "  Type each number and press <Enter>; a one-letter"),
+        Prose(5, "answer (M/F, Y/N) moves on by itself. Every question"),
+        Prose(6, "must be answered; a bad value is refused with a beep."),
         {3, 8, AccentColour, "The model"},
         Prose(9, "  Six-year risk of coronary heart disease from the"),
         Prose(10, "Framingham equation (Anderson et al., Circulation"),
@@ -141,19 +144,19 @@ struct Tables {
         Prose(6, "calculates a value such as a dosage or the rate of"),
         Prose(7, "an IV infusion."),
         Prose(8, "  Type each value or name in its field, using a"),
-        Prose(9, "decimal point where needed, and press <Enter> when"),
-        Prose(10, "done.  An inappropriate value, such as an age of 130"),
-        Prose(11, "or a sodium of 30, is refused with a beep and has to"),
-        Prose(12, "be entered again.")}},
+        Prose(9, "decimal point where needed, and press <Enter>; a"),
+        Prose(10, "one-letter answer (M/F, Y/N) moves on by itself. A"),
+        Prose(11, "value such as an age of 130 or a sodium of 30 is"),
+        Prose(12, "refused with a beep and has to be entered again.")}},
       // The bedside scores answered Y or N, criterion by criterion.
       {"Info",
        {{key::kCha2ds2Vasc, key::kHasBled, key::kWellsDvt, key::kWellsPe, key::kPerc,
          key::kCurb65, key::kCentor, key::kChildPugh}},
        {17, 4, 74, 19}, AccentColour, "Help", ContextShown::kWhole,
-       ScoreScreen({"  Answer each criterion Y or N (a number or a name",
-                    "where asked) and press <Enter>; every question must",
-                    "be answered, and the form asks again for any left",
-                    "empty. A value out of range is refused with a beep.",
+       ScoreScreen({"  Answer each criterion Y or N; the letter moves on",
+                    "by itself (a number or a name, where asked, ends with",
+                    "<Enter>). The form asks again for any left empty; a",
+                    "value out of range is refused with a beep.",
                     "  The result gives the score with the reading of its",
                     "source and the current guideline, and warns where",
                     "the patient is outside the population it was made in."},
@@ -267,16 +270,40 @@ struct Tables {
         Prose(9, "<Esc> leaves them as they were."),
         Prose(10, "  The forms ask and show values in the units chosen"),
         Prose(11, "here; the command line takes --mono as well.")}},
-      {"Info", {{key::kCalculator}}, {14, 5, 70, 18}, AccentColour, "Help", ContextShown::kWhole,
+      // The topic editor's, from its list and from the editor itself. The
+      // limits are those of user_topics/format/user_topic_file.h.
+      {"Info", {{key::kWritingOwnTopic}}, {10, 2, 71, 24}, AccentColour, "Help", ContextShown::kWhole,
+       {{3, 2, AccentColour, "{context}"},
+        Prose(3, "  A topic is a plain text file of up to 4 pages of 22"),
+        Prose(4, "lines, each line up to 78 characters; a line holding"),
+        Prose(5, "only a form feed starts the next page. The files are"),
+        Prose(6, "NAME.topic in $XDG_DATA_HOME/clinavex/topics"),
+        Prose(7, "(~/.local/share/clinavex/topics when it is not set);"),
+        Prose(8, "a name has up to 35 letters, digits, blanks and"),
+        Prose(9, "- _ ' ( ) , . & +."),
+        Prose(10, "  File > Topic editor... lists them: <Enter> writes a"),
+        Prose(11, "new one or edits one, <Del> deletes, <F3> prints."),
+        Prose(12, "Topics > Miscellaneous... reads them in the viewer."),
+        {3, 13, AccentColour, "In the editor"},
+        Prose(14, "  arrows, Home, End  - move the cursor"),
+        Prose(15, "  PgUp/PgDn          - the page before or after"),
+        Prose(16, "  Ins                - insert or overwrite"),
+        Prose(17, "  Backspace, Del     - erase (joins lines at an end)"),
+        Prose(18, "  Enter - a new line         F2  - save"),
+        Prose(19, "  F3    - print (as saved)   F10 - delete the topic"),
+        Prose(20, "  Esc   - leave (asks to save changes)")}},
+      {"Info", {{key::kCalculator}}, {14, 5, 70, 20}, AccentColour, "Help", ContextShown::kWhole,
        {{3, 3, AccentColour, "Using the {context}"},
         Prose(4, "  Type an expression and press <Enter> for its"),
         Prose(5, "value: + - * / ( ), ^ for a power, % for percent,"),
         Prose(6, "sqrt(x); ans is the last result."),
         Prose(7, "  After a result, an operator goes on from it and"),
-        Prose(8, "any other key starts a new expression. A refused"),
-        Prose(9, "expression is cleared by the next key typed, or"),
-        Prose(10, "mended with <Backspace>."),
-        Prose(11, "  <Esc> closes the calculator; ans is kept.")}},
+        Prose(8, "any other key starts a new expression; <Backspace>"),
+        Prose(9, "mends the expression shown instead, and a field it"),
+        Prose(10, "empties starts afresh. A refused expression is"),
+        Prose(11, "cleared by the next key typed, or mended with"),
+        Prose(12, "<Backspace>."),
+        Prose(13, "  <Esc> closes the calculator; ans is kept.")}},
       {"Info", {{key::kTranslator}}, {17, 4, 74, 19}, NormalColour, "Translator", ContextShown::kWhole,
        {Prose(3, "  Type any English or Spanish word (accents are not"),
         Prose(4, "needed) and press <Enter>: every phrase holding it"),
@@ -321,10 +348,38 @@ std::vector<HelpScreen>::const_iterator FoundHelp(std::string_view kind, std::st
 }  // namespace
 
 bool HasHelpScreen(std::string_view kind, std::string_view context) {
+  if (kind == "Info" && AskedFieldHelpIn(context) != nullptr) return true;
   return FoundHelp(kind, context) != HelpScreens().end();
 }
 
+namespace {
+
+// F1 on a form's field: what the field asks and takes, in a window of the
+// help screens' look.
+void ShowFieldHelp(const FieldHelp& help) {
+  constexpr std::size_t kWidth = 53;
+  std::vector<ScreenLine> lines{{3, 3, AccentColour, Cut(help.heading, kWidth)}};
+  int row = 4;
+  for (const std::string& sentence : help.lines) {
+    for (std::string& line : WrapWords(sentence, kWidth)) {
+      if (row > 15) break;  // the window ends on row 24, above the key line
+      lines.push_back({3, row++, NormalColour, std::move(line)});
+    }
+  }
+  // Window row r stands on screen row 5 + r - 1; a blank row, the footer's
+  // rule and bar follow the last line.
+  ShowTextScreen(TextScreen{{17, 5, 74, 5 + row + 2}, AccentColour, "Help", std::move(lines)});
+}
+
+}  // namespace
+
 void ShowHelpScreen(std::string_view kind, std::string_view context) {
+  if (kind == "Info") {
+    if (const FieldHelp* field = AskedFieldHelpIn(context)) {
+      ShowFieldHelp(*field);
+      return;
+    }
+  }
   const auto found = FoundHelp(kind, context);
   if (found == HelpScreens().end()) return;
   TextScreen screen = found->For(context);

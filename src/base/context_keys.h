@@ -23,6 +23,8 @@ inline constexpr std::string_view kAboutClinavex = "About Clinavex";
 inline constexpr std::string_view kHelpIndex = "Help index...";
 inline constexpr std::string_view kSetup = "Setup";
 inline constexpr std::string_view kTopicEditor = "Topic editor...";
+// The topic editor's F1, as the help index lists it.
+inline constexpr std::string_view kWritingOwnTopic = "Writing your own topic";
 inline constexpr std::string_view kPatient = "Patient...";
 inline constexpr std::string_view kRecent = "Recent...";
 inline constexpr std::string_view kExit = "Exit";
@@ -140,6 +142,6 @@ inline constexpr std::array kFormContexts = {
     kWellsDvt,     kWellsPe,           kPerc,           kCurb65,      kCentor,
     kPhq9,         kGad7,              kAuditC,         kQtc,         kCorrectedCalcium,
     kCorrectedSodium, kFib4,           kChildPugh,      kPregnancyDates,
-    kMorphineEquivalents, kSteroidEquivalents, kPatientPanel};
+    kMorphineEquivalents, kSteroidEquivalents, kPatientPanel, kWritingOwnTopic};
 
 }  // namespace clinavex::key

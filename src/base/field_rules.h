@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/colour_roles.h"
 #include "base/unit_conversion.h"
@@ -125,6 +126,13 @@ struct FormField {
   std::array<PromptPiece, 6> prompt{};  // written before the field, empty pieces skipped
   bool may_be_left_out = false;         // Enter alone counts as an answer
   std::array<AskedWhen, 2> asked_when{};  // asked only when both hold
+};
+
+// What F1 on a form's field says of it (written by calc/field_help.h, shown
+// by the help of the field being asked).
+struct FieldHelp {
+  std::string heading;             // what is asked
+  std::vector<std::string> lines;  // sentences, unwrapped
 };
 
 // A prompt's text as shown when its field is asked in the unit named

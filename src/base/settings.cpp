@@ -44,6 +44,7 @@ bool Take(Settings& s, std::string_view key, const std::string& value) {
 ParsedSettings ParseSettings(std::string_view text) {
   ParsedSettings parsed;
   std::vector<std::string> seen;
+  std::vector<int> refused;
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -57,10 +58,22 @@ ParsedSettings ParseSettings(std::string_view text) {
         equals == std::string_view::npos ? "" : Lower(Trimmed(line.substr(equals + 1)));
     bool twice = false;
     for (const std::string& k : seen) twice = twice || k == key;
+    // A line not understood is left out; the lines that are keep their
+    // choices, and the first of a key given twice holds.
     if (key.empty() || twice || !Take(parsed.settings, key, value)) {
-      return {Settings{}, "line " + std::to_string(number) + " is not understood"};
+      refused.push_back(number);
+      continue;
     }
     seen.push_back(key);
+  }
+  if (!refused.empty()) {
+    std::string numbers;
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+      if (i > 0) numbers += i + 1 == refused.size() ? " and " : ", ";
+      numbers += std::to_string(refused[i]);
+    }
+    parsed.notice = (refused.size() == 1 ? "line " + numbers + " is" : "lines " + numbers + " are") +
+                    " not understood";
   }
   return parsed;
 }

@@ -1,6 +1,6 @@
 // Setup's four choices and their settings file: `key = value` lines
-// (units, lab_units, colour, sound). A damaged file gives the defaults and
-// a one-line notice; the choices in use are held here for every form.
+// (units, lab_units, colour, sound). A damaged file gives what its valid
+// lines say and a one-line notice; the choices in use are held here for every form.
 #pragma once
 
 #include <string>
@@ -20,13 +20,13 @@ struct Settings {
 
 struct ParsedSettings {
   Settings settings;
-  std::string notice;  // empty, or why the defaults are used
+  std::string notice;  // empty, or which lines were left out
 };
 
 // Blank lines and lines starting with "#" are skipped; a key missing keeps
-// its default. Anything else (a line without "=", an unknown key or value,
-// a key given twice) makes the whole file the defaults, with a notice
-// naming the line.
+// its default. A line not understood (without "=", an unknown key or value,
+// a key given again) is left out, and the notice names it; the other lines
+// keep their choices.
 ParsedSettings ParseSettings(std::string_view text);
 
 // The file's text for `settings`, which ParseSettings reads back.

@@ -47,6 +47,26 @@ std::vector<std::string> ScreenRows(const TextScreen& screen, bool keep_blank_ro
   return lines;
 }
 
+void KeepOnScreen(TextScreen& screen) {
+  constexpr int kLastRow = 24;
+  WindowCorners& w = screen.window;
+  if (w.bottom <= kLastRow) return;
+  const int up = std::min(w.bottom - kLastRow, w.top - 1);
+  w.top -= up;
+  w.bottom = std::min(w.bottom - up, kLastRow);
+}
+
+int LastTextRow(const TextScreen& screen) {
+  const int height = screen.window.bottom - screen.window.top + 1;
+  return screen.footer == "None" ? height - 1 : height - 3;
+}
+
+int RowsBelowWindow(const TextScreen& screen) {
+  int last = 0;
+  for (const ScreenLine& line : screen.lines) last = std::max(last, line.row);
+  return std::max(0, last - LastTextRow(screen));
+}
+
 bool ContextKeys::Answers(std::string_view context) const {
   if (std::find(exact.begin(), exact.end(), context) != exact.end()) return true;
   return !containing.empty() && context.find(containing) != std::string_view::npos;

@@ -46,6 +46,18 @@ struct TextScreen {
   std::string footer = std::string(kPressAnyKey);  // "None": no footer
 };
 
+// The last window row that holds a framed screen's lines: the row above
+// the footer's rule and bar, or above the bottom frame when it has no
+// footer.
+int LastTextRow(const TextScreen& screen);
+// How many rows the screen's lines reach below LastTextRow: 0 when they all
+// fit; more, and the window shows them by scrolling.
+int RowsBelowWindow(const TextScreen& screen);
+
+// The window moved up as far as it must to end by row 24 (never above row
+// 1); one still taller ends at row 24, its lines reaching below it.
+void KeepOnScreen(TextScreen& screen);
+
 // `text` with every kContextMark replaced by `context`.
 std::string WithContext(std::string_view text, std::string_view context);
 // The screen with its title and every line's text filled in for `context`.

@@ -154,44 +154,51 @@ std::optional<std::string_view> GlasgowPartMissing(const Answers& a) {
   return std::nullopt;
 }
 
-// The twelve physiological values left out (their names as the JSON's
-// points name them; oxygenation without a blood gas), in order.
-std::vector<std::string_view> ApacheMissingValues(const Answers& a) {
-  std::vector<std::string_view> missing;
-  const auto check = [&](F field, std::string_view name) {
-    if (a.Number(field) == 0) missing.push_back(name);
+// One of the twelve physiological values: its name in the JSON's points and
+// "missing", and as the form's prompts name it, for the warning.
+struct ApacheValue {
+  std::string_view key;
+  std::string_view shown;
+};
+
+// The twelve physiological values left out (oxygenation without a blood
+// gas), in order.
+std::vector<ApacheValue> ApacheMissingValues(const Answers& a) {
+  std::vector<ApacheValue> missing;
+  const auto check = [&](F field, ApacheValue value) {
+    if (a.Number(field) == 0) missing.push_back(value);
   };
-  check(F::kTemp, "temperature");
-  check(F::kMap, "map");
-  check(F::kHr, "heart_rate");
-  check(F::kRr, "respiratory_rate");
+  check(F::kTemp, {"temperature", "temperature"});
+  check(F::kMap, {"map", "mean arterial pressure"});
+  check(F::kHr, {"heart_rate", "heart rate"});
+  check(F::kRr, {"respiratory_rate", "respiratory rate"});
   if (a.Text(F::kAbg) == "Y") {
-    check(F::kPao2, "oxygenation");
-    check(F::kPh, "ph");
+    check(F::kPao2, {"oxygenation", "oxygenation (PaO2)"});
+    check(F::kPh, {"ph", "arterial pH"});
   } else {
-    missing.push_back("oxygenation");
-    check(F::kHco3, "bicarbonate");
+    missing.push_back({"oxygenation", "oxygenation (no blood gas)"});
+    check(F::kHco3, {"bicarbonate", "serum bicarbonate"});
   }
-  check(F::kNa, "sodium");
-  check(F::kK, "potassium");
-  check(F::kCreat, "creatinine");
-  check(F::kHct, "hematocrit");
-  check(F::kWbc, "white_count");
+  check(F::kNa, {"sodium", "sodium"});
+  check(F::kK, {"potassium", "potassium"});
+  check(F::kCreat, {"creatinine", "creatinine"});
+  check(F::kHct, {"hematocrit", "hematocrit"});
+  check(F::kWbc, {"white_count", "white cell count"});
   if (a.Integer(F::kEye) == 0 && a.Integer(F::kVerbal) == 0 && a.Integer(F::kMotor) == 0) {
-    missing.push_back("glasgow");
+    missing.push_back({"glasgow", "Glasgow Coma Scale"});
   }
   return missing;
 }
 
-// How many of the twelve were scored and which are missing; a verbal
-// response of 1 makes the Glasgow score a lower bound in an intubated
-// patient.
+// How many of the twelve were scored and which are missing, by the names
+// the form shows; a verbal response of 1 makes the Glasgow score a lower
+// bound in an intubated patient.
 std::vector<std::string> ApacheWarnings(const Answers& a) {
   std::vector<std::string> warnings;
-  const std::vector<std::string_view> missing = ApacheMissingValues(a);
+  const std::vector<ApacheValue> missing = ApacheMissingValues(a);
   if (!missing.empty()) {
     std::string names;
-    for (std::string_view name : missing) names += (names.empty() ? "" : ", ") + std::string(name);
+    for (const ApacheValue& value : missing) names += (names.empty() ? "" : ", ") + std::string(value.shown);
     warnings.push_back(
         std::to_string(kApachePhysiologicalValues - static_cast<int>(missing.size())) + " of " +
         std::to_string(kApachePhysiologicalValues) + " values scored; missing (0 points): " +
@@ -253,7 +260,10 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
     points[std::string(ApacheVariableKey(p.variable))] = p.points;
   CalculatorResult result;
   result.json = {{"score", score.score}, {"points", points}};
-  result.json["missing"] = ApacheMissingValues(a);
+  // The JSON names the values left out by their keys, as its points do.
+  std::vector<std::string_view> missing;
+  for (const ApacheValue& value : ApacheMissingValues(a)) missing.push_back(value.key);
+  result.json["missing"] = missing;
   result.warnings = ApacheWarnings(a);
   result.boxes = {ApacheScoreBox(score)};
   AddWarnings(result.boxes.front(), result.warnings);
@@ -279,6 +289,29 @@ std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& 
 
 }  // namespace
 
+// F1 on a physiological value: which value the score takes (Knaus WA et
+// al., APACHE II: a severity of disease classification system, Crit Care
+// Med 1985;13:818-829).
+constexpr std::string_view kWorstValue =
+    "APACHE II takes the most abnormal value of the first 24 hours in the ICU (Knaus et al., "
+    "Crit Care Med 1985).";
+constexpr FieldHint kFieldHints[] = {
+    {"temp", "APACHE II takes the most abnormal rectal temperature of the first 24 hours in the "
+             "ICU (Knaus et al., Crit Care Med 1985)."},
+    {"map", kWorstValue},
+    {"hr", kWorstValue},
+    {"rr", kWorstValue},
+    {"fio2", "As a fraction: room air is 0.21."},
+    {"pao2", kWorstValue},
+    {"ph", kWorstValue},
+    {"hco3", kWorstValue},
+    {"na", kWorstValue},
+    {"k", kWorstValue},
+    {"creatinine", kWorstValue},
+    {"hct", kWorstValue},
+    {"wbc", kWorstValue},
+};
+
 extern const Calculator kApacheCalculator{
     .name = "apache",
     .summary = "APACHE II severity score of an ICU patient (0 to 71)",
@@ -298,6 +331,7 @@ extern const Calculator kApacheCalculator{
     .introduction = &kIntroduction,
     .window_again = kGlasgowWindow,
     .window_again_line = {3, 4, AccentColour, "All three parts are needed (intubated: verbal 1)"},
+    .field_hints = kFieldHints,
 };
 
 }  // namespace clinavex

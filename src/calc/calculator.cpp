@@ -98,3 +98,14 @@ std::vector<std::string> RangeWarnings(std::span<const PlausibleRange> table,
 }
 
 }  // namespace clinavex
+
+namespace clinavex {
+
+std::string_view FieldHintOf(const Calculator& calculator, std::string_view key) {
+  for (const FieldHint& hint : calculator.field_hints) {
+    if (hint.key == key) return hint.text;
+  }
+  return {};
+}
+
+}  // namespace clinavex

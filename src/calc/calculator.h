@@ -139,6 +139,13 @@ struct CalculatorResult {
   JsonFields units = JsonFields::object();
 };
 
+// The calculator's own line on one of its fields, which F1 on the field
+// shows after what the field's row says of it (calc/field_help.h).
+struct FieldHint {
+  std::string_view key = {};
+  std::string_view text = {};
+};
+
 struct Calculator {
   // --- `clinavex calc NAME`
   std::string_view name = {};
@@ -181,7 +188,11 @@ struct Calculator {
   // Esc in a result box closes it like any other key and the next follows.
   bool boxes_go_on_after_esc = false;
   const FollowOn* follow_on = nullptr;
+  std::span<const FieldHint> field_hints = {};
 };
+
+// The calculator's line on the field `key`, or empty.
+std::string_view FieldHintOf(const Calculator& calculator, std::string_view key);
 
 // One row of a calculator's table of plausible figures: an answer or a
 // result figure, the range in which the method holds or the value is

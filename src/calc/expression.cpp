@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace clinavex {
 namespace {
@@ -94,10 +95,23 @@ class Reader {
     }
   }
 
+  // Every nesting (a parenthesis, a square root, a sign, a power) passes
+  // through here, so the depth is counted here: a long enough expression
+  // would otherwise use up the stack.
   double Signed() {
-    if (Take('-')) return -Signed();
-    if (Take('+')) return Signed();
-    return Power();
+    if (++depth_ > kMostNesting + 1) {
+      throw Refused("nested more than " + std::to_string(kMostNesting) + " deep");
+    }
+    double value;
+    if (Take('-')) {
+      value = -Signed();
+    } else if (Take('+')) {
+      value = Signed();
+    } else {
+      value = Power();
+    }
+    --depth_;
+    return value;
   }
 
   double Power() {
@@ -160,6 +174,7 @@ class Reader {
   std::string_view text_;
   double last_;
   std::size_t at_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -2,13 +2,17 @@
 // parentheses, powers (^), percent (50% is 0.5), square roots (sqrt(x))
 // and the last result (ans), evaluated in doubles. Division by zero, a
 // result too large for a double and the square root of a negative number
-// are said, never returned as a number.
+// are said, never returned as a number; so is an expression nested more
+// than kMostNesting deep (parentheses, square roots, signs and powers
+// counted together).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace clinavex {
+
+inline constexpr int kMostNesting = 64;
 
 struct ExpressionResult {
   bool ok = false;

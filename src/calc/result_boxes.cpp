@@ -65,21 +65,10 @@ void AddLines(ResultBox& box, const std::vector<std::string>& lines, ColourPair 
   // The last line, then the footer's bar and line above the bottom frame.
   const int bottom = screen.window.top + row + 1;
   if (bottom > screen.window.bottom) screen.window.bottom = bottom;
-  constexpr int kLastRow = 24;
-  if (screen.window.bottom > kLastRow) {
-    const int up = std::min(screen.window.bottom - kLastRow, screen.window.top - 1);
-    screen.window.top -= up;
-    screen.window.bottom -= up;
-  }
-  // Still taller than the screen (many warnings): the box ends at the last
-  // row and says that lines were left out, rather than running off the
-  // screen.
-  if (screen.window.bottom > kLastRow) {
-    screen.window.bottom = kLastRow;
-    const int last = kLastRow - screen.window.top - 1;
-    std::erase_if(screen.lines, [&](const ScreenLine& line) { return line.row >= last; });
-    screen.lines.push_back({column, last, AccentColour, "(more lines than fit)"});
-  }
+  // Taller than the screen (many warnings), the box keeps every line:
+  // those below its window are shown by scrolling it, and the text and
+  // JSON hold them all.
+  KeepOnScreen(screen);
 }
 
 void AddWarnings(ResultBox& box, const std::vector<std::string>& warnings) {

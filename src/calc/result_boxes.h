@@ -51,8 +51,9 @@ std::vector<ResultBox> CardiacRiskBoxes(const RiskProfile& profile, const Cardia
 
 // `lines` added below the box's last line after one blank row, each cut at
 // blanks to the box's inner width, in `colour`; the window grows downwards
-// (moved up when it would pass the screen's last row). "Warning: " goes
-// before each of `warnings`.
+// (moved up when it would pass the screen's last row, and ending at that
+// row when the screen cannot hold it, its lines then reaching below the
+// window: the box scrolls). "Warning: " goes before each of `warnings`.
 void AddLines(ResultBox& box, const std::vector<std::string>& lines, ColourPair colour);
 void AddWarnings(ResultBox& box, const std::vector<std::string>& warnings);
 

@@ -47,7 +47,8 @@ constexpr ChartKeyItem kAcetaminophenKey[] = {
 void ShowInText(const Drawing& draw, std::span<const ChartKeyItem> key) {
   platform::GraphicsScreen chart;
   draw(chart);
-  const TextCells cells = DrawChartInText(chart, key, MonoDisplay);
+  // Monochrome as the rest of the screen is: the display's, or Setup's.
+  const TextCells cells = DrawChartInText(chart, key, MonochromeShown());
   std::memcpy(VideoMemory, cells.data(), cells.size());
   CursorOff();
   WaitAnyKey();
@@ -81,7 +82,7 @@ void ShowChart(const Drawing& draw, std::span<const ChartKeyItem> key, std::stri
   // repaint still pending lands on the picture while the key is read.
   CursorOff();
   PresentScreen();
-  platform::ShowGraphics();
+  platform::ShowGraphics(MonochromeShown() ? platform::kGreyPalette : platform::kStandardPalette);
   WaitAnyKey();
   platform::CloseGraphics();
   RestoreTextScreen();

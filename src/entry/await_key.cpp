@@ -27,11 +27,7 @@ void ServeReferenceKey(KeyCode key, const ContextString& context) {
 
 void AwaitKey(ContextString& context) { AwaitAnyKey(context); }
 
-KeyCode AwaitAnyKey(ContextString& context) {
-  static constexpr KeyLineHint kHints[] = {
-      {"any key", "next"}, {"Esc", "quit"}, {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
-  return AwaitAnyKey(context, kHints);
-}
+KeyCode AwaitAnyKey(ContextString& context) { return AwaitAnyKey(context, kAwaitKeyHints); }
 
 KeyCode AwaitAnyKey(ContextString& context, std::span<const KeyLineHint> hints, KeyCode own_key) {
   const KeyLineScope keys(OfferedKeys(hints, context.str()));

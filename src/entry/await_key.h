@@ -18,6 +18,10 @@ bool IsReferenceKey(KeyCode key);
 // a reference key; nothing for any other key.
 void ServeReferenceKey(KeyCode key, const ContextString& context);
 
+// The key line of such a wait.
+inline constexpr KeyLineHint kAwaitKeyHints[] = {
+    {"any key", "next"}, {"Esc", "quit"}, {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
+
 // Waits until a key other than F1, F4 and F5 is pressed, serving those
 // three meanwhile. Esc stores "Escape" in `context`; the key itself is not
 // returned.

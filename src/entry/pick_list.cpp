@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLeft = 20, kTop = 3, kWidth = 40;
 constexpr std::string_view kFooter = "  Enter-pick      Esc-quit  ";
-constexpr KeyLineHint kKeys[] = {{"Up/Down/letter", "move"}, {"Enter", "pick"}, {"Esc", "quit"},
+constexpr KeyLineHint kKeys[] = {{"\x18/\x19/letter", "move"}, {"Enter", "pick"}, {"Esc", "quit"},
                                  {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
 
 void Draw(const std::vector<std::string>& names, int top, int at) {

@@ -10,6 +10,7 @@
 #include "entry/await_key.h"
 #include "entry/context.h"
 #include "entry/key_line.h"
+#include "entry/list_keys.h"
 
 namespace clinavex {
 namespace {
@@ -87,18 +88,10 @@ void ShowScrollingText(std::string_view title, const std::vector<std::string>& l
       ServeReferenceKey(key, context);
       continue;
     }
-    switch (key) {
-      case kKeyUp: top = std::max(0, top - 1); break;
-      case kKeyDown: top = std::min(last_top, top + 1); break;
-      case kKeyPgUp: top = std::max(0, top - kScrollingRows); break;
-      case kKeyPgDn: top = std::min(last_top, top + kScrollingRows); break;
-      case kKeyHome: top = 0; break;
-      case kKeyEnd: top = last_top; break;
-      case kKeyEsc:
-      case kKeyEnter:
-        CloseWindow();
-        return;
-      default: break;
+    if (ScrollInView(key, top, last_top, kScrollingRows)) continue;
+    if (key == kKeyEsc || key == kKeyEnter) {
+      CloseWindow();
+      return;
     }
   }
 }

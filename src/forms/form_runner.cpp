@@ -15,11 +15,14 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/await_key.h"
+#include "entry/asked_field_help.h"
 #include "entry/context.h"
 #include "entry/field_editors.h"
 #include "forms/bedside_forms.h"
 #include "calc/decimal.h"
+#include "calc/field_help.h"
 #include "entry/key_line.h"
+#include "entry/list_keys.h"
 #include "base/cp437.h"
 #include "platform/clipboard.h"
 #include "visit/visit_patient.h"
@@ -164,6 +167,9 @@ FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, const HandedAnsw
   const Unit unit = ShownUnit(field.quantity, SetupUnits());
   const bool own_unit =
       field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;
+  // F1 on the field tells of the field itself.
+  const AskedFieldHelpScope help(context_.str(),
+                                 HelpOfField(field, unit, FieldHintOf(calculator_, field.key)));
   const std::string offered =
       offer != nullptr ? OfferText(field, offer->answer, unit, own_unit) : std::string();
   if (own_unit) {
@@ -292,41 +298,40 @@ std::string BoxText(const TextScreen& screen) {
   return text;
 }
 
-// The lines of a box below the screen's last row, moved into a box of the
-// same width from the top of the screen; the box keeps the rows that fit.
-// No lines when the box fits.
-TextScreen SplitOffRest(TextScreen& screen) {
-  constexpr int kLastRow = 24;
-  TextScreen rest{screen.window, screen.colour, screen.title, {}, screen.footer};
-  if (screen.window.bottom <= kLastRow) return rest;
-  // The last line's row: the box's rows end two above its bottom frame.
-  const int last_row = kLastRow - screen.window.top - 2;
-  std::vector<ScreenLine> kept;
-  for (ScreenLine& line : screen.lines) {
-    if (line.row <= last_row) {
-      kept.push_back(std::move(line));
-    } else {
-      line.row -= last_row - 1;
-      rest.lines.push_back(std::move(line));
-    }
-  }
-  screen.lines = std::move(kept);
-  screen.window.bottom = kLastRow;
-  int rest_last = 2;
-  for (const ScreenLine& line : rest.lines) rest_last = std::max(rest_last, line.row);
-  rest.window.top = 1;
-  rest.window.bottom = std::min(kLastRow + 1, rest.window.top + rest_last + 3);
-  return rest;
+// For a box with more lines than its window, a scroll key moves them
+// (true); any other key, or a box that fits, is left to the caller.
+bool ScrollBox(const TextScreen& screen, KeyCode key, int& scrolled) {
+  const int below = RowsBelowWindow(screen);
+  if (below == 0 || !ScrollInView(key, scrolled, below, LastTextRow(screen) - 1)) return false;
+  DrawScrolledLines(screen, scrolled);
+  return true;
 }
 
 // A result box's key: C (unless the box goes on by C) puts the box's text
 // on the terminal's clipboard and the box stays; the key line says so
-// while a patient is set.
+// while a patient is set. A box with more lines than its window scrolls
+// them with the arrows, PgUp/PgDn, Home and End, which the key line then
+// offers first; any other key goes on.
 KeyCode AwaitBoxKey(const TextScreen& screen, char follow_on, ContextString& context) {
   static constexpr KeyLineHint kCopyKeys[] = {
       {"any key", "next"}, {"C", "copy"}, {"Esc", "quit"}, {"F1", "help"}};
+  // Scrolling, the key line has no room for "any key": the footer says it.
+  static constexpr KeyLineHint kScrollKeys[] = {{"\x18\x19/PgUp/PgDn", "scroll"},
+                                                {"Esc", "quit"},
+                                                {"F1", "help"},
+                                                {"F4", "more info"},
+                                                {"F5", "biblio"}};
+  static constexpr KeyLineHint kScrollCopyKeys[] = {
+      {"\x18\x19/PgUp/PgDn", "scroll"}, {"C", "copy"}, {"Esc", "quit"}, {"F1", "help"}};
+  const bool scrolls = RowsBelowWindow(screen) > 0;
+  int scrolled = 0;
   for (;;) {
-    const KeyCode key = PatientIsSet() ? AwaitAnyKey(context, kCopyKeys) : AwaitAnyKey(context);
+    const bool copies = PatientIsSet();
+    const std::span<const KeyLineHint> hints =
+        scrolls ? (copies ? std::span<const KeyLineHint>(kScrollCopyKeys) : kScrollKeys)
+                : (copies ? std::span<const KeyLineHint>(kCopyKeys) : kAwaitKeyHints);
+    const KeyCode key = AwaitAnyKey(context, hints);
+    if (ScrollBox(screen, key, scrolled)) continue;
     if ((key != 'C' && key != 'c') || follow_on == 'C') return key;
     platform::CopyToClipboard(platform::Cp437ToUtf8(BoxText(screen)));
   }
@@ -342,21 +347,23 @@ void ShowResultBoxes(const Calculator& calculator, const Answers& answers,
     const ResultBox& box = result.boxes[i];
     context = box.context.empty() ? calculator.context : box.context;
     if (box.closes_on_any_key) {
-      ShowTextScreen(box.screen);
+      TextScreen screen = box.screen;
+      KeepOnScreen(screen);
+      if (RowsBelowWindow(screen) == 0) {
+        ShowTextScreen(screen);
+        continue;
+      }
+      // Any key but one that scrolls it closes the box.
+      DrawTextScreen(screen);
+      for (int scrolled = 0; ScrollBox(screen, ReadCommandKey(), scrolled);) {
+      }
+      CloseWindow();
       continue;
     }
     const bool offers = Offers(calculator.follow_on, i, result.boxes.size());
     TextScreen screen = box.screen;
+    KeepOnScreen(screen);
     if (offers) screen.footer = calculator.follow_on->footer;
-    // A box taller than the screen (many warnings) shows its first rows,
-    // then the rest in a box of its own, never drawn off the screen.
-    for (TextScreen rest = SplitOffRest(screen); !rest.lines.empty(); rest = SplitOffRest(screen)) {
-      DrawTextScreen(screen);
-      AwaitBoxKey(screen, 0, context);
-      CloseWindow();
-      if (context == kEscapeContext) return;
-      screen = std::move(rest);
-    }
     DrawTextScreen(screen);
     const KeyCode key = AwaitBoxKey(screen, offers ? calculator.follow_on->key : 0, context);
     CloseWindow();

@@ -47,7 +47,10 @@ void ShowPopupCalculator() {
   std::string typed;
   // After Enter the next character starts a new expression: one that
   // starts with an operator goes on from a result, and a refused
-  // expression is not kept to be added to (Backspace still mends it).
+  // expression is not kept to be added to. Backspace mends the expression
+  // shown instead, after a result too: what is typed next goes on from
+  // what is left of it, and a field it empties starts afresh (never from
+  // "ans").
   bool showing_result = false;
   bool refused = false;
   for (;;) {
@@ -77,7 +80,7 @@ void ShowPopupCalculator() {
     }
     if (key == kKeyBackspace) {
       if (!typed.empty()) typed.pop_back();
-      refused = false;
+      showing_result = refused = false;
       continue;
     }
     const char c = static_cast<char>(key);

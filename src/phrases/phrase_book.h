@@ -22,8 +22,10 @@ struct Phrase {
 const std::vector<Phrase>& PhraseBook();
 const std::vector<std::string_view>& PhraseGroups();
 
-// `text` in small letters with the accents and the tilde taken off, and
-// every character other than a letter or digit turned into a blank.
+// `text` (UTF-8) in small letters with the accents and the tilde taken
+// off, whether written on the letter or as a combining mark after it, and
+// every other character that is not a letter or digit, or any byte that is
+// not UTF-8, turned into a blank.
 std::string FoldedText(std::string_view text);
 
 // The phrases in which every word of `words` begins a word of the English

@@ -1,7 +1,9 @@
 // The phrase book's search and its text lines.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "base/cp437.h"
 #include "phrases/phrase_book.h"
 
 namespace clinavex {
@@ -19,6 +21,10 @@ char Plain(char32_t c) {
     default: return ' ';
   }
 }
+
+// The combining diacritical marks, which text in decomposed form (as some
+// systems type and paste it) puts after the letter they accent.
+bool IsCombiningMark(char32_t c) { return c >= 0x0300 && c <= 0x036F; }
 
 std::vector<std::string> Words(std::string_view folded) {
   std::vector<std::string> words;
@@ -47,26 +53,23 @@ bool BeginsAWord(const std::vector<std::string>& words, std::string_view wanted)
 std::string FoldedText(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      const char c = static_cast<char>(byte);
-      if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
-      else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
-      else out += ' ';
+    const std::optional<char32_t> decoded = platform::DecodeUtf8(text, i);
+    if (!decoded) {
+      out += ' ';  // a byte that is not UTF-8
       ++i;
       continue;
     }
-    // A two-byte UTF-8 letter (the accented letters); anything longer, or
-    // broken, is a blank.
-    if ((byte & 0xE0) == 0xC0 && i + 1 < text.size()) {
-      const char32_t c = ((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+    const char32_t c = *decoded;
+    if (c >= U'A' && c <= U'Z') {
+      out += static_cast<char>(c - U'A' + 'a');
+    } else if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) {
+      out += static_cast<char>(c);
+    } else if (IsCombiningMark(c)) {
+      // An accent typed or pasted as a mark of its own after its letter
+      // ("n" and U+0303 for the n with a tilde): the letter stands alone.
+    } else {
       out += Plain(c);
-      i += 2;
-      continue;
     }
-    out += ' ';
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
   }
   return out;
 }

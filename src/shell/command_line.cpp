@@ -35,11 +35,13 @@ int RunInteractive(bool mono, std::ostream& err) {
     err << "clinavex: the interactive program needs a terminal (see clinavex --help)\n";
     return kExitFailed;
   }
-  // Setup's choices from the last run; --mono and NO_COLOR still win.
+  // Setup's choices from the last run; --mono and NO_COLOR still win. The
+  // terminal is told of --mono and NO_COLOR only, so that Setup can tell
+  // what this run forces from what was saved (MonochromeShown weighs both).
   std::string notice;
   const Settings settings = LoadSettings(SettingsPath(), notice);
   SetCurrentSettings(settings);
-  const int code = platform::RunOnTerminal(mono || !settings.colour, [] { RunClinavex(); }, err);
+  const int code = platform::RunOnTerminal(mono, [&notice] { RunClinavex(notice); }, err);
   if (!notice.empty()) err << notice << '\n';
   return code;
 }

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/cp437_glyphs.h"
 #include "base/settings.h"
+#include "base/word_wrap.h"
 #include "charts/graphics_start_up.h"
 #include "console/console.h"
 #include "console/window_stack.h"
@@ -28,12 +30,14 @@ namespace {
 
 int g_menu = 1;
 int g_item = 1;
+bool g_title_lit = false;  // whether the bar's title is drawn highlighted
 void (*g_menu_wait_hook)() = nullptr;
 
 std::string_view Title(int menu) { return MenuEntry(menu, 1); }
 std::string_view Item(int menu, int entry) { return MenuEntry(menu, entry); }
 
 void WriteTitle(ColourPair colour) {
+  g_title_lit = colour == HighlightColour;
   SetColour(colour);
   WriteAt(MenuColumn(g_menu), 1, Title(g_menu));
 }
@@ -80,17 +84,19 @@ void SwitchPullDown(int to) {
 
 // Setup: when the screen's choice changed (colour, monochrome), the menu
 // screen is drawn again, so that nothing keeps the colours of before; the
-// pull-down opens again on Setup.
+// pull-down opens again on Setup, its title on the bar lit as it was.
 void RunSetup(std::string_view) {
   const bool colour = CurrentSettings().colour;
   ShowSetup();
   if (CurrentSettings().colour == colour) return;
   const int item = g_item;
+  const bool lit = g_title_lit;
   CloseWindow();
   SetTextWindow(1, 1, 80, 25);
   SetColour(PageColour);
   ClearWindow();
   DrawMenuBar();
+  if (lit) WriteTitle(HighlightColour);
   OpenPullDown();
   MoveItem(item);
 }
@@ -193,7 +199,29 @@ void DrawMenuBar() {
   SetColour(PageColour);
 }
 
-void RunClinavex() {
+namespace {
+
+// The notice's line, without the program's name that starts it on the
+// error output, over as many lines as it needs.
+void ShowStartNotice(std::string_view notice) {
+  constexpr std::string_view kName = "clinavex: ";
+  if (notice.starts_with(kName)) notice.remove_prefix(kName.size());
+  constexpr std::size_t kWidth = 56;
+  constexpr std::size_t kMostLines = 8;
+  std::vector<std::string> lines = WrapWords(std::string(notice), kWidth);
+  if (lines.size() > kMostLines) lines.resize(kMostLines);
+  lines.emplace_back();
+  lines.emplace_back("File > Setup saves the settings anew.");
+  const int count = static_cast<int>(lines.size());
+  OpenWindow(10, 6, 71, 11 + count, NormalColour, Framed, "Settings", kPressAnyKey);
+  for (int i = 0; i < count; ++i) WriteAt(3, 3 + i, lines[static_cast<std::size_t>(i)]);
+  WaitAnyKey();
+  CloseWindow();
+}
+
+}  // namespace
+
+void RunClinavex(std::string_view start_notice) {
   InstallGraphicsDrivers();
   InstallFeatureSeams();
   platform::SeedRandomFromClock();
@@ -202,9 +230,9 @@ void RunClinavex() {
   ConsoleInit();
   CursorOff();
   ShowTitleScreens();
+  if (!start_notice.empty()) ShowStartNotice(start_notice);
   DrawMenuBar();
-  SetColour(HighlightColour);
-  WriteAt(5, 1, "File");
+  WriteTitle(HighlightColour);
   for (;;) {
     if (g_menu_wait_hook != nullptr) g_menu_wait_hook();
     HandleKey(ReadCommandKey());

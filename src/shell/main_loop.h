@@ -9,8 +9,10 @@
 namespace clinavex {
 
 // Runs the interactive program: start-up screens, then the main loop. Ends
-// only through platform::EndProgram.
-[[noreturn]] void RunClinavex();
+// only through platform::EndProgram. A `start_notice` (the settings file
+// could not be read in full, say) is shown in a window of its own before
+// the menus.
+[[noreturn]] void RunClinavex(std::string_view start_notice = {});
 
 void DrawMenuBar();
 

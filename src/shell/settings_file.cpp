@@ -85,7 +85,8 @@ Settings LoadSettings(const std::filesystem::path& path, std::string& notice) {
   }
   const ParsedSettings parsed = ParseSettings(content);
   if (!parsed.notice.empty()) {
-    notice = "clinavex: " + path.string() + " is damaged (" + parsed.notice + ")" + defaults;
+    notice = "clinavex: " + path.string() + " is damaged (" + parsed.notice +
+             "); its other lines are used";
   }
   return parsed.settings;
 }

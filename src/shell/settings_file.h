@@ -18,8 +18,9 @@ std::filesystem::path XdgProgramDirectory(const char* variable, const char* home
 std::filesystem::path SettingsPath();
 
 // The file's settings; a missing file gives the defaults silently, a
-// damaged or unreadable one, or one that is no regular file (a directory,
-// a FIFO, a device), the defaults and `notice` (one line).
+// damaged one its valid lines and `notice` (one line), an unreadable one,
+// or one that is no regular file (a directory, a FIFO, a device), the
+// defaults and `notice`.
 Settings LoadSettings(const std::filesystem::path& path, std::string& notice);
 
 // Writes a temporary file beside it and renames it over the file, so that

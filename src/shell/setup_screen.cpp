@@ -12,6 +12,7 @@
 #include "base/context_keys.h"
 #include "entry/key_line.h"
 #include "entry/reference_keys.h"
+#include "platform/terminal.h"
 #include "shell/settings_file.h"
 
 namespace clinavex {
@@ -31,6 +32,8 @@ constexpr std::array<Choice, 4> kChoices = {{
 
 // Whether choice `i` is on its second value.
 bool& Flag(std::array<bool, 4>& flags, std::size_t i) { return flags[i]; }
+
+constexpr std::size_t kScreenLine = 2;
 
 std::array<bool, 4> FlagsOf(const Settings& s) {
   return {s.units == UnitSystem::kEnglish, s.lab_units == LabUnits::kSi, !s.colour, !s.sound};
@@ -68,9 +71,19 @@ void ShowError(const std::string& error) {
 
 void ShowSetup() {
   std::array<bool, 4> flags = FlagsOf(CurrentSettings());
+  // --mono, NO_COLOR or a terminal without colours make this run
+  // monochrome whatever is saved: the screen line shows what is in effect
+  // and cannot be changed, and Enter saves the choice as it was saved.
+  const bool forced_mono = platform::CurrentTerminal().Monochrome();
+  const bool saved_colour = CurrentSettings().colour;
+  if (forced_mono) Flag(flags, kScreenLine) = true;
   OpenWindow(14, 5, 67, 18, NormalColour, true, "Setup", "  Esc-quit      Enter-save  ");
   SetColour(AccentColour);
   WriteAt(3, 10, "  Up/Down: a line   Left/Right/Space: change");
+  if (forced_mono) {
+    SetColour(NormalColour);
+    WriteAt(3, 11, "  Monochrome by --mono, NO_COLOR or the terminal");
+  }
   static constexpr KeyLineHint kKeys[] = {
       {"Up/Down", "line"}, {"Left/Right/Space", "change"}, {"Enter", "save"}, {"Esc", "quit"},
       {"F1", "help"}};
@@ -95,9 +108,14 @@ void ShowSetup() {
     } else if (key == kKeyDown) {
       line = (line + 1) % kChoices.size();
     } else if (key == kKeyLeft || key == kKeyRight || key == ' ') {
-      Flag(flags, line) = !Flag(flags, line);
+      if (forced_mono && line == kScreenLine) {
+        Beep(200);
+      } else {
+        Flag(flags, line) = !Flag(flags, line);
+      }
     } else if (key == kKeyEnter) {
-      const Settings chosen = SettingsOf(flags);
+      Settings chosen = SettingsOf(flags);
+      if (forced_mono) chosen.colour = saved_colour;
       std::string error;
       if (!SaveSettings(SettingsPath(), chosen, error)) {
         ShowError(error);

@@ -32,25 +32,45 @@ void WriteHeader(std::string_view topic, int page) {
 
 // The keyboard help box of F1; the page underneath comes back from the
 // window stack.
-void ShowKeyboardHelp(std::string_view topic) {
+// The user's own topics leave out the F4 and F5 lines: neither key shows
+// anything there.
+void ShowKeyboardHelp(std::string_view group, std::string_view topic) {
   const std::string name(topic);
-  OpenWindow(20, 5, 76, 18, AccentColour, Framed, "Help", kPressAnyKey);
+  const bool own = group == kUserTopicsGroup;
+  // The last key's row stands right above the footer's rule.
+  OpenWindow(20, 5, 76, own ? 16 : 19, AccentColour, Framed, "Help", kPressAnyKey);
   WriteAt(3, 3, "Keyboard use within a topic");
   SetColour(NormalColour);
   WriteAt(3, 4, "  <PgUp>/    - move forward or backward through");
   WriteAt(3, 5, "    <PgDn>     " + name + " one page at a time");
   WriteAt(3, 6, "   <Alt-C>   - pop-up calculator");
   WriteAt(3, 7, "    <F1>     - this help message");
-  WriteAt(3, 8, "    <F4>     - more information about what is on ");
-  WriteAt(3, 9, "               the current page of this Topic");
-  WriteAt(3, 10, "    <F5>     - bibliography for " + name);
-  WriteAt(3, 11, "   <Esc>     - exit " + name);
-  WriteAt(3, 12, "    <F3>     - print the page, or save it as a PDF");
+  int row = 8;
+  if (!own) {
+    WriteAt(3, row++, "    <F4>     - more information about what is on ");
+    WriteAt(3, row++, "               the current page of this Topic");
+    WriteAt(3, row++, "    <F5>     - bibliography for " + name);
+  }
+  WriteAt(3, row++, "   <Esc>     - exit " + name);
+  WriteAt(3, row, "    <F3>     - print the page, or save it as a PDF");
   WaitAnyKey();
   CloseWindow();
 }
 
 }  // namespace
+
+void DrawTopicFooter(std::string_view group) {
+  if (group != kUserTopicsGroup) {
+    DrawTopicFooter();
+    return;
+  }
+  const std::string& bar = kBar;
+  DrawKeyHints({
+      {AccentColour, "  PgUp/PgDn"}, {NormalColour, "-scroll " + bar}, {AccentColour, " F1"},
+      {NormalColour, "-help "},      {PageColour, "  "},              {AccentColour, " Esc"},
+      {NormalColour, "-quit "},
+  });
+}
 
 void DrawTopicFooter() {
   const std::string& bar = kBar;
@@ -73,7 +93,7 @@ void DrawKeyHints(const std::vector<KeyHint>& hints) {
 
 void OpenTopicPage(std::string_view group, std::string_view topic, int page) {
   OpenWindow(1, 2, 80, 25, PageColour, Unframed, "None", "None");
-  DrawTopicFooter();
+  DrawTopicFooter(group);
   DrawTopicPage(group, topic, page);
   WriteHeader(topic, page);
 }
@@ -92,7 +112,7 @@ void ShowTopicAt(std::string_view group_text, std::string_view topic_text, int f
     WriteHeader(topic, page);
     switch (ReadCommandKey()) {
       case kKeyEsc: CloseWindow(); return;
-      case kKeyF1: ShowKeyboardHelp(topic); break;
+      case kKeyF1: ShowKeyboardHelp(group, topic); break;
       // The user's own topics have no more information and no bibliography
       // behind them (a built-in topic's of the same name is not theirs): F4
       // and F5 show nothing there.

@@ -22,6 +22,9 @@ void ShowTopicAt(std::string_view group, std::string_view topic, int first_page)
 // The key-hint line on the page window's last row; leaves the page colour
 // selected.
 void DrawTopicFooter();
+// The same for a topic of `group`: the user's own topics have no more
+// information and no bibliography, so their line offers neither F4 nor F5.
+void DrawTopicFooter(std::string_view group);
 
 // A key-hint line of pieces in their colours (key names in the accent
 // colour, meanings in the normal colour), written from column 1 of the page

@@ -18,8 +18,10 @@
 #include "console/text_screen_drawer.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
+#include "entry/key_line.h"
 #include "entry/field_editors.h"
 #include "entry/list_keys.h"
+#include "entry/reference_keys.h"
 #include "print/print_preview.h"
 #include "topics/topic_command.h"
 #include "topics/topic_viewer.h"
@@ -115,6 +117,13 @@ void NoticeLeftOut(const UserTopicFiles& files) {
 }
 
 // --- a scrolling list of names
+
+// A key read with the list's keys on row 25, which is given back before
+// the key is acted on, so that the windows the key opens have the row.
+KeyCode ReadListKey(std::span<const KeyLineHint> hints) {
+  const KeyLineScope keys(hints);
+  return ReadCommandKey();
+}
 
 class NameList {
  public:
@@ -267,27 +276,9 @@ void DrawEditorPage(const TopicEditBuffer& buffer) {
   }
 }
 
-void ShowEditorHelp() {
-  TextScreen help{{12, 5, 70, 20}, AccentColour, "Help", {}};
-  const std::vector<std::string> lines = {
-      "Writing your own topic (4 pages of 22 lines)",
-      "  arrows, Home, End  - move the cursor",
-      "  PgUp/PgDn          - the page before or after",
-      "  Ins                - insert or overwrite",
-      "  Backspace, Del     - erase (joining lines at an end)",
-      "  Enter              - a new line",
-      "  F2                 - save",
-      "  F3                 - print the saved topic",
-      "  F10                - delete the topic",
-      "  Esc                - leave (asks to save changes)",
-  };
-  int row = 3;
-  for (const std::string& line : lines) {
-    help.lines.push_back({3, row, row == 3 ? AccentColour : NormalColour, line});
-    ++row;
-  }
-  ShowTextScreen(help);
-}
+// The editor's help and its list's: one screen in the help table, which
+// the help index lists too.
+void ShowEditorHelp() { ShowHelp("Info", key::kWritingOwnTopic); }
 
 // Saves the buffer over the topic's file. Nothing is written when nothing
 // was changed. A file of which only a part was shown, or that another
@@ -449,8 +440,16 @@ void RunTopicEditor() {
     for (std::string& name : files.names) entries.push_back(std::move(name));
     NameList list(kEditorTitle, entries);
     list.Open();
+    // Del and F3 work on a saved topic only, so a list of "New topic..."
+    // alone does not offer them.
+    static constexpr KeyLineHint kKeys[] = {{"Up/Down", "move"}, {"Enter", "write/edit"},
+                                            {"Del", "delete"}, {"F3", "print"}, {"F1", "help"},
+                                            {"Esc", "close"}};
+    static constexpr KeyLineHint kNewOnlyKeys[] = {{"Enter", "write"}, {"F1", "help"}, {"Esc", "close"}};
+    const std::span<const KeyLineHint> hints =
+        entries.size() > 1 ? std::span<const KeyLineHint>(kKeys) : std::span<const KeyLineHint>(kNewOnlyKeys);
     for (bool done = false; !done;) {
-      const KeyCode key = ReadCommandKey();
+      const KeyCode key = ReadListKey(hints);
       if (list.Move(key)) continue;
       const bool is_new = list.selected() == 0;
       switch (key) {
@@ -476,11 +475,7 @@ void RunTopicEditor() {
             PrintUserTopic(list.entry());
           }
           break;
-        case kKeyF1:
-          ShowNotice("Help", {"Enter - write a new topic or edit one",
-                              "Del   - delete the highlighted topic",
-                              "F3    - print it      Esc - close this list"});
-          break;
+        case kKeyF1: ShowEditorHelp(); break;
         default: Beep(200); break;
       }
     }
@@ -499,8 +494,10 @@ void ShowUserTopics() {
   }
   NameList list(kUserTopicsGroup, names);
   list.Open();
+  static constexpr KeyLineHint kKeys[] = {
+      {"Up/Down/PgUp/PgDn", "move"}, {"Enter", "read"}, {"F1", "help"}, {"Esc", "close"}};
   for (;;) {
-    const KeyCode key = ReadCommandKey();
+    const KeyCode key = ReadListKey(kKeys);
     if (list.Move(key)) continue;
     switch (key) {
       case kKeyEsc: list.Close(); return;

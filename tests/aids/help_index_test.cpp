@@ -40,8 +40,8 @@ TEST(HelpIndex, EveryScreenUnderItsNamesSortedAndOnce) {
   EXPECT_NE(names.count("Cardiac risk"), 0u);
   EXPECT_NE(names.count("Cardiac risk - keys"), 0u);
   EXPECT_NE(names.count("Medicine... - list keys"), 0u);
-  // The screens of the Off-work form, Setup and the Calculator.
-  for (const char* name : {"Off-work", "Setup", "Calculator"}) {
+  // The screens of the Off-work form, Setup, the Calculator and the topic editor.
+  for (const char* name : {"Off-work", "Setup", "Calculator", "Writing your own topic"}) {
     EXPECT_NE(names.count(name), 0u) << name;
   }
 }

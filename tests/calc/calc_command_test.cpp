@@ -80,10 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Dosed on 199 kg (actual weight)\n"},
                       CommandCase{"apache", {}, "The APACHE II score is: 0\n"
                                                 "Warning: 0 of 12 values scored; missing (0\n"
-                                                "points): temperature, map, heart_rate,\n"
-                                                "respiratory_rate, oxygenation, bicarbonate,\n"
-                                                "sodium, potassium, creatinine, hematocrit,\n"
-                                                "white_count, glasgow.\n"},
+                                                "points): temperature, mean arterial pressure,\n"
+                                                "heart rate, respiratory rate, oxygenation (no\n"
+                                                "blood gas), serum bicarbonate, sodium,\n"
+                                                "potassium, creatinine, hematocrit, white cell\n"
+                                                "count, Glasgow Coma Scale.\n"},
                       CommandCase{"anion-gap",
                                   {"na=140", "hco3=24", "cl=104"},
                                   "  The anion gap is: 12\n(normal 7-12)\n"},
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "missing":["temperature","map","heart_rate","respiratory_rate","oxygenation",
                      "bicarbonate","sodium","potassium","creatinine","hematocrit","white_count",
                      "glasgow"],
-                     "warnings":["0 of 12 values scored; missing (0 points): temperature, map, heart_rate, respiratory_rate, oxygenation, bicarbonate, sodium, potassium, creatinine, hematocrit, white_count, glasgow."]})"},
+                     "warnings":["0 of 12 values scored; missing (0 points): temperature, mean arterial pressure, heart rate, respiratory rate, oxygenation (no blood gas), serum bicarbonate, sodium, potassium, creatinine, hematocrit, white cell count, Glasgow Coma Scale."]})"},
         CommandCase{"apache",
                     {"age=45", "abg=y", "fio2=0.6", "pao2=60", "paco2=40", "ph=7.4", "creat=1.5",
                      "arf=Y", "temp=40.95", "eye=4", "verbal=5", "motor=6", "chronic=Y"},
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "chronic_health":5},
                      "missing":["map","heart_rate","respiratory_rate","sodium","potassium",
                      "hematocrit","white_count"],
-                     "warnings":["5 of 12 values scored; missing (0 points): map, heart_rate, respiratory_rate, sodium, potassium, hematocrit, white_count."]})"},
+                     "warnings":["5 of 12 values scored; missing (0 points): mean arterial pressure, heart rate, respiratory rate, sodium, potassium, hematocrit, white cell count."]})"},
         // FiO2 left empty with a blood gas: PaO2 is scored.
         CommandCase{"apache",
                     {"abg=Y", "pao2=50", "eye=1", "verbal=1", "motor=1"},
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "chronic_health":0},
                      "missing":["temperature","map","heart_rate","respiratory_rate","ph","sodium",
                      "potassium","creatinine","hematocrit","white_count"],
-                     "warnings":["2 of 12 values scored; missing (0 points): temperature, map, heart_rate, respiratory_rate, ph, sodium, potassium, creatinine, hematocrit, white_count.",
+                     "warnings":["2 of 12 values scored; missing (0 points): temperature, mean arterial pressure, heart rate, respiratory rate, arterial pH, sodium, potassium, creatinine, hematocrit, white cell count.",
                      "Verbal 1: if intubated, the Glasgow score is a lower bound."]})"},
         CommandCase{"crcl",
                     {"age=40", "sex=F", "weight=70", "creatinine=1"},

@@ -17,6 +17,7 @@
 #include "aids/help_screens.h"
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
+#include "calc/field_help.h"
 #include "calc/result_boxes.h"
 #include "shell/feature_seams.h"
 #include "shell/menu_table.h"
@@ -225,7 +226,61 @@ TEST_P(EachCalculator, WindowsAndFollowOnFitItsTables) {
   }
 }
 
+// F1 on each field, in each unit it can be asked in: what is asked and
+// what it takes; the calculator's own lines name fields it has.
+TEST_P(EachCalculator, EveryFieldHasItsHelp) {
+  const Calculator& c = *GetParam();
+  for (const FieldHint& hint : c.field_hints) {
+    EXPECT_EQ(FindField(c.fields, hint.key).key, hint.key) << "a line for no field";
+    EXPECT_FALSE(hint.text.empty()) << hint.key;
+  }
+  for (const FormField& field : c.fields) {
+    std::vector<Unit> units(UnitsOf(field.quantity).begin(), UnitsOf(field.quantity).end());
+    if (units.empty()) units.push_back(Unit{});
+    for (const Unit& unit : units) {
+      const FieldHelp help = HelpOfField(field, unit, FieldHintOf(c, field.key));
+      EXPECT_FALSE(help.heading.empty()) << field.key;
+      ASSERT_FALSE(help.lines.empty()) << field.key;
+      if (!FieldHintOf(c, field.key).empty()) {
+        EXPECT_EQ(help.lines.back(), FieldHintOf(c, field.key));
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(List, EachCalculator, ::testing::ValuesIn(Calculators()), Named);
+
+// What F1 says of a field, from its row.
+TEST(FieldHelp, SaysWhatTheFieldTakesInTheUnitAsked) {
+  constexpr FormField kAge{"age", "age", "years", Quantity::kNone, {FieldKind::kInteger, 3, 0, 120}};
+  constexpr FormField kSex{"sex", "sex", "", Quantity::kNone, {FieldKind::kSex}};
+  constexpr FormField kCreatinine{"creatinine", "serum creatinine", "mg/dl", Quantity::kCreatinine,
+                                  {FieldKind::kReal, 4, 0, 20.0}};
+  constexpr FormField kWeight{"weight", "body weight", "kg", Quantity::kWeight,
+                              {FieldKind::kReal, 5, 1, 500}, 0, 0, {}, true};
+  struct Case {
+    const FormField& field;
+    Unit unit;
+    std::string_view hint;
+    std::string heading;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {kAge, {}, "", "Age", {"A whole number from 0 to 120 years; Enter ends it."}},
+      {kSex, {}, "", "Sex", {"M or F: the letter moves on by itself, without Enter."}},
+      {kCreatinine, UnitsOf(Quantity::kCreatinine)[1], "The latest value.", "Serum creatinine",
+       {"A number from 0 to 1768.4 umol/l, a decimal point where needed; Enter ends it.",
+        "Asked in umol/l: Setup's Laboratory line chooses mg/dl or umol/l.", "The latest value."}},
+      {kWeight, UnitsOf(Quantity::kWeight)[0], "", "Body weight",
+       {"A number from 1 to 500 kg, a decimal point where needed; Enter ends it.",
+        "Asked in kg: Setup's Units line chooses kg or lb.", "Enter alone leaves it out."}},
+  };
+  for (const Case& c : cases) {
+    const FieldHelp help = HelpOfField(c.field, c.unit, c.hint);
+    EXPECT_EQ(help.heading, c.heading) << c.field.key;
+    EXPECT_EQ(help.lines, c.lines) << c.field.key;
+  }
+}
 
 TEST(CalculatorList, NamesAndItemsAreEachOnce) {
   std::set<std::string_view> names, items;
@@ -239,16 +294,29 @@ TEST(CalculatorList, NamesAndItemsAreEachOnce) {
 
 }  // namespace
 // A result box given more warnings than the screen holds stays on the
-// screen (rows 1 to 24) and says lines were left out.
+// screen (rows 1 to 24) and keeps every warning: those below its window
+// are shown by scrolling it (RowsBelowWindow), and its lines as the
+// command prints them hold them all.
 TEST(ResultBoxes, MoreWarningsThanTheScreenHoldsStayOnIt) {
-  for (const std::size_t count : {1u, 8u, 19u, 30u}) {
+  struct Case {
+    std::size_t count;
+    bool scrolls;
+  };
+  for (const Case c : {Case{1, false}, Case{8, false}, Case{19, true}, Case{30, true}}) {
     ResultBox box = RefusalBox("Score", "a figure out of its range");
-    AddWarnings(box, std::vector<std::string>(count, "a figure beyond what is plausible"));
+    AddWarnings(box, std::vector<std::string>(c.count, "a figure beyond what is plausible"));
     const TextScreen& screen = box.screen;
-    EXPECT_GE(screen.window.top, 1) << count;
-    EXPECT_LE(screen.window.bottom, 24) << count;
+    EXPECT_GE(screen.window.top, 1) << c.count;
+    EXPECT_LE(screen.window.bottom, 24) << c.count;
+    EXPECT_EQ(RowsBelowWindow(screen) > 0, c.scrolls) << c.count;
+    const std::vector<std::string> lines = BoxLines(box);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Warning: a figure beyond what is plausible"),
+              static_cast<std::ptrdiff_t>(c.count));
     for (const ScreenLine& line : screen.lines) {
-      EXPECT_LT(screen.window.top + line.row, screen.window.bottom) << count << ": " << line.text;
+      EXPECT_GE(line.row, 2) << c.count << ": " << line.text;
+      if (!c.scrolls) {
+        EXPECT_LE(line.row, LastTextRow(screen)) << c.count << ": " << line.text;
+      }
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace clinavex {
 namespace {
@@ -53,6 +55,46 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(1 + 2", 0, false, 0, "the expression ends too soon"},
         Case{"1..2", 0, false, 0, "not understood at \".2\""},
         Case{"", 0, false, 0, "the expression ends too soon"}));
+
+// Parentheses, square roots, signs and powers nest at most 64 deep: a
+// deeper expression is refused in words, never by running out of stack.
+TEST(Expression, NestingIsLimited) {
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const auto parentheses = [&](int n) { return repeated("(", n) + "1" + repeated(")", n); };
+  const auto roots = [&](int n) { return repeated("sqrt(", n) + "4" + repeated(")", n); };
+  struct Deep {
+    std::string what;
+    std::string text;
+    bool ok;
+  };
+  const Deep cases[] = {
+      {"64 parentheses", parentheses(64), true},
+      {"65 parentheses", parentheses(65), false},
+      {"100000 parentheses", parentheses(100000), false},
+      {"64 square roots", roots(64), true},
+      {"65 square roots", roots(65), false},
+      {"64 signs", repeated("-", 64) + "1", true},
+      {"65 signs", repeated("-", 65) + "1", false},
+      {"100000 signs", repeated("-", 100000) + "1", false},
+      {"64 powers", repeated("1^", 64) + "1", true},
+      {"65 powers", repeated("1^", 65) + "1", false},
+      {"signs and parentheses", repeated("-(", 40) + "1" + repeated(")", 40), false},
+      {"long but flat", repeated("1+", 100000) + "1", true},
+  };
+  for (const Deep& c : cases) {
+    const ExpressionResult r = EvaluateExpression(c.text);
+    EXPECT_EQ(r.ok, c.ok) << c.what << ": " << r.error;
+    if (!c.ok) {
+      EXPECT_EQ(r.error, "nested more than 64 deep") << c.what;
+    }
+  }
+  EXPECT_DOUBLE_EQ(EvaluateExpression(parentheses(64)).value, 1);
+  EXPECT_DOUBLE_EQ(EvaluateExpression(repeated("1+", 99999) + "1").value, 100000);
+}
 
 TEST(CalculatorValue, TenSignificantDigits) {
   EXPECT_EQ(FormatCalculatorValue(1.0 / 3), "0.3333333333");

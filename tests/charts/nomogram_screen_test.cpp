@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp437.h"
+#include "base/settings.h"
 #include "charts/graphics_start_up.h"
 #include "charts/nomograms.h"
 #include "console/console.h"
@@ -15,6 +16,7 @@
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/palette.h"
 #include "support/screen_harness.h"
+#include "platform/graphics_test_images.h"
 
 namespace clinavex {
 namespace {
@@ -190,30 +192,71 @@ TEST_F(NomogramScreenTest, WithoutPicturesTheChartIsDrawnInText) {
   platform::SetUnicodeShown(std::nullopt);
 }
 
-// On a monochrome display the regions differ by shade, the key alike.
+// On a monochrome display the regions differ by shade, the key alike; Setup's
+// Monochrome draws the chart exactly as a monochrome display (--mono,
+// NO_COLOR) does.
 TEST_F(NomogramScreenTest, InMonochromeTheRegionsAreShades) {
   platform::SetUnicodeShown(true);
   Offer(Terminal::kNeither);
-  MonoDisplay = true;
-  EXPECT_TRUE(Run(ShowAcidBaseNomogram).script_exhausted);
-  struct Case {
-    int column, row;
-    std::uint8_t glyph;
+  struct Way {
+    const char* name;
+    bool display;  // else Setup's choice
   };
-  const Case cases[] = {
-      {24, 9, 0xB2},   // metabolic acidosis: dark shade
-      {19, 17, 0xB1},  // respiratory alkalosis: medium shade
-      {40, 5, 0xB0},   // mixed: light shade
-      {35, 14, 0xDB},  // normal: full block
-      {2, 25, 0xB2}, {14, 25, 0xB1}, {27, 25, 0xB0}, {45, 25, 0xDB},  // the key
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CharAt(c.column, c.row), c.glyph) << c.column << "," << c.row << "\n" << ScreenDump();
-    EXPECT_EQ(AttrAt(c.column, c.row), 0x07) << c.column << "," << c.row;
+  std::string drawn[2];
+  for (const Way& way : {Way{"the display", true}, Way{"Setup", false}}) {
+    SCOPED_TRACE(way.name);
+    terminal().SetMonochrome(way.display);
+    Settings settings;
+    settings.colour = way.display;
+    SetCurrentSettings(settings);
+    EXPECT_TRUE(Run(ShowAcidBaseNomogram).script_exhausted);
+    struct Case {
+      int column, row;
+      std::uint8_t glyph;
+    };
+    const Case cases[] = {
+        {24, 9, 0xB2},   // metabolic acidosis: dark shade
+        {19, 17, 0xB1},  // respiratory alkalosis: medium shade
+        {40, 5, 0xB0},   // mixed: light shade
+        {35, 14, 0xDB},  // normal: full block
+        {2, 25, 0xB2}, {14, 25, 0xB1}, {27, 25, 0xB0}, {45, 25, 0xDB},  // the key
+    };
+    for (const Case& c : cases) {
+      EXPECT_EQ(CharAt(c.column, c.row), c.glyph) << c.column << "," << c.row << "\n" << ScreenDump();
+      EXPECT_EQ(AttrAt(c.column, c.row), 0x07) << c.column << "," << c.row;
+    }
+    drawn[way.display ? 0 : 1] = Snapshot();
+    RestoreTextScreen();
   }
-  MonoDisplay = false;
-  RestoreTextScreen();
+  EXPECT_EQ(drawn[0], drawn[1]);
+  terminal().SetMonochrome(false);
+  SetCurrentSettings(Settings{});
   platform::SetUnicodeShown(std::nullopt);
+}
+
+// The picture on a monochrome display, or under Setup's Monochrome, is in
+// greys: the paper white, every colour of the chart a grey of its own.
+TEST_F(NomogramScreenTest, InMonochromeThePictureIsGrey) {
+  Offer(Terminal::kSixel);
+  Settings settings;
+  settings.colour = false;
+  SetCurrentSettings(settings);
+  const std::size_t sent_before = terminal().raw_output().size();
+  EXPECT_TRUE(Run(ShowAcidBaseNomogram).script_exhausted);
+  const std::string sent = terminal().raw_output().substr(sent_before);
+  platform::CloseGraphics();
+  SetCurrentSettings(Settings{});
+  ASSERT_TRUE(sent.starts_with("\x1b[0;107m\x1b[H\x1b[2J\x1b[0m\x1bP")) << "cleared in white";
+  const testing::RgbImage image = testing::DecodeSixel(sent.substr(sent.find("\x1bP")));
+  ASSERT_GT(image.width, 0);
+  int off_grey = 0;
+  for (const platform::Rgb& pixel : image.pixels) off_grey += pixel.r != pixel.g || pixel.g != pixel.b;
+  EXPECT_EQ(off_grey, 0);
+  for (std::size_t i = 0; i < platform::kGreyPalette.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(platform::kGreyPalette[i], platform::kGreyPalette[j]) << i << " and " << j;
+    }
+  }
 }
 
 // A blood gas plotted on the acid-base chart: its place on the scales, the

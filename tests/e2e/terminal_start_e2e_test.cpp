@@ -182,7 +182,8 @@ TEST(TerminalStart, MovingTheHighlightOneItemSendsOnlyTheChange) {
 }
 
 // What stands where settings.ini belongs, if it is no regular file: the
-// program starts at once on the default settings and says why when it ends.
+// program starts at once on the default settings and says why, before the
+// menus and when it ends.
 TEST(TerminalStart, ASettingsFileThatIsNoFileIsNotRead) {
   char pattern[] = "/tmp/clinavex-e2e-config-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -209,7 +210,18 @@ TEST(TerminalStart, ASettingsFileThatIsNoFileIsNotRead) {
     options.env = {{"XDG_CONFIG_HOME", dir.string()}};
     options.columns = 200;  // the notice on one line
     PtySession session(options);
-    ASSERT_TRUE(session.PassStartScreens()) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Clinavex Demo")) << session.Screen();
+    session.Send("x");
+    ASSERT_TRUE(session.WaitForText("Disclaimer")) << session.Screen();
+    session.Send("x");
+    // The notice stands in the program before the menus, and again on the
+    // error output when it ends.
+    ASSERT_TRUE(session.WaitForText("File > Setup saves the settings anew.")) << session.Screen();
+    // ("is" ends the line above, after the path.)
+    EXPECT_TRUE(session.WaitForText(std::string(c.said).substr(3) + "; using the default settings"))
+        << session.Screen();
+    session.Send("x");
+    ASSERT_TRUE(session.WaitForText("Enter-open menu/run")) << session.Screen();
     ASSERT_TRUE(session.QuitFromTheMenus()) << session.Screen();
     EXPECT_EQ(session.WaitExit(), 0);
     EXPECT_TRUE(session.WaitForText(std::string(c.said) + "; using the default settings")) << session.Screen();

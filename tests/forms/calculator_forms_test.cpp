@@ -5,6 +5,7 @@
 // and F5 hand on; and a risk table file that cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "base/settings.h"
 #include "calc/calc_command.h"
 #include "calc/calculator.h"
+#include "calc/result_boxes.h"
 #include "forms/form_runner.h"
 #include "forms/calculator_forms.h"
 #include "console/console.h"
@@ -22,6 +24,7 @@
 #include "entry/reference_keys.h"
 #include "platform/terminal.h"
 #include "shell/main_loop.h"
+#include "shell/feature_seams.h"
 #include "support/screen_harness.h"
 #include "support/temp_directory.h"
 
@@ -321,6 +324,84 @@ TEST_F(CalculatorForms, PediatricFluidBoxShowsTheCommandsFigures) {
   EXPECT_FALSE(RunItem("Formulas", "Pediatric IV", "\r12\r25\r200\r"));
   const auto boxes = CalcBoxes("peds-iv", {"weight=12", "deficit=25", "bolus=200"});
   ExpectBox(testing::Snapshot(), {15, 2, 72, 24}, NormalColour, 46, 12, AccentColour, boxes[0]);
+}
+
+// An adult's weight gives more warnings than the screen holds: the box
+// keeps its frame and footer on rows 1 to 24 and scrolls its lines, every
+// one of those `clinavex calc` prints; Esc leaves the screen as it was.
+TEST_F(CalculatorForms, APediatricFluidBoxTallerThanTheScreenScrolls) {
+  const auto boxes = CalcBoxes("peds-iv", {"weight=199", "deficit=30", "bolus=0"});
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::vector<std::string>& all = boxes[0];
+  // F1 records the screen: once as the box opens, once scrolled to its end
+  // (two pages down and a row more than there is); Esc then leaves.
+  for (const platform::BiosKey& key : Script("\r199\r30\r0\r\x01")) keyboard_->Push(key);
+  for (const platform::BiosKey& key : {keys::PgDn, keys::PgDn, keys::Down}) keyboard_->Push(key);
+  ASSERT_TRUE(RunItem("Formulas", "Pediatric IV", "\x01\x1b"));
+  ExpectRestored();
+  ASSERT_EQ(g_references.size(), 2u);
+  const std::string& first = g_references[0].screen;
+  const std::string& last = g_references[1].screen;
+  const WindowCorners w{15, 1, 72, 24};
+  const auto mark = [&](const std::string& screen, int row) {
+    return Byte(screen, w.right - 3, row, 0);
+  };
+  const auto row_text = [](const std::string& screen, int row) {
+    std::string text;
+    for (int column = 1; column <= 80; ++column) {
+      text += static_cast<char>(Byte(screen, column, row, 0));
+    }
+    return text;
+  };
+
+  const std::vector<std::string> top = BoxRows(first, w);
+  ASSERT_LT(top.size(), all.size());
+  EXPECT_TRUE(std::equal(top.begin(), top.end(), all.begin())) << "the first lines";
+  EXPECT_EQ(mark(first, w.top), 0xCD) << "nothing above";
+  EXPECT_EQ(mark(first, w.bottom - 2), 0x19) << "more below";
+  EXPECT_NE(row_text(first, 25).find("\x18\x19/PgUp/PgDn-scroll"), std::string::npos)
+      << row_text(first, 25);
+
+  const std::vector<std::string> bottom = BoxRows(last, w);
+  ASSERT_LE(bottom.size(), all.size());
+  EXPECT_TRUE(std::equal(bottom.rbegin(), bottom.rend(), all.rbegin())) << "the last lines";
+  EXPECT_GE(top.size() + bottom.size(), all.size()) << "each line shows at one end or the other";
+  EXPECT_EQ(mark(last, w.top), 0x18) << "more above";
+  EXPECT_EQ(mark(last, w.bottom - 2), 0xC4) << "nothing below";
+  for (const std::string* screen : {&first, &last}) {
+    EXPECT_NE(row_text(*screen, w.top).find(" Pediatric IV "), std::string::npos);
+    EXPECT_NE(row_text(*screen, w.bottom - 1).find(kPressAnyKey), std::string::npos);
+  }
+}
+
+// A box that any key closes (the APACHE II score) scrolls too when it is
+// taller than the screen: the scroll keys move its lines, any other key
+// closes it.
+TEST_F(CalculatorForms, ABoxThatAnyKeyClosesScrollsWhenTallerThanTheScreen) {
+  CalculatorResult result;
+  result.boxes.push_back(ApacheScoreBox(ApacheScore{12, {}}));
+  std::vector<std::string> warnings;
+  for (int i = 1; i <= 30; ++i) {
+    warnings.push_back("figure " + std::to_string(i) + " is implausible");
+  }
+  AddWarnings(result.boxes.front(), warnings);
+  const Calculator& apache = *CalculatorNamed("apache");
+  const Answers answers(0);
+  ContextString context = "APACHE II";
+  const auto show = [&] { ShowResultBoxes(apache, answers, result, 0, context); };
+
+  keyboard_->Push(keys::End);
+  EXPECT_TRUE(Run(show).script_exhausted);
+  EXPECT_EQ(WindowDepth(), 1) << "a scroll key does not close it";
+  const std::string screen = testing::ScreenDump();
+  EXPECT_NE(screen.find("Warning: figure 30 is implausible"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("The APACHE II score is"), std::string::npos) << screen;
+
+  ResetWindowStack();
+  Begin();
+  Press({keys::PgDn, keys::Home, keys::Char('x')});
+  EXPECT_FALSE(Run(show).script_exhausted);
+  ExpectRestored();
 }
 
 // The keys of a script stand for keys typed after the calculation: the
@@ -624,6 +705,35 @@ TEST_F(CalculatorForms, PromptsNameTheUnitSetupShows) {
     EXPECT_FALSE(RunItem(c.menu, c.item, c.script));
     EXPECT_EQ(testing::RowText(c.row, c.column, static_cast<int>(c.text.size())), c.text)
         << c.item << "\n" << testing::ScreenDump();
+    while (WindowDepth() > 0) CloseWindow();
+  }
+  SetCurrentSettings(Settings{});
+}
+
+// F1 on a field tells of that field, in the unit it is asked in; the key
+// line offers F1 there. The form's own help is F1 where no field waits.
+TEST_F(CalculatorForms, F1OnAFieldTellsOfThatField) {
+  InstallFeatureSeams();
+  struct Case {
+    std::string menu, item, script;  // the script ends on the field's F1
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Formulas", "Cr clearance", "\r\x01", {"Age", "A whole number from 0 to 120 years; Enter"}},
+      {"Formulas", "Cr clearance", "\r40\r\x01", {"Sex", "M or F: the letter moves on by itself"}},
+      {"Formulas", "Cr clearance", "\r40\rf70\r\x01",
+       {"Serum creatinine", "A number from 0 to 1768.4 umol/l", "Setup's Laboratory line chooses"}},
+      {"Tools", "APACHE II", "\r\r\r\r\x01",
+       {"Temperature", "most abnormal rectal temperature", "Enter alone leaves it out."}},
+  };
+  SetCurrentSettings(Settings{UnitSystem::kMetric, LabUnits::kSi, true, true});
+  for (const Case& c : cases) {
+    EXPECT_FALSE(RunItem(c.menu, c.item, c.script));
+    const std::string screen = testing::ScreenDump();
+    EXPECT_NE(screen.find(" Help "), std::string::npos) << c.item << "\n" << screen;
+    for (const std::string& text : c.shown) {
+      EXPECT_NE(screen.find(text), std::string::npos) << c.item << ": " << text << "\n" << screen;
+    }
     while (WindowDepth() > 0) CloseWindow();
   }
   SetCurrentSettings(Settings{});

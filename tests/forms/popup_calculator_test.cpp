@@ -35,7 +35,9 @@ class PopupCalculator : public testing::ScreenTest {
     WriteAt(1, 10, "whatever was on the screen before");
   }
   void Keys(std::string_view text) {
-    for (char c : text) Press({c == '\r' ? keys::Enter : keys::Char(c)});
+    for (char c : text) {
+      Press({c == '\r' ? keys::Enter : c == '\b' ? keys::Backspace : keys::Char(c)});
+    }
   }
 };
 
@@ -49,6 +51,9 @@ TEST_F(PopupCalculator, ValuesRefusalsAndTheLastResult) {
       {"ans/7\r", "= 2"},       // the last result, from the opening before
       {"2+3\r*2\r", "= 10"},    // an operator after a result: "ans*2"
       {"ans^10/10\r", "= 1000000000"},
+      {"2+3\r\b\b\b-5\r", "= -5"},  // a field emptied after a result: not "ans-5"
+      {"2+3\r\b4\r", "= 6"},   // Backspace after a result mends "2+3" to "2+4"
+      {"1/0\r\b2\r", "= 0.5"},  // a refused expression mended
       {"1/0\r", "division by zero"},
       {"sqrt(-1)\r", "square root of a negative number"},
       {"10^999\r", "overflow"},

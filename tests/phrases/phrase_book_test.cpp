@@ -36,6 +36,10 @@ TEST(PhraseBook, FoldingTakesOffAccentsCaseAndPunctuation) {
   EXPECT_EQ(FoldedText("¿Le duele el oído?"), " le duele el oido ");
   EXPECT_EQ(FoldedText("RIÑONES, Útero"), "rinones  utero");
   EXPECT_EQ(FoldedText("a\xFF" "b"), "a b");  // a stray byte is a blank
+  // Decomposed text: the accent as a combining mark after its letter.
+  EXPECT_EQ(FoldedText("nin\xCC\x83o O\xCC\x81" "RGANO"), "nino organo");
+  EXPECT_EQ(FoldedText("ni\xC3\xB1o"), "nino");
+  EXPECT_EQ(FoldedText("ni\xF1o"), "ni o");  // Latin-1: not a letter
 }
 
 TEST(PhraseBook, SearchByAnyWordInEitherLanguage) {
@@ -47,6 +51,8 @@ TEST(PhraseBook, SearchByAnyWordInEitherLanguage) {
       {"kidney", "Do you have kidney disease?"},
       {"RINONES", "kidneys"},              // Spanish, no tilde, capitals
       {"riñones", "kidneys"},
+      {"rin\xCC\x83ones", "kidneys"},     // the tilde as a combining mark
+      {"PAN\xCC\x83" "ALES", "How many wet diapers today?"},
       {"oido", "Do you have ear pain?"},   // accent left off
       {"dolor cabeza", "Do you have a headache?"},  // every word must be there
       {"breath deep", "Take a deep breath."},
@@ -153,6 +159,37 @@ TEST(TranslateCommand, FoundListedAndRefused) {
   EXPECT_EQ(RunTranslateCommand({}, false, none, e2), 2);
   EXPECT_EQ(RunTranslateCommand({"pain"}, true, none, e3), 2);
   EXPECT_EQ(none.str(), "");
+}
+
+// Words that are not UTF-8 are refused rather than searched as other words
+// (Latin-1 "ni\xF1o" would be "ni o" and find "No coma ni tome nada.");
+// UTF-8, composed or decomposed, is found.
+TEST(TranslateCommand, WordsMustBeUtf8) {
+  struct Case {
+    std::vector<std::string> words;
+    int code;
+    std::string out_part;  // of the standard output; empty: none
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"ni\xF1o"}, 2, "",
+       "clinavex: translate: \"ni\\xF1o\" is not UTF-8 text (byte 3); type the words in UTF-8\n"},
+      {{"pa\xF1" "ales"}, 2, "", "(byte 3)"},
+      {{"kidney", "ri\xF1ones"}, 2, "", "(byte 10)"},
+      {{"pa\xC3\xB1" "ales"}, 0, "      ¿Cuántos pañales mojados ha tenido hoy?\n", ""},
+      {{"pan\xCC\x83" "ales"}, 0, "      ¿Cuántos pañales mojados ha tenido hoy?\n", ""},
+      {{"ni\xC3\xB1o"}, 1, "", "clinavex: translate: no phrase holds \"ni\xC3\xB1o\"\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunTranslateCommand(c.words, false, out, err), c.code) << c.words[0];
+    if (c.out_part.empty()) {
+      EXPECT_EQ(out.str(), "") << c.words[0];
+    } else {
+      EXPECT_NE(out.str().find(c.out_part), std::string::npos) << c.words[0] << out.str();
+    }
+    EXPECT_NE(err.str().find(c.error), std::string::npos) << c.words[0] << ": " << err.str();
+  }
 }
 
 }  // namespace

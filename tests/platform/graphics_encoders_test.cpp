@@ -43,38 +43,44 @@ GraphicsScreen Sample() {
 }
 
 // Compares every pixel of `image` at (left, top) with the screen's colours.
-std::string Mismatches(const RgbImage& image, const GraphicsScreen& g, int left, int top, int tolerance) {
+std::string Mismatches(const RgbImage& image, const GraphicsScreen& g, int left, int top, int tolerance,
+                       const Palette& palette = kStandardPalette) {
   std::string out;
   int count = 0;
   for (int y = 0; y < kGraphicsHeight; ++y) {
     for (int x = 0; x < kGraphicsWidth; ++x) {
-      if (Near(image.At(left + x, top + y), kStandardPalette[g.Shown(x, y)], tolerance)) continue;
+      if (Near(image.At(left + x, top + y), palette[g.Shown(x, y)], tolerance)) continue;
       if (++count <= 5) out += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
     }
   }
   return count == 0 ? "" : std::to_string(count) + " pixels differ, first " + out;
 }
 
+// In the standard colours, and in the greys of a monochrome display.
 TEST(GraphicsEncodersTest, SixelDecodesBackToTheScreen) {
   const GraphicsScreen g = Sample();
-  const std::string sixel = EncodeSixel(ShownImage(g));
-  ASSERT_EQ(sixel.substr(0, 2), "\x1bP");
-  ASSERT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");
-  const RgbImage image = DecodeSixel(sixel);
-  ASSERT_EQ(image.width, kGraphicsWidth);
-  ASSERT_EQ(image.height, kGraphicsHeight);
-  EXPECT_TRUE(image.complete);
-  EXPECT_EQ(Mismatches(image, g, 0, 0, 2), "");
+  for (const Palette* palette : {&kStandardPalette, &kGreyPalette}) {
+    const std::string sixel = EncodeSixel(ShownImage(g), *palette);
+    ASSERT_EQ(sixel.substr(0, 2), "\x1bP");
+    ASSERT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");
+    const RgbImage image = DecodeSixel(sixel);
+    ASSERT_EQ(image.width, kGraphicsWidth);
+    ASSERT_EQ(image.height, kGraphicsHeight);
+    EXPECT_TRUE(image.complete);
+    EXPECT_EQ(Mismatches(image, g, 0, 0, 2, *palette), "");
+  }
 }
 
 TEST(GraphicsEncodersTest, PngDecodesBackExactlyWithItsPalette) {
   const GraphicsScreen g = Sample();
-  const std::string png = EncodePng(ShownImage(g));
-  ASSERT_EQ(png.substr(1, 3), "PNG");
-  const RgbImage image = DecodePng(png);
-  ASSERT_EQ(image.width, kGraphicsWidth);
-  ASSERT_EQ(image.height, kGraphicsHeight);
-  EXPECT_EQ(Mismatches(image, g, 0, 0, 0), "");
+  for (const Palette* palette : {&kStandardPalette, &kGreyPalette}) {
+    const std::string png = EncodePng(ShownImage(g), *palette);
+    ASSERT_EQ(png.substr(1, 3), "PNG");
+    const RgbImage image = DecodePng(png);
+    ASSERT_EQ(image.width, kGraphicsWidth);
+    ASSERT_EQ(image.height, kGraphicsHeight);
+    EXPECT_EQ(Mismatches(image, g, 0, 0, 0, *palette), "");
+  }
 }
 
 // The encoder's own files read back to the same colour numbers (an odd
@@ -185,7 +191,7 @@ TEST(GraphicsEncodersTest, ShrinkingKeepsThinLinesAndEnlargingRepeatsPixels) {
 // here 10 x 20 pixels, so the chart shows unscaled between two margins.
 TEST(GraphicsEncodersTest, SixelDriverCoversTwentyFourRowsOfCells) {
   const GraphicsScreen g = Sample();
-  const std::string out = SixelDriver().show(g, CellSize{10, 20}, TerminalGraphics{});
+  const std::string out = SixelDriver().show(g, CellSize{10, 20}, TerminalGraphics{}, kStandardPalette);
   ASSERT_TRUE(out.starts_with("\x1b[0;106m\x1b[H\x1b[2J\x1b[0m"));
   const RgbImage image = DecodeSixel(out);
   ASSERT_EQ(image.width, 800);
@@ -196,7 +202,7 @@ TEST(GraphicsEncodersTest, SixelDriverCoversTwentyFourRowsOfCells) {
   TerminalGraphics limited;
   limited.sixel_max_width = 400;
   limited.sixel_max_height = 400;
-  const RgbImage fitted = DecodeSixel(SixelDriver().show(g, CellSize{10, 20}, limited));
+  const RgbImage fitted = DecodeSixel(SixelDriver().show(g, CellSize{10, 20}, limited, kStandardPalette));
   EXPECT_EQ(fitted.width, 400);
   EXPECT_EQ(fitted.height, 240);
   EXPECT_EQ(SixelDriver().remove(), "");
@@ -204,7 +210,7 @@ TEST(GraphicsEncodersTest, SixelDriverCoversTwentyFourRowsOfCells) {
 
 TEST(GraphicsEncodersTest, KittyDriverSendsThePngForEightyByTwentyFiveCells) {
   const GraphicsScreen g = Sample();
-  const std::string out = KittyDriver().show(g, CellSize{10, 20}, TerminalGraphics{});
+  const std::string out = KittyDriver().show(g, CellSize{10, 20}, TerminalGraphics{}, kStandardPalette);
   ASSERT_TRUE(out.starts_with("\x1b[0;106m\x1b[H\x1b[2J\x1b[0m"));
   EXPECT_NE(out.find("c=80,r=25"), std::string::npos);
   // The picture has the proportions of 800 x 500 pixels: 768 x 480.

@@ -57,6 +57,7 @@ TEST(LookupCommands, RefusalsAndNotFound) {
       {{"dose", "frobnil"}, 1, "clinavex: dose: \"frobnil\" is not in the dosing table"},
       {{"translate"}, 2, "clinavex: translate: give one or more words (or --list)\n"},
       {{"translate", "xyzzy"}, 1, "clinavex: translate: no phrase holds \"xyzzy\"\n"},
+      {{"translate", "ni\xF1o"}, 2, "clinavex: translate: \"ni\\xF1o\" is not UTF-8 text (byte 3)"},
   };
   for (const Case& c : cases) {
     const auto run = RunClinavexCommand(c.words);

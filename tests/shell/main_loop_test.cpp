@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/context.h"
-#include "platform/random.h"
 #include "shell/menu_table.h"
 #include "shell/shell_screens.h"
 #include "support/screen_harness.h"
@@ -283,13 +284,15 @@ TEST_F(Shell, RandomKeysNeverBreakTheShell) {
                                     keys::F1,   keys::F5,   keys::F4,       keys::F6,
                                     keys::Home, keys::PgDn, keys::Char('y'), keys::Char('n'),
                                     keys::AltX, keys::Backspace};
-  platform::SeedRandom(7);
+  // The keys come from a generator of the test's own: the program seeds
+  // the shared one from the clock at every start, which would make each
+  // run after the first a different walk.
+  std::mt19937 generator(7);
+  std::uniform_int_distribution<std::size_t> any_key(0, std::size(pool) - 1);
   for (int run = 0; run < 40; ++run) {
     terminal().ClearScript();
     Press({keys::Enter, keys::Enter});
-    for (int i = 0; i < 150; ++i) {
-      terminal().Push(pool[platform::Random(static_cast<int>(std::size(pool)))]);
-    }
+    for (int i = 0; i < 150; ++i) terminal().Push(pool[any_key(generator)]);
     const auto result = Run([] { RunClinavex(); });
     if (result.exit_code) {
       EXPECT_EQ(*result.exit_code, 0);

@@ -1,6 +1,7 @@
 // Setup's settings: the file's text read and written, a damaged file giving
-// the defaults with a one-line notice, where the file lives, the safe write,
-// and the Setup window on the headless terminal.
+// its valid lines with a one-line notice (shown in the program too), where
+// the file lives, the safe write, and the Setup window on the headless
+// terminal.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "base/settings.h"
 #include "console/window_stack.h"
+#include "shell/feature_seams.h"
 #include "shell/main_loop.h"
 #include "shell/settings_file.h"
 #include "shell/setup_screen.h"
@@ -37,9 +39,15 @@ TEST(SettingsText, ReadAndWritten) {
       {"units = english\n", Settings{UnitSystem::kEnglish, LabUnits::kConventional, true, true}, ""},
       {"units = english\r\nsound = off\r\n", Settings{UnitSystem::kEnglish, LabUnits::kConventional, true, false}, ""},
       {"units = imperial\n", Settings{}, "line 1 is not understood"},
-      {"units = english\nvolume = 11\n", Settings{}, "line 2 is not understood"},
-      {"units english\n", Settings{}, "line 1 is not understood"},
-      {"sound = on\nsound = off\n", Settings{}, "line 2 is not understood"},
+      // The lines understood keep their choices around those left out.
+      {"units = english\nvolume = 11\n", Settings{UnitSystem::kEnglish, LabUnits::kConventional, true, true},
+       "line 2 is not understood"},
+      {"units english\nsound = off\n", Settings{UnitSystem::kMetric, LabUnits::kConventional, true, false},
+       "line 1 is not understood"},
+      {"sound = off\nsound = on\n", Settings{UnitSystem::kMetric, LabUnits::kConventional, true, false},
+       "line 2 is not understood"},
+      {"colour = grey\nlab_units = si\n\nunits\nsound = loud\n",
+       Settings{UnitSystem::kMetric, LabUnits::kSi, true, true}, "lines 1, 4 and 5 are not understood"},
       {"\x01\x02\xff", Settings{}, "line 1 is not understood"},
   };
   for (const auto& c : cases) {
@@ -98,7 +106,7 @@ TEST(SettingsFile, LivesUnderXdgConfigHomeOrDotConfig) {
   }
 }
 
-TEST(SettingsFile, WrittenSafelyReadBackAndDamagedGivesDefaults) {
+TEST(SettingsFile, WrittenSafelyReadBackAndDamagedKeepsItsValidLines) {
   TempDirectory dir;
   const auto path = dir.path() / "config" / "clinavex" / "settings.ini";
   std::string notice = "x";
@@ -118,9 +126,9 @@ TEST(SettingsFile, WrittenSafelyReadBackAndDamagedGivesDefaults) {
   EXPECT_EQ(files, 1);
 
   std::ofstream(path) << "units = english\ncolour = purple\n";
-  EXPECT_TRUE(LoadSettings(path, notice) == Settings{});
+  EXPECT_TRUE(LoadSettings(path, notice) == (Settings{UnitSystem::kEnglish, LabUnits::kConventional, true, true}));
   EXPECT_EQ(notice, "clinavex: " + path.string() +
-                        " is damaged (line 2 is not understood); using the default settings");
+                        " is damaged (line 2 is not understood); its other lines are used");
   EXPECT_EQ(notice.find('\n'), std::string::npos) << "one line";
 
   // A directory that cannot be written: false, the old file as it was.
@@ -225,6 +233,13 @@ TEST_F(SetupWindow, EnterSavesTheChoicesEscLeavesThem) {
   EXPECT_EQ(testing::Snapshot(), before);
 }
 
+TEST_F(SetupWindow, F1ShowsSetupsHelp) {
+  InstallFeatureSeams();
+  Press({keys::F1});
+  EXPECT_TRUE(Run([] { ShowSetup(); }).script_exhausted);
+  EXPECT_NE(testing::ScreenDump().find("Using Setup"), std::string::npos) << testing::ScreenDump();
+}
+
 // A reason longer than a line is shown whole, over as many lines as it needs.
 TEST_F(SetupWindow, AFailedSaveShowsTheWholeReason) {
   TempDirectory dir;
@@ -248,6 +263,53 @@ TEST_F(SetupWindow, ShowsTheChoicesInUse) {
   EXPECT_NE(screen.find("Off"), std::string::npos);
 }
 
+// The notice of a settings file not read in full stands in a window of its
+// own after the disclaimer, in the program's colours; a key gives the menus.
+TEST_F(SetupWindow, TheSettingsNoticeIsShownBeforeTheMenus) {
+  static const std::string kNotice =
+      "clinavex: /home/doctor/.config/clinavex/settings.ini is damaged (line 2 is not "
+      "understood); its other lines are used";
+  Press({keys::Enter, keys::Enter});
+  EXPECT_TRUE(Run([] { RunClinavex(kNotice); }).script_exhausted);
+  const std::string screen = testing::ScreenDump();
+  EXPECT_NE(screen.find("Settings"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("/home/doctor/.config/clinavex/settings.ini is damaged"), std::string::npos)
+      << screen;
+  EXPECT_EQ(screen.find("clinavex: "), std::string::npos) << "the program's name left out";
+  EXPECT_NE(screen.find("File > Setup saves the settings anew."), std::string::npos) << screen;
+  EXPECT_EQ(testing::AttrAt(13, 9), testing::ColourAttr(NormalColour)) << screen;
+
+  Press({keys::Enter, keys::Enter, keys::Enter});
+  EXPECT_TRUE(Run([] { RunClinavex(kNotice); }).script_exhausted);
+  EXPECT_EQ(CurrentMenuState().menu, 1);
+  EXPECT_EQ(testing::ScreenDump().find("is damaged"), std::string::npos) << testing::ScreenDump();
+}
+
+// Under --mono (or NO_COLOR, or a terminal without colours) the screen
+// line shows Monochrome, which this run is, and stays: Enter saves the
+// other choices and the screen's choice as it was saved.
+TEST_F(SetupWindow, AForcedMonochromeIsShownAndTheSavedChoiceKept) {
+  TempDirectory dir;
+  Environment env(dir.path().c_str(), "/nonexistent");
+  terminal().SetMonochrome(true);
+  ConsoleInit();
+  Press({keys::Down});
+  EXPECT_TRUE(Run([] { ShowSetup(); }).script_exhausted);
+  const std::string screen = testing::ScreenDump();
+  EXPECT_NE(screen.find("Screen:      Monochrome"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Monochrome by --mono, NO_COLOR or the terminal"), std::string::npos) << screen;
+
+  // English units; the screen's line refuses a change; Enter saves.
+  Press({keys::Right, keys::Down, keys::Down, keys::Right, keys::Enter});
+  terminal().ClearTones();
+  Run([] { ShowSetup(); });
+  EXPECT_EQ(terminal().tones().size(), 1u) << "the screen's line refused";
+  const Settings wanted{UnitSystem::kEnglish, LabUnits::kConventional, true, true};
+  EXPECT_TRUE(CurrentSettings() == wanted);
+  std::string notice;
+  EXPECT_TRUE(LoadSettings(dir.path() / "clinavex" / "settings.ini", notice) == wanted);
+}
+
 // Monochrome chosen from the menus: the whole menu screen is drawn again,
 // so that the bar, the page and the key line all show the new choice, and
 // the pull-down is open again on Setup.
@@ -266,6 +328,23 @@ TEST_F(SetupWindow, AChangeOfTheScreenDrawsTheMenusAgain) {
   EXPECT_FALSE(CurrentSettings().colour);
   EXPECT_EQ(last_fault, "");
   EXPECT_EQ(CurrentMenuState().item, 5) << "back on Setup";
+}
+
+// The menu screen after Monochrome is chosen is the one a start in
+// monochrome shows at Setup: the bar's title lit, the pull-down open.
+TEST_F(SetupWindow, AfterAChangeOfTheScreenTheMenusAreAsFreshlyDrawn) {
+  TempDirectory dir;
+  Environment env(dir.path().c_str(), "/nonexistent");
+  Press({keys::Enter, keys::Enter, keys::Enter, keys::Down, keys::Down, keys::Enter, keys::Down,
+         keys::Down, keys::Right, keys::Enter});
+  Run([] { RunClinavex(); });
+  const std::string changed = testing::Snapshot();
+  const std::string changed_screen = testing::ScreenDump();
+  ASSERT_FALSE(CurrentSettings().colour);
+
+  Press({keys::Enter, keys::Enter, keys::Enter, keys::Down, keys::Down});
+  Run([] { RunClinavex(); });
+  EXPECT_EQ(changed, testing::Snapshot()) << changed_screen << testing::ScreenDump();
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "support/screen_harness.h"
 
 #include "base/cp437.h"
+#include "base/settings.h"
 #include "platform/terminal.h"
 #include "shell/feature_seams.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex::testing {
 
 void ScreenTest::SetUp() {
   platform::InstallTerminal(&terminal_);
   InstallFeatureSeams();
+  // Setup's choices and the patient of the visit live for the whole
+  // process: a test that went through Setup (monochrome, sound off) or set
+  // a patient must not hand them to the tests after it.
+  SetCurrentSettings(Settings{});
+  ClearVisit();
   ConsoleInit();
 }
 

@@ -262,6 +262,9 @@ TEST_F(Topics, F1ShowsTheKeyboardHelpAndTheKeysReachTheirTablesWithTopicAndPage)
   EXPECT_EQ(AttrAt(22, 9), kNormal);
   EXPECT_EQ(RowText(14, 22, 43), "    <F5>     - bibliography for Bite wounds");
   EXPECT_EQ(RowText(15, 22, 31), "   <Esc>     - exit Bite wounds");
+  EXPECT_EQ(RowText(16, 22, 50), "    <F3>     - print the page, or save it as a PDF")
+      << "above the footer's rule, not on it";
+  EXPECT_EQ(RowText(17, 21, 3), "───") << ScreenDump();
 
   RecordReferenceKeys();
   Fresh();

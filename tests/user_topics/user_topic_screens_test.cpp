@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/printer_ports.h"
+#include "shell/feature_seams.h"
 #include "print/fake_printer.h"
 #include "support/screen_harness.h"
 #include "topics/topic_command.h"
@@ -120,6 +121,11 @@ TEST_F(UserTopicScreens, F2OverAFileShownOnlyInPartAsksAndKeepsTheWhole) {
       {"not edited", latin1, {keys::F2}, latin1, false, "Nothing was changed, so the file was not"},
       {"too many lines, edited", Lines(30), {keys::Del, keys::F2, keys::Char('Y')},
        Lines(22).substr(1), true, "Notes.topic.orig"},
+      // A form feed with carriage returns is shown as two marks, and saved
+      // as them: no page break appears.
+      {"a form feed and returns, edited", "\f\r\r\ntwo\n",
+       {keys::Down, keys::End, keys::Char('e'), keys::F2, keys::Char('Y')},
+       "\xEF\xBF\xBD\xEF\xBF\xBD\ntwoe\n", true, "Notes.topic.orig"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,6 +189,27 @@ TEST_F(UserTopicScreens, ListDeletesAndPrints) {
   EXPECT_EQ(ListUserTopics(), std::vector<std::string>{"Gout"}) << "Plan deleted";
 }
 
+// F1 in the list and in the editor: the help table's screen on writing a
+// topic, which the help index lists as well.
+TEST_F(UserTopicScreens, F1ShowsWritingYourOwnTopic) {
+  InstallFeatureSeams();
+  for (const bool in_editor : {false, true}) {
+    SCOPED_TRACE(in_editor ? "editor" : "list");
+    if (in_editor) {
+      Press({keys::Enter});
+      Type("Asthma plan");
+      Press({keys::Enter});
+    }
+    Press({keys::F1});
+    ASSERT_TRUE(Run([] { RunTopicEditor(); }).script_exhausted);
+    const std::string screen = ScreenDump();
+    EXPECT_NE(screen.find("Writing your own topic"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("only a form feed starts the next page"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Esc   - leave (asks to save changes)"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Press any key to continue..."), std::string::npos) << screen;
+  }
+}
+
 TEST_F(UserTopicScreens, MiscellaneousWithoutTopics) {
   ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
   EXPECT_NE(ScreenDump().find("You have no topics of your own yet."), std::string::npos)
@@ -205,6 +232,13 @@ TEST_F(UserTopicScreens, MiscellaneousOpensTheViewer) {
   Press({keys::Enter, keys::PgDn, keys::PgDn});
   ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
   EXPECT_NE(ScreenDump().find("End of topic..."), std::string::npos) << ScreenDump();
+  // Its F1 box leaves out F4 and F5, which show nothing here.
+  Press({keys::Enter, keys::F1});
+  ASSERT_TRUE(Run([] { ShowUserTopics(); }).script_exhausted);
+  const std::string help = ScreenDump();
+  EXPECT_NE(help.find("<F3>     - print the page"), std::string::npos) << help;
+  EXPECT_EQ(help.find("<F4>"), std::string::npos) << help;
+  EXPECT_EQ(help.find("<F5>"), std::string::npos) << help;
 }
 
 TEST_F(UserTopicScreens, DamagedFileIsShownWithANotice) {

@@ -15,11 +15,17 @@ namespace {
 // Before the picture: the screen cleared in the chart's background colour,
 // so that nothing of the text screen shows beside or below it, and the
 // attributes back to plain, as the console's output leaves them.
-std::string ClearForPicture(const GraphicsScreen& screen) {
+std::string ClearForPicture(const GraphicsScreen& screen, const Palette& palette) {
   // PC colour numbers 0 to 7 as ANSI colours; 8 to 15 are their bright kin.
   static constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   const int background = screen.background();
-  const int sgr = kPcToAnsi[background & 7] + (background >= 8 ? 100 : 40);
+  int sgr = kPcToAnsi[background & 7] + (background >= 8 ? 100 : 40);
+  if (palette != kStandardPalette) {
+    // A grey picture: the ANSI grey nearest the paper's (black, dark grey,
+    // light grey, white).
+    const int grey = palette[static_cast<std::size_t>(background & 15)].g;
+    sgr = grey >= 213 ? 107 : grey >= 128 ? 47 : grey >= 43 ? 100 : 40;
+  }
   return "\x1b[0;" + std::to_string(sgr) + "m\x1b[H\x1b[2J\x1b[0m";
 }
 // The kitty image's id, for deleting it again.
@@ -30,7 +36,8 @@ constexpr CellSize kDefaultCell = {8, 16};
 // The VGA driver on a sixel terminal. The picture covers 80 columns by 24
 // rows: a sixel image that reaches into the last row makes xterm scroll
 // the screen (or drop the image's bottom band when scrolling is off).
-std::string ShowSixel(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics& terminal) {
+std::string ShowSixel(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics& terminal,
+                      const Palette& palette) {
   int width = kScreenColumns * cell.width;
   int height = (kScreenRows - 1) * cell.height;
   if (terminal.sixel_max_width > 0 && width > terminal.sixel_max_width) {
@@ -43,17 +50,18 @@ std::string ShowSixel(const GraphicsScreen& screen, CellSize cell, const Termina
   }
   const IndexedImage picture = Resampled(Letterboxed(screen, width, height), width, height,
                                          static_cast<std::uint8_t>(screen.background()));
-  return ClearForPicture(screen) + EncodeSixel(picture);
+  return ClearForPicture(screen, palette) + EncodeSixel(picture, palette);
 }
 
 // The IBM 8514 driver on a kitty terminal: the PNG of the screen,
 // letterboxed to the proportions of the 80 x 25 text area, which the
 // terminal scales to fill it exactly.
-std::string ShowKitty(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics&) {
+std::string ShowKitty(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics&,
+                      const Palette& palette) {
   const IndexedImage picture =
       Letterboxed(screen, kScreenColumns * cell.width, kScreenRows * cell.height);
-  return ClearForPicture(screen) +
-         KittyShowSequence(EncodePng(picture), kKittyImageId, kScreenColumns, kScreenRows);
+  return ClearForPicture(screen, palette) +
+         KittyShowSequence(EncodePng(picture, palette), kKittyImageId, kScreenColumns, kScreenRows);
 }
 
 // A repaint of every cell removes a sixel image.
@@ -188,12 +196,13 @@ bool GraphicsActive() { return State().active; }
 
 GraphicsScreen& ActiveGraphicsScreen() { return *State().screen; }
 
-void ShowGraphics() {
+void ShowGraphics(const Palette& palette) {
   Session& s = State();
   if (!s.active) return;
-  const auto picture = [] {
+  const auto picture = [palette] {
     const Session& shown = State();
-    return shown.driver->show(*shown.screen, TerminalCellSize(*shown.terminal, shown.probe), shown.probe);
+    return shown.driver->show(*shown.screen, TerminalCellSize(*shown.terminal, shown.probe), shown.probe,
+                              palette);
   };
   s.terminal->SetPicture(picture);
   s.terminal->WriteRaw(picture());

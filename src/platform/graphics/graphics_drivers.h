@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/graphics/graphics_screen.h"
+#include "platform/graphics/palette.h"
 #include "platform/graphics/terminal_probe.h"
 #include "platform/terminal.h"
 
@@ -56,8 +57,9 @@ struct GraphicsDriver {
   // Whether the driver's encoder works in this process; asked when graphics
   // first starts with the driver.
   bool (*ready)();
-  // The bytes that show `screen` over the text area.
-  std::string (*show)(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics& terminal);
+  // The bytes that show `screen` over the text area in `palette`.
+  std::string (*show)(const GraphicsScreen& screen, CellSize cell, const TerminalGraphics& terminal,
+                      const Palette& palette);
   // The bytes that remove it again, before the text screen is repainted.
   std::string (*remove)();
 };
@@ -90,8 +92,9 @@ GraphicsCode InitGraphics(Terminal& terminal, GraphicsAdapter adapter, int mode)
 bool GraphicsActive();
 // The screen being drawn on while graphics runs.
 GraphicsScreen& ActiveGraphicsScreen();
-// Sends the screen as it now is to the terminal.
-void ShowGraphics();
+// Sends the screen as it now is to the terminal, its colours shown in
+// `palette` (kGreyPalette on a monochrome display).
+void ShowGraphics(const Palette& palette = kStandardPalette);
 // Removes the picture and has the terminal repaint the text screen at its
 // next present.
 void CloseGraphics();

@@ -43,7 +43,7 @@ constexpr std::size_t kKittyChunk = 4096;
 
 }  // namespace
 
-std::string EncodeSixel(const IndexedImage& image) {
+std::string EncodeSixel(const IndexedImage& image, const Palette& colours) {
   std::string out;
   sixel_output_t* raw_output = nullptr;
   if (SIXEL_FAILED(sixel_output_new(&raw_output, AppendSixel, &out, nullptr))) return {};
@@ -57,9 +57,9 @@ std::string EncodeSixel(const IndexedImage& image) {
 
   unsigned char palette[kColourCount * 3];
   for (int i = 0; i < kColourCount; ++i) {
-    palette[i * 3] = kStandardPalette[static_cast<std::size_t>(i)].r;
-    palette[i * 3 + 1] = kStandardPalette[static_cast<std::size_t>(i)].g;
-    palette[i * 3 + 2] = kStandardPalette[static_cast<std::size_t>(i)].b;
+    palette[i * 3] = colours[static_cast<std::size_t>(i)].r;
+    palette[i * 3 + 1] = colours[static_cast<std::size_t>(i)].g;
+    palette[i * 3 + 2] = colours[static_cast<std::size_t>(i)].b;
   }
   sixel_dither_set_palette(dither.get(), palette);
   sixel_dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
@@ -87,8 +87,8 @@ constexpr int kPngCompressionLevel = 1;
 
 // libpng reports errors by longjmp: this function holds nothing that needs
 // a destructor, and `row` (room for one packed row) belongs to the caller.
-bool WritePalettePng(png_structp png, png_infop info, const IndexedImage& image, png_bytep row,
-                     std::string* out) {
+bool WritePalettePng(png_structp png, png_infop info, const IndexedImage& image,
+                     const Palette& colours, png_bytep row, std::string* out) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, out, AppendPng, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
@@ -96,9 +96,9 @@ bool WritePalettePng(png_structp png, png_infop info, const IndexedImage& image,
                PNG_FILTER_TYPE_DEFAULT);
   png_color palette[kColourCount];
   for (int i = 0; i < kColourCount; ++i) {
-    palette[i].red = kStandardPalette[static_cast<std::size_t>(i)].r;
-    palette[i].green = kStandardPalette[static_cast<std::size_t>(i)].g;
-    palette[i].blue = kStandardPalette[static_cast<std::size_t>(i)].b;
+    palette[i].red = colours[static_cast<std::size_t>(i)].r;
+    palette[i].green = colours[static_cast<std::size_t>(i)].g;
+    palette[i].blue = colours[static_cast<std::size_t>(i)].b;
   }
   png_set_PLTE(png, info, palette, kColourCount);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -119,14 +119,14 @@ bool WritePalettePng(png_structp png, png_infop info, const IndexedImage& image,
 
 }  // namespace
 
-std::string EncodePng(const IndexedImage& image) {
+std::string EncodePng(const IndexedImage& image, const Palette& colours) {
   if (image.width <= 0 || image.height <= 0) return {};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return {};
   png_infop info = png_create_info_struct(png);
   std::vector<png_byte> row(static_cast<std::size_t>(image.width + 1) / 2);
   std::string bytes;
-  const bool written = info != nullptr && WritePalettePng(png, info, image, row.data(), &bytes);
+  const bool written = info != nullptr && WritePalettePng(png, info, image, colours, row.data(), &bytes);
   png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
   return written ? bytes : std::string();
 }

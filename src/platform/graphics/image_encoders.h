@@ -9,14 +9,16 @@
 #include <string_view>
 
 #include "platform/graphics/indexed_image.h"
+#include "platform/graphics/palette.h"
 
 namespace clinavex::platform {
 
-// The DCS ... ST sixel image; empty if libsixel fails.
-std::string EncodeSixel(const IndexedImage& image);
+// The DCS ... ST sixel image, its colour numbers shown in `palette`;
+// empty if libsixel fails.
+std::string EncodeSixel(const IndexedImage& image, const Palette& palette = kStandardPalette);
 
-// The PNG file's bytes; empty if libpng fails.
-std::string EncodePng(const IndexedImage& image);
+// The PNG file's bytes, with `palette`; empty if libpng fails.
+std::string EncodePng(const IndexedImage& image, const Palette& palette = kStandardPalette);
 
 // The image of a PNG file as EncodePng writes it (a 16-colour palette, 4
 // bits a pixel, no row filter, not interlaced); nullopt for any other file.
