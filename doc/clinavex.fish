@@ -133,7 +133,7 @@ complete -c clinavex -s h -l help -d 'Usage'
 
 complete -c clinavex -n '__clinavex_command calc; and __clinavex_first_word' -a "$calculators"
 complete -c clinavex -n '__clinavex_command calc; and not __clinavex_first_word' -a '(__clinavex_calc_keys)'
-complete -c clinavex -n '__clinavex_command calc interactions prevention dose' -l json -d 'Machine-readable output'
+complete -c clinavex -n '__clinavex_command calc interactions prevention dose translate search topics antibiotics' -l json -d 'Machine-readable output'
 
 complete -c clinavex -n '__clinavex_command chart; and __clinavex_first_word' -a 'acid-base acetaminophen'
 complete -c clinavex -n '__clinavex_command chart' -l png -r -F -d 'Write a PNG file'

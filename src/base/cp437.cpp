@@ -69,6 +69,65 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
   return std::nullopt;
 }
 
+namespace {
+
+// Plain spellings of the characters the PC set lacks that text most often
+// holds: typographic punctuation and spaces, and a few symbols.
+struct Spelling {
+  char32_t code_point;
+  std::string_view text;
+};
+constexpr Spelling kSpellings[] = {
+    {U'\u00A0', " "},   {U'\u2002', " "},   {U'\u2003', " "},   {U'\u2009', " "},
+    {U'\u200A', " "},   {U'\u202F', " "},   {U'\u2010', "-"},   {U'\u2011', "-"},
+    {U'\u2012', "-"},   {U'\u2013', "-"},   {U'\u2014', "-"},   {U'\u2015', "-"},
+    {U'\u2212', "-"},   {U'\u00AD', "-"},   {U'\u2018', "'"},   {U'\u2019', "'"},
+    {U'\u201A', "'"},   {U'\u201B', "'"},   {U'\u2032', "'"},   {U'\u00B4', "'"},
+    {U'\u201C', "\""},  {U'\u201D', "\""},  {U'\u201E', "\""},  {U'\u201F', "\""},
+    {U'\u2033', "\""},  {U'\u2026', "..."}, {U'\u2022', "*"},   {U'\u00D7', "x"},
+    {U'\u00A9', "(c)"}, {U'\u00AE', "(R)"}, {U'\u2122', "TM"},  {U'\u2192', "->"},
+    {U'\u2190', "<-"},  {U'\u00B3', "3"},   {U'\u00B9', "1"},   {U'\u00BE', "3/4"},
+    {U'\u20AC', "EUR"}, {U'\u00A6', "|"},   {U'\u00B8', ","},   {U'\u00AF', "-"},
+    {U'\u0152', "OE"},  {U'\u0153', "oe"},  {U'\u0132', "IJ"},  {U'\u0133', "ij"},
+    {U'\u00DE', "Th"},  {U'\u00FE', "th"},
+};
+
+// The base letters of U+00C0 to U+00FF and of U+0100 to U+017F (Latin-1
+// and Latin Extended-A), for the letters the PC set lacks; '*' marks
+// those spelt above or that are no letter.
+constexpr std::string_view kLatin1Letters =
+    "AAAAAAACEEEEIIIIDNOOOOO*OUUUUY*s"
+    "aaaaaaaceeeeiiiidnooooo*ouuuuy*y";
+constexpr std::string_view kLatinExtendedLetters =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"
+    "GgGgHhHhIiIiIiIiIi**JjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOoOo**RrRrRrSsSsSs"
+    "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kLatin1Letters.size() == 64 && kLatinExtendedLetters.size() == 128);
+
+// The 256 one-byte strings, so a byte can be handed out as a view.
+constexpr std::array<char, 256> kBytes = [] {
+  std::array<char, 256> bytes{};
+  for (int i = 0; i < 256; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>(i);
+  return bytes;
+}();
+
+std::string_view ByteText(std::uint8_t byte) { return {&kBytes[byte], 1}; }
+
+}  // namespace
+
+std::string_view Transliterated(char32_t code_point) {
+  for (const Spelling& spelling : kSpellings) {
+    if (spelling.code_point == code_point) return spelling.text;
+  }
+  if (const std::optional<std::uint8_t> byte = UnicodeToCp437(code_point)) return ByteText(*byte);
+  char letter = '*';
+  if (code_point >= 0xC0 && code_point <= 0xFF) letter = kLatin1Letters[code_point - 0xC0];
+  if (code_point >= 0x100 && code_point <= 0x17F) letter = kLatinExtendedLetters[code_point - 0x100];
+  if (letter != '*') return ByteText(static_cast<std::uint8_t>(letter));
+  return "?";
+}
+
 std::string EncodeUtf8(char32_t cp) {
   std::string out;
   if (cp < 0x80) {
@@ -120,7 +179,8 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& at) {
 
 std::string UnicodeToCp437Text(std::u32string_view text) {
   std::string bytes;
-  for (char32_t c : text) bytes += static_cast<char>(UnicodeToCp437(c).value_or('?'));
+  bytes.reserve(text.size());
+  for (char32_t c : text) bytes += Transliterated(c);
   return bytes;
 }
 
@@ -139,7 +199,18 @@ void SetUnicodeShown(std::optional<bool> shown) { g_unicode_shown = shown; }
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  // Printable ASCII is itself in both: its runs are copied whole.
+  const auto ascii = [](char c) { return c >= 0x20 && c < 0x7F; };
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (!ascii(bytes[at])) {
+      out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(bytes[at++])));
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < bytes.size() && ascii(bytes[end])) ++end;
+    out.append(bytes, at, end - at);
+    at = end;
+  }
   return out;
 }
 

@@ -19,6 +19,13 @@ char Cp437ToAscii(std::uint8_t byte);
 // ASCII maps to itself.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
 
+// The PC bytes that stand for `code_point`: its own byte where the PC
+// character set has one, else a plain spelling of it (an em or en dash
+// "-", curly quotes straight, an ellipsis "...", a no-break space a
+// blank, an accented letter its base letter), else "?". Never empty: no
+// character typed, pasted or read is dropped.
+std::string_view Transliterated(char32_t code_point);
+
 // A string of PC bytes as UTF-8, for printing.
 std::string Cp437ToUtf8(std::string_view bytes);
 
@@ -30,7 +37,7 @@ std::string EncodeUtf8(char32_t code_point);
 // past U+10FFFF), `at` then unmoved.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at);
 
-// Code points as PC bytes; those the character set lacks show as "?".
+// Code points as PC bytes, each as Transliterated gives it.
 std::string UnicodeToCp437Text(std::u32string_view text);
 
 // Whether the terminal can show the glyphs beyond ASCII (box drawing, half

@@ -50,6 +50,16 @@ enum class KeyVerdict {
 };
 KeyVerdict NumberKey(const FieldRule& rule, std::string_view entry, char c);
 
+// The same for a number field that takes a unit after its number (a field
+// of a quantity with units: "200lb", "38.5 C", "5ft10in"): the number's
+// digits and one point as in a real field (a whole-number field refuses
+// the point at the end when no unit follows it), then a blank, letters and
+// "/" once a digit stands, and
+// after the unit's first letter digits and points too, up to
+// kUnitEntryLength characters in all.
+inline constexpr std::size_t kUnitEntryLength = 16;
+KeyVerdict UnitNumberKey(const FieldRule& rule, std::string_view entry, char c);
+
 // Whether a text field of `width` has room for one more character.
 bool HasRoom(const FieldRule& rule, std::string_view entry);
 
@@ -73,6 +83,35 @@ bool FieldHoldsTyped(const FieldRule& rule, std::string_view typed);
 // conversion within the bounds, or nothing when the field refuses it and
 // starts again.
 std::optional<double> NumberFieldValue(const FieldRule& rule, std::string_view typed);
+
+// --- a number typed with a unit
+
+// What a number field of `quantity` makes of `typed`: a number alone,
+// taken in `asked` (the unit the field is asked in, whose rule `asked_rule`
+// is, width and all), or a number followed by a unit of the quantity
+// ("154lb", "38.5 C", "88 umol/l"), or feet and then inches ("5ft10in").
+// The value comes back in the calculator's unit and within `rule`, the
+// field's own bounds there: a whole-number field takes the nearest whole
+// number, and a value typed in another unit that rounds to a bound at the
+// decimals it was typed with is that bound (122 F is 50 C).
+struct NumberReading {
+  enum class Problem { kNone, kNotANumber, kUnknownUnit, kOutOfBounds };
+  Problem problem = Problem::kNone;
+  double value = 0;         // in the calculator's unit
+  bool converted = false;   // typed in a unit other than the one asked
+  std::string unknown_unit; // the unit's text as typed, when none is known by it
+};
+NumberReading ReadNumber(const FieldRule& rule, Quantity quantity, const Unit& asked,
+                         std::string_view typed);
+// The same for a field asked in the calculator's own unit.
+NumberReading ReadNumber(const FieldRule& rule, Quantity quantity, std::string_view typed);
+
+// "kg or lb": the units `quantity` is shown in, for a message.
+std::string UnitList(Quantity quantity);
+
+// `value` as a number field of `rule` shows it: a whole number, or a real
+// one with two decimals (three below 1) or as many as fit the width.
+std::string ShownNumber(double value, const FieldRule& rule);
 
 // --- a form's field table
 
@@ -138,8 +177,10 @@ struct FieldHelp {
 // A prompt's text as shown when its field is asked in the unit named
 // `unit`: the unit mark's braces and text give way to that name; with an
 // empty `unit`, only the braces go (the calculator's own unit, as the
-// prompt writes it).
-std::string PromptText(std::string_view text, std::string_view unit = {});
+// prompt writes it). A name in square brackets ("[BUN] ({mg/dl})") gives
+// way to `label`, the analyte's name in that unit, when there is one.
+std::string PromptText(std::string_view text, std::string_view unit = {},
+                       std::string_view label = {});
 // The text inside a prompt's unit mark ("kg" in "Weight ({kg}): "), or
 // nothing when it has none.
 std::optional<std::string_view> UnitMark(std::string_view text);
@@ -148,7 +189,8 @@ bool PromptMarksUnit(const FormField& field);
 
 // The rule of a number field asked in `unit`: its bounds converted (0
 // stays the empty field's value where the field allows it) and its width
-// room for the largest value.
+// room for the largest value. A whole-number field asked in a unit larger
+// than its own (mmol/l of cholesterol, kPa) takes decimals there.
 FieldRule RuleInUnit(const FieldRule& rule, const Unit& unit);
 
 // The row of `fields` with `key`; a row with an empty key when none has it.

@@ -9,7 +9,10 @@
 //   BUN 2.8 mg/dl per mmol/l of urea (two nitrogens, 28.01 g/mol), i.e.
 //   0.357 mmol/l per mg/dl;
 //   calcium 4.008 mg/dl per mmol/l (molar mass 40.08 g/mol);
-//   bilirubin 17.1 umol/l per mg/dl (molar mass 584.66 g/mol).
+//   bilirubin 17.1 umol/l per mg/dl (molar mass 584.66 g/mol);
+//   pressure 7.50062 mm Hg per kPa (760 mm Hg = 101.325 kPa, the standard
+//   atmosphere);
+//   foot 30.48 cm, metre 100 cm.
 #include "base/unit_conversion.h"
 
 #include <cctype>
@@ -23,9 +26,19 @@ constexpr Unit kTemperatureUnits[] = {{"C", 1, 0}, {"F", 5.0 / 9.0, -32.0 * 5.0 
 constexpr Unit kCreatinineUnits[] = {{"mg/dl", 1, 0}, {"umol/l", 1 / 88.42, 0}};
 constexpr Unit kCholesterolUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 38.67, 0}};
 constexpr Unit kGlucoseUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 18.016, 0}};
-constexpr Unit kBunUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 2.8, 0}};
+constexpr Unit kBunUnits[] = {{"mg/dl", 1, 0, "BUN"}, {"mmol/l", 2.8, 0, "Urea"}};
 constexpr Unit kCalciumUnits[] = {{"mg/dl", 1, 0}, {"mmol/l", 4.008, 0}};
 constexpr Unit kBilirubinUnits[] = {{"mg/dl", 1, 0}, {"umol/l", 1 / 17.1, 0}};
+constexpr Unit kGasPressureUnits[] = {{"mm Hg", 1, 0}, {"kPa", 7.50062, 0}};
+
+// Units taken when typed, never shown: a height in feet (with inches after
+// it, "5ft10in") or in metres.
+struct AlsoTaken {
+  Quantity quantity;
+  Unit unit;
+};
+constexpr AlsoTaken kAlsoTaken[] = {{Quantity::kLength, {"ft", 30.48, 0}},
+                                    {Quantity::kLength, {"m", 100, 0}}};
 
 using enum Quantity;
 using enum ChosenBy;
@@ -40,6 +53,7 @@ constexpr QuantityFacts kQuantities[] = {
     {kBun, "blood urea nitrogen", kBunUnits, kLabUnits, 28.01},
     {kCalcium, "serum calcium", kCalciumUnits, kLabUnits, 40.08},
     {kBilirubin, "serum bilirubin", kBilirubinUnits, kLabUnits, 584.66},
+    {kGasPressure, "blood gas pressure", kGasPressureUnits, kLabUnits},
 };
 
 // Other spellings of a unit's name: as users type them, and as the prompts
@@ -52,7 +66,10 @@ constexpr Alias kAliases[] = {{"lbs", "lb"},           {"kgs", "kg"},
                               {"inch", "in"},          {"inches", "in"},
                               {"\xB5mol/l", "umol/l"}, {"\xE6mol/l", "umol/l"},
                               {"mg/100ml", "mg/dl"},   {"mg/100 ml", "mg/dl"},
-                              {"\xF8" "C", "C"},       {"degrees Celsius", "C"}};
+                              {"\xF8" "C", "C"},       {"degrees Celsius", "C"},
+                              {"\xF8" "F", "F"},       {"feet", "ft"},
+                              {"foot", "ft"},          {"mmHg", "mm Hg"},
+                              {"torr", "mm Hg"}};
 
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -82,6 +99,9 @@ std::optional<Unit> UnitNamed(Quantity quantity, std::string_view text) {
   }
   for (const Unit& unit : UnitsOf(quantity)) {
     if (SameLetters(text, unit.name)) return unit;
+  }
+  for (const AlsoTaken& also : kAlsoTaken) {
+    if (also.quantity == quantity && SameLetters(text, also.unit.name)) return also.unit;
   }
   return std::nullopt;
 }

@@ -26,6 +26,7 @@ enum class Quantity {
   kBun,          // blood urea nitrogen (urea)
   kCalcium,      // total serum calcium
   kBilirubin,    // total serum bilirubin
+  kGasPressure,  // a blood gas's partial pressure (pCO2)
 };
 
 // value in the calculator's unit = value in this unit x factor + offset
@@ -33,6 +34,9 @@ struct Unit {
   std::string_view name;  // as shown beside a field: "lb", "umol/l"
   double factor = 1;
   double offset = 0;
+  // What the analyte is called where it is given in this unit, when that
+  // differs ("BUN" in mg/dl, "Urea" in mmol/l); empty for most.
+  std::string_view label = {};
 };
 
 // Which of Setup's choices picks the unit a quantity is shown in.
@@ -61,7 +65,8 @@ const QuantityFacts& FactsOf(Quantity quantity);
 std::span<const Unit> UnitsOf(Quantity quantity);
 
 // The unit of `quantity` written `text` (letter case aside; "lbs", "F",
-// "mmol/L" and the like), or nothing.
+// "mmol/L" and the like), or nothing. Besides the units a field is shown
+// in, a few are taken when typed: feet and metres for a height.
 std::optional<Unit> UnitNamed(Quantity quantity, std::string_view text);
 
 double ToCalculatorUnit(const Unit& unit, double value);

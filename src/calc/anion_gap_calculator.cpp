@@ -16,11 +16,11 @@ constexpr ColourPair N = NormalColour;
 enum class Field { kNa, kHco3, kCl, kAlbumin };
 
 constexpr FormField kFields[] = {
-    {"na", "serum sodium", "mMol/L", Quantity::kNone, {kInteger, 3, 60, 250}, 29, 8,
+    {"na", "serum sodium", "mmol/l", Quantity::kNone, {kInteger, 3, 60, 250}, 29, 8,
      {{{3, 8, N, "Enter the serum sodium: "}}}},
-    {"hco3", "serum bicarbonate", "mMol/L", Quantity::kNone, {kInteger, 2, 1, 99}, 29, 10,
+    {"hco3", "serum bicarbonate", "mmol/l", Quantity::kNone, {kInteger, 2, 1, 99}, 29, 10,
      {{{3, 10, N, "           bicarbonate: "}}}},
-    {"cl", "serum chloride", "mMol/L", Quantity::kNone, {kInteger, 3, 30, 190}, 29, 12,
+    {"cl", "serum chloride", "mmol/l", Quantity::kNone, {kInteger, 3, 30, 190}, 29, 12,
      {{{3, 12, N, "              chloride: "}}}},
     // Optional: gives the albumin-corrected gap.
     {"albumin", "serum albumin, for the corrected gap", "g/dl", Quantity::kNone, {kReal, 3, 0, 9.9},

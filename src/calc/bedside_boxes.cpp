@@ -92,11 +92,17 @@ std::string_view SecondDisorderName(const BloodGasReading& r) {
   return r.second == AcidBaseDisorder::kNone ? std::string_view("none") : DisorderName(r.second);
 }
 
-ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& r) {
+std::string GasPressureText(double mm_hg, const Unit& unit) {
+  if (unit.name.empty() || unit.factor == 1) return FormatShortest(mm_hg) + " mm Hg";
+  return Fixed(FromCalculatorUnit(unit, mm_hg), 1) + " " + std::string(unit.name);
+}
+
+ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& r, const Unit& pressure) {
+  const bool kpa = !pressure.name.empty() && pressure.factor != 1;
   std::vector<ScreenLine> lines = {
       {3, 3, N,
-       "  pH " + Fixed(ph, 2) + "   pCO2 " + FormatShortest(paco2) + " mm Hg   HCO3 " +
-           Fixed(r.hco3, 0) + " mEq/L" + (r.hco3_calculated ? " (calc.)" : "")}};
+       "  pH " + Fixed(ph, 2) + "   pCO2 " + GasPressureText(paco2, pressure) + "   HCO3 " +
+           Fixed(r.hco3, 0) + " mEq/l" + (r.hco3_calculated ? " (calc.)" : "")}};
   Labelled(lines, 5, "  Primary disorder: ", std::string(DisorderName(r.primary)));
   using enum AcidBaseDisorder;
   switch (r.primary) {
@@ -106,15 +112,17 @@ ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& r) {
                        r.primary == kMetabolicAcidosis ? "  Expected pCO2 (Winter's, 1.5 x HCO3 + 8):"
                                                        : "  Expected pCO2 (0.7 x HCO3 + 21):"});
       lines.push_back({3, 7, A,
-                       "    " + Fixed(r.expected_low, 0) + " to " + Fixed(r.expected_high, 0) +
-                           " mm Hg"});
+                       kpa ? "    " + Fixed(FromCalculatorUnit(pressure, r.expected_low), 1) +
+                                 " to " + GasPressureText(r.expected_high, pressure)
+                           : "    " + Fixed(r.expected_low, 0) + " to " +
+                                 Fixed(r.expected_high, 0) + " mm Hg"});
       break;
     case kRespiratoryAcidosis:
     case kRespiratoryAlkalosis:
       lines.push_back({3, 6, N, "  Expected HCO3, acute and chronic:"});
       lines.push_back({3, 7, A,
                        "    " + Fixed(r.expected_low, 0) + " (acute), " + Fixed(r.expected_high, 0) +
-                           " (chronic) mEq/L"});
+                           " (chronic) mEq/l"});
       break;
     case kNone: lines.push_back({3, 6, N, "  pH, pCO2 and HCO3 within normal limits."}); break;
   }

@@ -25,7 +25,12 @@ ResultBox BmiBox(const BodyMassIndex& bmi, const Unit& weight_unit);
 // and that it is to be checked against the drug's label.
 ResultBox BsaBox(const BodySurfaceArea& bsa, const std::optional<BsaDose>& dose = std::nullopt);
 ResultBox OsmolalityBox(const Osmolality& osmolality);
-ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& reading);
+// pCO2 (mm Hg) and the expected pCO2 shown in `pressure_unit` (kPa under
+// SI units, to one decimal).
+ResultBox BloodGasBox(double ph, double paco2, const BloodGasReading& reading,
+                      const Unit& pressure_unit);
+// "40 mm Hg", "5.3 kPa".
+std::string GasPressureText(double mm_hg, const Unit& unit);
 ResultBox FamilyApgarBox(const FamilyApgar& apgar);
 ResultBox AminophyllineBox(const AminophyllineDose& dose);
 // The measured level, its band and what the label says to do.

@@ -18,10 +18,11 @@ enum class Field { kPh, kPaCO2, kHco3 };
 constexpr FormField kFields[] = {
     {"ph", "arterial pH", "", Quantity::kNone, {kReal, 4, 6.5, 8.0}, 37, 6,
      {{{3, 6, N, "pH:                            "}}}},
-    {"paco2", "arterial pCO2", "mm Hg", Quantity::kNone, {kInteger, 3, 5, 200}, 37, 8,
-     {{{3, 8, N, "pCO2 (mm Hg):                  "}}}},
-    {"hco3", "serum bicarbonate (left out: from pH and pCO2)", "mEq/L", Quantity::kNone,
-     {kReal, 4, 0, 80}, 37, 10, {{{3, 10, N, "HCO3 (mEq/L, Enter: calculate): "}}}, true},
+    // Asked in kPa under SI units (the form's prompt and box say so).
+    {"paco2", "arterial pCO2", "mm Hg", Quantity::kGasPressure, {kInteger, 3, 5, 200}, 37, 8,
+     {{{3, 8, N, "pCO2 ({mm Hg}):                  "}}}},
+    {"hco3", "serum bicarbonate (left out: from pH and pCO2)", "mEq/l", Quantity::kNone,
+     {kReal, 4, 0, 80}, 37, 10, {{{3, 10, N, "HCO3 (mEq/l, Enter: calculate): "}}}, true},
 };
 static_assert(KeyAt(kFields, Field::kHco3) == "hco3");
 
@@ -33,7 +34,7 @@ constexpr EntryWindowLook kWindows[] = {
 // a bicarbonate for a respiratory one.
 JsonFields BloodGasUnits(const JsonFields& expected) {
   JsonFields units{{"hco3", "mmol/l"}};
-  if (!expected.is_null()) units["expected"] = expected.contains("paco2_low") ? "mmHg" : "mmol/l";
+  if (!expected.is_null()) units["expected"] = expected.contains("paco2_low") ? "mm Hg" : "mmol/l";
   return units;
 }
 
@@ -49,7 +50,7 @@ constexpr PlausibleRange kPlausible[] = {
      "named."},
     {"paco2", "pCO2 (mm Hg)", 10, 100,
      "the compensation rules do not apply: check it; no disorder is named."},
-    {"hco3", "HCO3 (mEq/L)", 3, 60,
+    {"hco3", "HCO3 (mEq/l)", 3, 60,
      "pH, pCO2 and HCO3 do not fit a living patient and the rules do not apply: check "
      "them; no disorder is named."},
 };
@@ -60,13 +61,13 @@ std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& 
 
 // The reading of values outside the rules' range: the values, and no
 // disorder.
-CalculatorResult Unread(double ph, double paco2, const BloodGasReading& r) {
+CalculatorResult Unread(double ph, double paco2, const BloodGasReading& r, const Unit& pressure) {
   ResultBox box{{{10, 5, 70, 17},
                  NormalColour,
                  "Blood gas",
                  {{3, 3, NormalColour,
-                   "  pH " + FormatShortest(ph) + "   pCO2 " + FormatShortest(paco2) +
-                       " mm Hg   HCO3 " + FormatFixed(r.hco3, 0) + " mEq/L" +
+                   "  pH " + FormatShortest(ph) + "   pCO2 " + GasPressureText(paco2, pressure) +
+                       "   HCO3 " + FormatFixed(r.hco3, 0) + " mEq/l" +
                        (r.hco3_calculated ? " (calc.)" : "")},
                   {3, 5, AccentColour, "  No disorder is named: these values lie outside"},
                   {3, 6, AccentColour, "  the range the compensation rules hold for."}}},
@@ -82,12 +83,13 @@ CalculatorResult Unread(double ph, double paco2, const BloodGasReading& r) {
           .units = BloodGasUnits(nullptr)};
 }
 
-CalculatorResult Compute(const Answers& a, const UnitChoice&) {
+CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
+  const Unit pressure = ShownUnit(Quantity::kGasPressure, shown);
   const double ph = a.Number(Field::kPh);
   const double paco2 = a.Number(Field::kPaCO2);
   const BloodGasReading r = ReadBloodGas(ph, paco2, a.Number(Field::kHco3));
   if (!RangeWarnings(kPlausible, kFields, a, {{"hco3", r.hco3}}).empty()) {
-    return Unread(ph, paco2, r);
+    return Unread(ph, paco2, r, pressure);
   }
   JsonFields expected = nullptr;
   using enum AcidBaseDisorder;
@@ -96,7 +98,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   } else if (r.primary != kNone) {
     expected = {{"hco3_acute", r.expected_low}, {"hco3_chronic", r.expected_high}};
   }
-  return {.boxes = {BloodGasBox(ph, paco2, r)},
+  return {.boxes = {BloodGasBox(ph, paco2, r, pressure)},
           .json = {{"primary", DisorderName(r.primary)},
                    {"expected", expected},
                    {"mixed", SecondDisorderName(r)},

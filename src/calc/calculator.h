@@ -75,6 +75,9 @@ struct EntryWindowLook {
   // "  All questions must be answered..." heads the window, and a pass
   // asked again names the first answer that was missing.
   bool all_must_be_answered = false;
+  // The fixed texts under SI units, where they differ (a formula in
+  // mmol/l); empty: `lines` serve both.
+  std::span<const PromptPiece> si_lines = {};
 };
 
 // A box the form shows before its entry windows, titled with its context
@@ -82,6 +85,7 @@ struct EntryWindowLook {
 struct IntroductionBox {
   WindowCorners corners = {};
   std::span<const PromptPiece> lines = {};
+  std::span<const PromptPiece> si_lines = {};  // under SI units, where they differ
 };
 
 // The context string the form's F1, F4 and F5 are given.

@@ -44,7 +44,16 @@ constexpr PromptPiece kFormula[] = {{3, 3, N, "  Creatinine clearance can be est
                                     {3, 7, N, "  Cr clearance = --------------------"},
                                     {3, 8, N, "                   72 x serum creat (men)"},
                                     {3, 9, N, "                   85 x serum creat (women)"}};
-constexpr IntroductionBox kIntroduction = {{15, 4, 67, 16}, kFormula};
+// The same with creatinine in umol/l: the clearance computed is the one
+// above with creatinine / 88.42 in mg/dl, so the factor is 88.42 / 72 =
+// 1.228 for men and 88.42 / 85 = 1.040 for women.
+constexpr PromptPiece kSiFormula[] = {{3, 3, N, "  Creatinine clearance can be estimated"},
+                                      {3, 4, N, "according to the following formula:"},
+                                      {3, 6, N, "                 (140-age) x Wt in kg x F"},
+                                      {3, 7, N, "  Cr clearance = -----------------------"},
+                                      {3, 8, N, "                  serum creat in umol/l"},
+                                      {3, 10, N, "  F = 1.23 (men), 1.04 (women)"}};
+constexpr IntroductionBox kIntroduction = {{15, 4, 67, 16}, kFormula, kSiFormula};
 constexpr EntryWindowLook kWindows[] = {{.corners = {15, 4, 65, 21},
                                          .footer = kQuitMoreInfoFooter,
                                          .all_must_be_answered = true}};

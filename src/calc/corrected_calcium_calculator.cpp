@@ -24,8 +24,14 @@ static_assert(KeyAt(kFields, Field::kAlbumin) == "albumin");
 
 constexpr PromptPiece kFormula[] = {{3, 3, N, "  Payne: calcium - albumin + 4.0"},
                                     {3, 4, N, "  Common: calcium + 0.8 x (4.0 - albumin)"}};
-constexpr EntryWindowLook kWindows[] = {
-    {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kFormula}};
+// The same with calcium in mmol/l (albumin still in g/dl): 1.0 and 0.8
+// mg/dl per g/dl divided by 4.008 mg/dl per mmol/l.
+constexpr PromptPiece kSiFormula[] = {{3, 3, N, "  Payne: calcium + 0.25 x (4.0 - albumin)"},
+                                      {3, 4, N, "  Common: calcium + 0.2 x (4.0 - albumin)"}};
+constexpr EntryWindowLook kWindows[] = {{.corners = {12, 5, 68, 16},
+                                         .footer = kQuitMoreInfoFooter,
+                                         .lines = kFormula,
+                                         .si_lines = kSiFormula}};
 
 // The answers in the calculator's units (mg/dl, g/dl), or in SI.
 CorrectedCalciumInput Input(const Answers& a, LabUnits units = LabUnits::kConventional) {

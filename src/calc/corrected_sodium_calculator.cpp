@@ -25,8 +25,14 @@ static_assert(KeyAt(kFields, Field::kGlucose) == "glucose");
 constexpr PromptPiece kFormula[] = {
     {3, 3, N, "  Na + 1.6 (Katz) or 2.4 (Hillier)"},
     {3, 4, N, "  per 100 mg/dl of glucose above 100"}};
-constexpr EntryWindowLook kWindows[] = {
-    {.corners = {12, 5, 68, 16}, .footer = kQuitMoreInfoFooter, .lines = kFormula}};
+// The same with glucose in mmol/l: 100 mg/dl / 18.016 = 5.55 mmol/l.
+constexpr PromptPiece kSiFormula[] = {
+    {3, 3, N, "  Na + 1.6 (Katz) or 2.4 (Hillier)"},
+    {3, 4, N, "  per 5.55 mmol/l of glucose above 5.55"}};
+constexpr EntryWindowLook kWindows[] = {{.corners = {12, 5, 68, 16},
+                                         .footer = kQuitMoreInfoFooter,
+                                         .lines = kFormula,
+                                         .si_lines = kSiFormula}};
 
 CorrectedSodiumInput Input(const Answers& a) {
   return {Real(a, Field::kNa), Real(a, Field::kGlucose)};

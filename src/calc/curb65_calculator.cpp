@@ -17,7 +17,7 @@ constexpr FormField kFields[] = {
     {"confusion", "new confusion", "", Quantity::kNone, kYesNoRule, 56, 5,
      {{{3, 5, N, "New confusion (Y/N):"}}}},
     {"urea", "urea, as BUN", "mg/dl", Quantity::kBun, {kReal, 5, 1, 300}, 56, 6,
-     {{{3, 6, N, "Urea or BUN ({mg/dl}):"}}}},
+     {{{3, 6, N, "[Urea or BUN] ({mg/dl}):"}}}},
     {"rr", "respiratory rate", "/min", Quantity::kNone, {kInteger, 2, 4, 80}, 56, 7,
      {{{3, 7, N, "Respiratory rate (/min):"}}}},
     {"sbp", "systolic blood pressure", "mm Hg", Quantity::kNone, {kInteger, 3, 40, 300}, 56, 8,

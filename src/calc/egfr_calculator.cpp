@@ -56,7 +56,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                  {"egfr_shown", std::lround(egfr.egfr)},
                  {"equation", egfr.equation},
                  {"stage", egfr.category}};
-  result.units = {{"egfr", "ml/min/1.73m2"}, {"egfr_shown", "ml/min/1.73m2"}};
+  result.units = {{"egfr", "ml/min/1.73 m2"}, {"egfr_shown", "ml/min/1.73 m2"}};
   result.warnings = egfr.warnings;
   result.boxes = {EgfrBox(egfr)};
   return result;

@@ -75,63 +75,26 @@ void FormAnswers::Refuse(const FormField& field) {
   error_ = answer + ": the field takes " + DescribeField(field.rule);
 }
 
-// A value written with a unit ("154lb", "5.2 mmol/l"): the number and the
-// unit's text; nothing when the value ends in a digit or a point.
-std::optional<std::pair<std::string, std::string>> SplitUnit(const std::string& typed) {
-  const std::size_t end = typed.find_last_of("0123456789.");
-  if (end == std::string::npos || end + 1 == typed.size()) return std::nullopt;
-  std::string number = typed.substr(0, end + 1);
-  std::string unit = typed.substr(end + 1);
-  unit.erase(0, unit.find_first_not_of(' '));
-  return std::make_pair(std::move(number), std::move(unit));
-}
-
 double FormAnswers::Number(std::string_view key) {
   const FormField& field = FindField(fields_, key);
   const std::string typed = Typed(key);
-  // Only a field of a quantity with units takes a unit; for the others the
-  // letters are what the field refuses.
-  const Quantity quantity = field.quantity;
-  if (const auto split = SplitUnit(typed); split && quantity != Quantity::kNone) {
-    return WithUnit(field, quantity, split->first, UnitNamed(quantity, split->second));
-  }
-  const std::optional<double> value =
-      FieldHoldsTyped(field.rule, typed) ? NumberFieldValue(field.rule, typed) : std::nullopt;
-  if (!value) {
-    Refuse(field);
-    return 0;
-  }
-  return *value;
-}
-
-double FormAnswers::WithUnit(const FormField& field, Quantity quantity, const std::string& number,
-                             const std::optional<Unit>& unit) {
-  // The number as a real entry (digits, one point), converted exactly, then
-  // held to the field's bounds in its own unit; a whole-number field takes
-  // the nearest whole number.
-  const bool digits = !number.empty() && number.find_first_not_of("0123456789.") == std::string::npos &&
-                      number.find('.') == number.rfind('.');
-  const std::optional<double> entered = digits ? RealEntryValue(number) : std::nullopt;
-  if (unit && !entered) {
-    Refuse(field);
-    return 0;
-  }
-  if (!unit) {
+  // A field of a quantity with units also takes a number written with one
+  // of them (weight=154lb), read as the form's field reads it; for the
+  // others the letters are what the field refuses.
+  const NumberReading reading = ReadNumber(field.rule, field.quantity, typed);
+  using Problem = NumberReading::Problem;
+  if (reading.problem == Problem::kUnknownUnit) {
     if (error_.empty()) {
-      std::string units;
-      for (const Unit& u : UnitsOf(quantity)) units += (units.empty() ? "" : " or ") + std::string(u.name);
-      error_ = std::string(field.key) + "=" + ShownText(Typed(field.key)) +
-               ": the units it takes are " + units;
+      error_ = std::string(field.key) + "=" + ShownText(typed) + ": the units it takes are " +
+               UnitList(field.quantity);
     }
     return 0;
   }
-  double value = ToCalculatorUnit(*unit, *entered);
-  if (field.rule.kind == FieldKind::kInteger) value = std::round(value);
-  if (!WithinBounds(field.rule, value)) {
+  if (reading.problem != Problem::kNone) {
     Refuse(field);
     return 0;
   }
-  return value;
+  return reading.value;
 }
 
 std::int32_t FormAnswers::Integer(std::string_view key) {

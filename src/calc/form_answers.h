@@ -62,9 +62,6 @@ class FormAnswers {
   // The text typed in the field, empty when the key was left out.
   std::string Typed(std::string_view key) const;
   void Refuse(const FormField& field);
-  // A number written with a unit of its quantity (weight=154lb).
-  double WithUnit(const FormField& field, Quantity quantity, const std::string& number,
-                  const std::optional<Unit>& unit);
   double Number(std::string_view key);
   // The typed text in capitals when the field holds it, else refused.
   std::string Characters(std::string_view key);

@@ -15,7 +15,7 @@ namespace clinavex {
 enum class GapDifferential { kNone, kElevated, kDecreased };
 
 struct AnionGap {
-  std::int32_t gap = 0;  // mMol/L
+  std::int32_t gap = 0;  // mmol/l
   GapDifferential differential = GapDifferential::kNone;
   // With an albumin: gap + 2.5 x (4.0 - albumin in g/dl) (Figge J, Jabor A,
   // Kazda A, Fencl V. Anion gap and hypoalbuminemia. Crit Care Med

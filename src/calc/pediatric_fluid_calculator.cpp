@@ -57,10 +57,10 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
                                    {"second_24h", plan.second_24h},
                                    {"maintenance_capped", plan.capped}},
                           .warnings = FluidWarnings(input, plan),
-                          .units = {{"maintenance", "ml/h"},
+                          .units = {{"maintenance", "ml/hr"},
                                     {"deficit", "ml"},
-                                    {"first_24h", "ml/h"},
-                                    {"second_24h", "ml/h"}}};
+                                    {"first_24h", "ml/hr"},
+                                    {"second_24h", "ml/hr"}}};
   AddWarnings(result.boxes.front(), result.warnings);
   return result;
 }

@@ -97,7 +97,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
   result.units = {{"cvd", "percent in ten years"},
                   {"ascvd", "percent in ten years"},
                   {"hf", "percent in ten years"},
-                  {"egfr", "ml/min/1.73m2"}};
+                  {"egfr", "ml/min/1.73 m2"}};
   result.warnings = risks.warnings;
   result.boxes = {PreventBox(risks)};
   return result;

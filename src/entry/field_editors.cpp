@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "base/cp437_glyphs.h"
@@ -123,9 +125,14 @@ class FieldLine {
     GotoXY(column_ + static_cast<int>(p_ - first_), row_);
   }
 
-  void ShowRightAligned() const {
+  // The entry right-aligned in the cells; one longer than the cells shows
+  // its start.
+  void ShowRightAligned() const { ShowValue(entry_); }
+
+  void ShowValue(std::string_view text) const {
+    const std::string shown(text.substr(0, width_));
     SetColour(HighlightColour);
-    WriteAt(column_, row_, std::string(width_ - entry_.size(), ' ') + entry_);
+    WriteAt(column_, row_, std::string(width_ - shown.size(), ' ') + shown);
   }
 
   const std::string& entry() const { return entry_; }
@@ -191,32 +198,69 @@ void EditLetterField(int column, int row, FieldKind kind, std::string& answer,
   CursorOff();
 }
 
+// What a number field asks: its rule in the calculator's unit, the
+// quantity it holds and the unit it is asked in (empty: the calculator's
+// own), and whether Enter alone (0) answers it whatever its bounds (an
+// offered value, a field that may be left out).
+struct NumberAsked {
+  FieldRule rule;
+  Quantity quantity = Quantity::kNone;
+  Unit unit = {};
+  bool zero_answers = false;
+};
+
+// The field's message while it starts again: a unit it does not know.
+std::string UnknownUnitMessage(const NumberReading& reading, Quantity quantity) {
+  return "\"" + reading.unknown_unit.substr(0, 12) + "\" is not a unit of " +
+         std::string(FactsOf(quantity).name) + ": " + UnitList(quantity);
+}
+
 // EditRealField and EditIntegerField: the rule says which characters the
-// field takes and which values it keeps. Returns the value (0 after Esc).
-double EditNumberField(int column, int row, const FieldRule& rule, ContextString& context,
+// field takes and which values it keeps; a field of a quantity with units
+// also takes a unit after the number ("200lb") and shows the value
+// converted to the unit it is asked in. Returns the value in the
+// calculator's unit (0 after Esc).
+double EditNumberField(int column, int row, const NumberAsked& asked, ContextString& context,
                        std::string_view offered = {}) {
   static constexpr KeyLineHint kOfferKeys[] = {
       {"Enter", kKeepsPatientValue}, {"Esc", "quit"}, {"F1", "help"}, {"F4", "more info"}};
-  const KeyLineScope keys(OfferedKeys(offered.empty() ? std::span<const KeyLineHint>(kLineFieldKeys)
-                                                      : std::span<const KeyLineHint>(kOfferKeys),
-                                      context.str()));
+  const std::vector<KeyLineHint> hints =
+      OfferedKeys(offered.empty() ? std::span<const KeyLineHint>(kLineFieldKeys)
+                                  : std::span<const KeyLineHint>(kOfferKeys),
+                  context.str());
+  const KeyLineScope keys(hints);
+  const bool takes_units = !UnitsOf(asked.quantity).empty();
+  const bool own_unit = !takes_units || asked.unit.name.empty() ||
+                        asked.unit.name == UnitsOf(asked.quantity).front().name;
+  // The keys as the unit asked takes them: its width, its decimals.
+  const FieldRule typed_rule = own_unit ? asked.rule : RuleInUnit(asked.rule, asked.unit);
+  const Unit shown_unit = own_unit ? (takes_units ? UnitsOf(asked.quantity).front() : Unit{})
+                                   : asked.unit;
   const std::uint8_t kept = TextAttribute();
   CursorOn();
   SetColour(HighlightColour);
-  FieldLine field(column, row, rule.width);
+  FieldLine field(column, row, typed_rule.width,
+                  takes_units ? kUnitEntryLength : static_cast<std::size_t>(typed_rule.width));
   double value = 0;
+  std::string message;  // why the field starts again, until the next key
   for (;;) {
     field.Start();
     if (!offered.empty()) field.ShowOffer(offered);
     bool escaped = false;
     for (bool done = false; !done;) {
       const KeyCode key = ReadCommandKey();
+      if (!message.empty()) {
+        DrawKeyLine(hints);
+        message.clear();
+      }
       if (!offered.empty() && key != kKeyEnter && key != kKeyF2 && !IsReferenceKey(key)) {
         field.Start();  // the offer gives way to what is typed
         offered = {};
       }
       const std::optional<char> c = Character(key);
-      const KeyVerdict verdict = c ? NumberKey(rule, field.entry(), *c) : KeyVerdict::kRefuse;
+      const KeyVerdict verdict = !c           ? KeyVerdict::kRefuse
+                                 : takes_units ? UnitNumberKey(typed_rule, field.entry(), *c)
+                                               : NumberKey(typed_rule, field.entry(), *c);
       if (verdict == KeyVerdict::kTake) {
         field.Insert(*c);
       } else if (verdict == KeyVerdict::kDrop) {
@@ -234,11 +278,33 @@ double EditNumberField(int column, int row, const FieldRule& rule, ContextString
       }
       field.Redraw();
     }
-    field.ShowRightAligned();
-    if (escaped) break;
-    if (const std::optional<double> taken = NumberFieldValue(rule, field.entry())) {
-      value = *taken;
+    if (escaped) {
+      field.ShowRightAligned();
       break;
+    }
+    if (asked.zero_answers && RealEntryValue(field.entry()) == 0.0) {
+      field.ShowRightAligned();
+      value = 0;
+      break;
+    }
+    const NumberReading reading =
+        ReadNumber(asked.rule, asked.quantity, asked.unit, field.entry());
+    if (reading.problem == NumberReading::Problem::kNone) {
+      value = reading.value;
+      // A value typed with a unit shows as the field's unit holds it.
+      const bool unit_typed = field.entry().find_first_not_of("0123456789.") != std::string::npos;
+      if (reading.converted || unit_typed) {
+        field.ShowValue(ShownNumber(FromCalculatorUnit(shown_unit, value), typed_rule));
+      } else {
+        field.ShowRightAligned();
+      }
+      break;
+    }
+    field.ShowRightAligned();
+    if (reading.problem == NumberReading::Problem::kUnknownUnit) {
+      message = UnknownUnitMessage(reading, asked.quantity);
+      const KeyLineHint said[] = {{message, ""}};
+      DrawKeyLine(said);
     }
     Beep(kRefusedTone);
   }
@@ -303,21 +369,22 @@ void EditTextField(int column, int row, int width, std::size_t length,
 
 void EditRealField(int column, int row, int width, double& value, double low, double high,
                    ContextString& context) {
-  value = EditNumberField(column, row, {FieldKind::kReal, width, low, high}, context);
+  value = EditNumberField(column, row, {{FieldKind::kReal, width, low, high}}, context);
 }
 
 void EditIntegerField(int column, int row, int width, std::int32_t& value, std::int32_t low,
                       std::int32_t high, ContextString& context) {
   value = static_cast<std::int32_t>(
-      EditNumberField(column, row, {FieldKind::kInteger, width, double(low), double(high)}, context));
+      EditNumberField(column, row, {{FieldKind::kInteger, width, double(low), double(high)}},
+                      context));
 }
 
-FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit,
+FieldAnswer AskField(const FormField& field, ContextString& context, const Unit& unit,
                      std::string_view offered) {
   for (const PromptPiece& piece : field.prompt) {
     if (piece.text.empty()) continue;
     SetColour(piece.colour);
-    WriteAt(piece.column, piece.row, PromptText(piece.text, unit));
+    WriteAt(piece.column, piece.row, PromptText(piece.text, unit.name, unit.label));
   }
   SetColour(NormalColour);
   FieldAnswer answer;
@@ -336,7 +403,10 @@ FieldAnswer AskField(const FormField& field, ContextString& context, std::string
       break;
     case FieldKind::kInteger:
     case FieldKind::kReal:
-      answer.number = EditNumberField(field.column, field.row, rule, context, offered);
+      answer.number = EditNumberField(
+          field.column, field.row,
+          {rule, field.quantity, unit, field.may_be_left_out || !offered.empty()}, context,
+          offered);
       break;
   }
   return answer;

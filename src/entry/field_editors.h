@@ -50,13 +50,19 @@ void EditIntegerField(int column, int row, int width, std::int32_t& value, std::
 
 // A field of a form's table: its prompt pieces, each in its colour, then
 // its editor at its place with its width and bounds. The letter and text
-// fields answer in `text`, the number fields in `number`. The prompt's
-// unit mark writes `unit` (empty: the calculator's own unit).
+// fields answer in `text`, the number fields in `number`, in the
+// calculator's unit. A number field is asked in `unit` (empty: the
+// calculator's own unit), which the prompt's unit mark writes; a field of
+// a quantity with units also takes a number typed with a unit ("200lb",
+// "5ft10in"), shows it converted to the unit asked, and names the units
+// on the key line when the one typed is not known. Enter alone (0)
+// answers a field that may be left out or has an offer, whatever its
+// bounds.
 // An `offered` value (the patient's) stands in the field until the first
 // key, and the key line says Enter keeps it; Enter alone still answers
 // empty (0), which the caller takes as the offer.
 inline constexpr std::string_view kKeepsPatientValue = "keep patient's";
-FieldAnswer AskField(const FormField& field, ContextString& context, std::string_view unit = {},
+FieldAnswer AskField(const FormField& field, ContextString& context, const Unit& unit = {},
                      std::string_view offered = {});
 
 }  // namespace clinavex

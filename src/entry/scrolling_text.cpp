@@ -20,17 +20,6 @@ constexpr int kWidth = kScrollingWidth;
 constexpr KeyLineHint kKeys[] = {{"Up/Down/PgUp/PgDn", "scroll"}, {"Esc", "close"},
                                  {"F1", "help"}, {"F4", "more info"}, {"F5", "biblio"}};
 
-// The capital vowels with an acute accent, which the PC set does not hold.
-char32_t WithoutAccent(char32_t c) {
-  switch (c) {
-    case U'Á': return U'A';
-    case U'Í': return U'I';
-    case U'Ó': return U'O';
-    case U'Ú': return U'U';
-    default: return c;
-  }
-}
-
 void DrawRows(const std::vector<std::string>& shown, int top) {
   SetColour(NormalColour);
   for (int row = 0; row < kScrollingRows; ++row) {
@@ -53,7 +42,12 @@ void DrawRows(const std::vector<std::string>& shown, int top) {
 
 std::string Utf8ToPcText(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {  // ASCII, itself in both
+      out += text[i++];
+      continue;
+    }
     const std::optional<char32_t> c = platform::DecodeUtf8(text, i);
     if (!c) {
       out += '?';  // a malformed byte
@@ -61,7 +55,7 @@ std::string Utf8ToPcText(std::string_view text) {
     } else if (*c < 0x80) {
       out += static_cast<char>(*c);
     } else {
-      out += static_cast<char>(platform::UnicodeToCp437(WithoutAccent(*c)).value_or('?'));
+      out += platform::Transliterated(*c);
     }
   }
   return out;

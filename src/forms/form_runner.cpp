@@ -56,6 +56,12 @@ std::vector<ScreenLine> Lines(std::span<const PromptPiece> pieces) {
   return lines;
 }
 
+// A window's fixed texts in the units Setup shows.
+std::span<const PromptPiece> InSetupUnits(std::span<const PromptPiece> lines,
+                                          std::span<const PromptPiece> si_lines) {
+  return SetupUnits().lab == LabUnits::kSi && !si_lines.empty() ? si_lines : lines;
+}
+
 // A required answer left as Enter alone gives it.
 bool Unanswered(const FormField& field, const FieldAnswer& answer) {
   if (field.may_be_left_out) return false;
@@ -124,7 +130,9 @@ void FormAnswerSource::Open() {
   if (look.all_must_be_answered) {
     lines.push_back({3, 3, AccentColour, std::string(kAllMustBeAnswered)});
   }
-  for (ScreenLine& line : Lines(look.lines)) lines.push_back(std::move(line));
+  for (ScreenLine& line : Lines(InSetupUnits(look.lines, look.si_lines))) {
+    lines.push_back(std::move(line));
+  }
   if (again_ && pending_ == calculator_.window_again) {
     const PromptPiece& why = calculator_.window_again_line;
     lines.push_back({why.column, why.row, why.colour, std::string(why.text)});
@@ -160,10 +168,8 @@ std::string OfferText(const FormField& field, const FieldAnswer& offer, const Un
 
 FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, const HandedAnswer* offer) {
   // A field with an offered answer takes Enter alone (0) too, whatever its
-  // lower bound; any other value still keeps to the field's own bounds.
-  FormField asked = field;
-  // So does a field that may be left out.
-  if (offer != nullptr || field.may_be_left_out) asked.rule.low = std::min(asked.rule.low, 0.0);
+  // lower bound, as does one that may be left out; any other value keeps to
+  // the field's own bounds, in the calculator's unit.
   const Unit unit = ShownUnit(field.quantity, SetupUnits());
   const bool own_unit =
       field.quantity == Quantity::kNone || unit.name == UnitsOf(field.quantity).front().name;
@@ -172,34 +178,12 @@ FieldAnswer FormAnswerSource::AskInUnit(const FormField& field, const HandedAnsw
                                  HelpOfField(field, unit, FieldHintOf(calculator_, field.key)));
   const std::string offered =
       offer != nullptr ? OfferText(field, offer->answer, unit, own_unit) : std::string();
-  if (own_unit) {
-    for (;;) {
-      FieldAnswer answer = AskField(asked, context_, {}, offered);
-      if (context_ == kEscapeContext || answer.number == 0 ||
-          WithinBounds(field.rule, answer.number)) {
-        return answer;
-      }
-      Beep(200);
-    }
-  }
-  asked.rule = RuleInUnit(asked.rule, unit);
+  if (own_unit) return AskField(field, context_, {}, offered);
   if (!PromptMarksUnit(field)) {
     SetColour(NormalColour);
-    WriteAt(asked.column + asked.rule.width + 1, asked.row, unit.name);
+    WriteAt(field.column + RuleInUnit(field.rule, unit).width + 1, field.row, unit.name);
   }
-  for (;;) {
-    FieldAnswer answer = AskField(asked, context_, unit.name, offered);
-    if (context_ == kEscapeContext || answer.number == 0) return answer;
-    // Converted exactly; a whole-number field takes the nearest whole
-    // number, and a value outside the field's own bounds is refused.
-    double value = ToCalculatorUnit(unit, answer.number);
-    if (field.rule.kind == FieldKind::kInteger) value = std::round(value);
-    if (WithinBounds(field.rule, value)) {
-      answer.number = value;
-      return answer;
-    }
-    Beep(200);
-  }
+  return AskField(field, context_, unit, offered);
 }
 
 bool FormAnswerSource::Ask(int index, FieldAnswer& answer) {
@@ -423,7 +407,8 @@ std::optional<FormRun> RunCalculatorForm(const Calculator& calculator,
   ContextString& context = ContextOf(calculator, own);
   context = calculator.context;
   if (const IntroductionBox* intro = calculator.introduction) {
-    DrawTextScreen({intro->corners, NormalColour, std::string(context.str()), Lines(intro->lines)});
+    DrawTextScreen({intro->corners, NormalColour, std::string(context.str()),
+                    Lines(InSetupUnits(intro->lines, intro->si_lines))});
     AwaitKey(context);
     CloseWindow();
     if (context == kEscapeContext) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/opened_names.h"
+#include "base/settings.h"
 #include "console/console.h"
 #include "console/window_stack.h"
 #include "entry/await_key.h"
@@ -52,9 +53,15 @@ bool AskForDrug(const DoseEntry& e, DosePatient& patient) {
   OpenWindow(15, 9, 65, 16, NormalColour, Framed, ShownName(e.generic), kFooter);
   int row = 2;
   if (!e.child.empty() || !e.child_bands.empty()) {
-    WriteAt(3, row, "Child's weight, kg (Enter: none):");
-    double value = 0;
-    EditRealField(38, row++, 5, value, 0, 250, FormContext);
+    // Asked in the unit Setup chooses (lb under English units), or with a
+    // unit typed after the number; the page gives the kg it used.
+    FormField weight{"weight", "child's weight", "kg", Quantity::kWeight,
+                     {FieldKind::kReal, 5, 0, 250}, 38, row,
+                     {{{3, row, NormalColour, "Child's weight, {kg} (Enter: none):"}}}, true};
+    const Settings& settings = CurrentSettings();
+    const Unit unit = ShownUnit(Quantity::kWeight, settings.units, settings.lab_units);
+    const double value = AskField(weight, FormContext, unit.name == "kg" ? Unit{} : unit).number;
+    ++row;
     if (Escaped()) return CloseWindow(), false;
     if (value > 0) patient.kg = value;
   }

@@ -114,6 +114,9 @@ struct Step {
   enum Kind { kKey, kIncomplete, kDrop } kind;
   std::size_t length;  // bytes consumed (kKey, kDrop)
   BiosKey key{};
+  // A character the PC set lacks, typed as the PC bytes that spell it
+  // ("..." for an ellipsis): a key for each, `key` unused.
+  std::string_view spelt = {};
 };
 
 std::size_t Utf8Length(std::uint8_t lead) {
@@ -124,8 +127,9 @@ std::size_t Utf8Length(std::uint8_t lead) {
   return 0;  // a stray continuation byte or an invalid lead
 }
 
-// A typed character beyond ASCII: its PC byte when the PC character set has
-// one, otherwise an extended key that nothing binds.
+// A typed or pasted character beyond ASCII: its PC byte when the PC
+// character set has one, otherwise the PC bytes that spell it (an em dash
+// "-", a curly quote straight, an accented letter its base letter).
 Step Utf8Character(std::string_view s) {
   const auto lead = static_cast<std::uint8_t>(s[0]);
   const std::size_t n = Utf8Length(lead);
@@ -137,9 +141,11 @@ Step Utf8Character(std::string_view s) {
     if ((b & 0xC0) != 0x80) return {Step::kDrop, i};
     cp = (cp << 6) | (b & 0x3F);
   }
-  const std::optional<std::uint8_t> byte = UnicodeToCp437(cp);
-  if (byte && *byte != 255) return {Step::kKey, n, PlainKey(*byte)};
-  return {Step::kKey, n, BiosKey{0, 0}};
+  const std::string_view spelt = Transliterated(cp);
+  // 255 is the fields' fill character, never a key.
+  if (spelt == "\xFF") return {Step::kKey, n, BiosKey{0, 0}};
+  if (spelt.size() == 1) return {Step::kKey, n, PlainKey(static_cast<std::uint8_t>(spelt[0]))};
+  return {Step::kKey, n, BiosKey{}, spelt};
 }
 
 // "ESC [" sequences. `s` starts at the byte after '['.
@@ -290,7 +296,8 @@ void KeyDecoder::Decode(bool flush, std::vector<BiosKey>& keys) {
   while (!pending_.empty()) {
     const Step step = Next(pending_, flush);
     if (step.kind == Step::kIncomplete) return;
-    if (step.kind == Step::kKey) keys.push_back(step.key);
+    if (step.kind == Step::kKey && step.spelt.empty()) keys.push_back(step.key);
+    for (char c : step.spelt) keys.push_back(PlainKey(static_cast<std::uint8_t>(c)));
     pending_.erase(0, step.length);
   }
 }

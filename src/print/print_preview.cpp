@@ -292,7 +292,8 @@ std::string ScreenTextOf(std::string_view line) {
       for (std::uint8_t low = 1; !byte && low < ' '; ++low) {
         if (platform::Cp437ToUnicode(low) == *code) byte = low;
       }
-      bytes += static_cast<char>(byte.value_or('?'));
+      if (byte) bytes += static_cast<char>(*byte);
+      else bytes += platform::Transliterated(*code);
     } else {
       bytes += line[at++];
     }

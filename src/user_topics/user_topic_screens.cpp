@@ -271,8 +271,12 @@ void DrawEditorHeader(std::string_view name, const TopicEditBuffer& buffer) {
 void DrawEditorPage(const TopicEditBuffer& buffer) {
   SetColour(PageColour);
   for (int row = 0; row < kUserTopicRows; ++row) {
-    const std::string bytes = platform::UnicodeToCp437Text(buffer.LineAt(row));
-    WriteAt(2, row + 2, bytes + std::string(kUserTopicColumns - bytes.size(), ' '));
+    // One cell a character, so the cursor stands where the buffer says:
+    // a character the PC set spells with several shows their first.
+    std::string bytes;
+    for (char32_t c : buffer.LineAt(row)) bytes += platform::Transliterated(c).front();
+    bytes.resize(std::max(bytes.size(), static_cast<std::size_t>(kUserTopicColumns)), ' ');
+    WriteAt(2, row + 2, bytes);
   }
 }
 

@@ -161,5 +161,94 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"apache", "name", "smith; jones", false, ""},
         InputCase{"apache", "name", std::string(31, 'A'), false, ""}));
 
+// A number typed with a unit, in a field asked in the calculator's unit
+// (`asked` empty: the command line reads it alike) or in the unit Setup
+// shows: the value in the calculator's unit, and the field showing it in
+// the unit asked; a value converted to exactly a bound is that bound.
+struct UnitCase {
+  std::string form, key, asked, typed;
+  bool taken;
+  double value;       // in the calculator's unit
+  std::string shown;  // what the field shows when it is done
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) {
+  *os << c.form << " " << c.key << " asked in \"" << c.asked << "\": \"" << c.typed << "\"";
+}
+
+class TypedUnits : public testing::ScreenTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(TypedUnits, ConvertToTheFieldsUnitOrAreRefused) {
+  const UnitCase& c = GetParam();
+  const std::span<const FormField> table = Table(c.form);
+  const FormField& field = FindField(table, c.key);
+  ASSERT_EQ(field.key, c.key);
+  const Unit asked = c.asked.empty() ? Unit{} : *UnitNamed(field.quantity, c.asked);
+  if (c.asked.empty()) {
+    const Outcome line = CommandLine(field, table, c.typed);
+    EXPECT_EQ(line.taken, c.taken) << "command line";
+    if (c.taken) {
+      EXPECT_EQ(line.value, Shown(c.value)) << "command line";
+    }
+  }
+  Type(c.typed);
+  Press({keys::Enter, keys::Esc});
+  ContextString context = "Field rules";
+  FieldAnswer answer;
+  Run([&] { answer = AskField(field, context, asked); });
+  int beeps = 0;
+  for (const platform::Tone& tone : terminal().tones()) beeps += tone.hertz == 200 ? 1 : 0;
+  const bool taken = beeps == 0 && !(context == kEscapeContext) && terminal().KeysLeft() == 1;
+  EXPECT_EQ(taken, c.taken) << "editor\n" << testing::ScreenDump();
+  if (!c.taken) return;
+  EXPECT_NEAR(answer.number, c.value, 1e-9) << "editor";
+  const FieldRule rule = c.asked.empty() ? field.rule : RuleInUnit(field.rule, asked);
+  std::string shown = testing::RowBytes(field.row, field.column, rule.width);
+  shown.erase(0, shown.find_first_not_of(' '));
+  EXPECT_EQ(shown, c.shown) << testing::ScreenDump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, TypedUnits,
+    ::testing::Values(
+        // pounds, inches, feet and inches, metres into kg and cm
+        UnitCase{"bmi", "weight", "", "200lb", true, 200 * 0.45359237, "90.72"},
+        UnitCase{"bmi", "weight", "", "200 LBS", true, 200 * 0.45359237, "90.72"},
+        UnitCase{"bmi", "height", "", "70in", true, 177.8, "177.8"},
+        UnitCase{"bmi", "height", "", "5ft10in", true, 177.8, "177.8"},
+        UnitCase{"bmi", "height", "", "5ft 10 in", true, 177.8, "177.8"},
+        UnitCase{"bmi", "height", "", "1.78m", true, 178, "178.0"},
+        UnitCase{"bmi", "height", "", "10in5ft", false, 0, ""},
+        UnitCase{"bmi", "height", "", "5ft10", false, 0, ""},
+        UnitCase{"crcl", "weight", "", "154lb", true, 70, "70"},
+        UnitCase{"crcl", "weight", "", "70kg", true, 70, "70"},
+        // a unit the quantity lacks, letters in a field without units
+        UnitCase{"bmi", "weight", "", "200st", false, 0, ""},
+        UnitCase{"bmi", "weight", "", "lb", false, 0, ""},
+        UnitCase{"crcl", "creatinine", "", "1mmol/l", false, 0, ""},
+        UnitCase{"crcl", "age", "", "40y", false, 0, ""},
+        // degrees and the laboratory's units, at and past the bounds
+        UnitCase{"apache", "temp", "", "101F", true, (101 - 32) * 5.0 / 9, "38.33"},
+        UnitCase{"apache", "temp", "", "122F", true, 50, "50.00"},
+        UnitCase{"apache", "temp", "", "122.5F", false, 0, ""},
+        UnitCase{"egfr", "creatinine", "", "8.84umol/l", true, 0.1, "0.10"},
+        UnitCase{"egfr", "creatinine", "", "8.8umol/l", true, 0.1, "0.10"},
+        UnitCase{"egfr", "creatinine", "", "8umol/l", false, 0, ""},
+        UnitCase{"egfr", "creatinine", "", "1768umol/l", true, 1768 / 88.42, "20.0"},
+        UnitCase{"egfr", "creatinine", "", "1769umol/l", false, 0, ""},
+        UnitCase{"crcl", "creatinine", "", "88umol/l", true, 88 / 88.42, "1.00"},
+        // asked in Setup's other unit: a number alone is in that unit, a
+        // number with the calculator's unit converts to it
+        UnitCase{"apache", "temp", "F", "122", true, 50, "122"},
+        UnitCase{"apache", "temp", "F", "38.5C", true, 38.5, "101.3"},
+        UnitCase{"crcl", "creatinine", "umol/l", "1.2mg/dl", true, 1.2, "106.10"},
+        UnitCase{"cardiac-risk", "chol", "mmol/l", "5.2", true, 201, "5.2"},
+        UnitCase{"blood-gas", "paco2", "kPa", "5.3", true, 40, "5.3"},
+        UnitCase{"blood-gas", "paco2", "kPa", "40mmHg", true, 40, "5.33"},
+        UnitCase{"apache", "pao2", "kPa", "8.5", true, 64, "8.5"},
+        UnitCase{"apache", "pao2", "", "8.5kPa", true, 64, "64"},
+        UnitCase{"crcl", "weight", "", "154.5lb", true, 70, "70"},
+        UnitCase{"crcl", "weight", "", "70.5", false, 0, ""}));
+
 }  // namespace
 }  // namespace clinavex

@@ -32,6 +32,10 @@ TEST(UnitConversion, BothWaysByTheExactFactors) {
       {Quantity::kCholesterol, "mmol/L", 5.2, 201.084},  // 38.67 mg/dl per mmol/l
       {Quantity::kGlucose, "mmol/l", 5.5, 99.088},   // 18.016
       {Quantity::kBun, "mmol/l", 5, 14},             // urea 2.8 mg/dl BUN per mmol/l
+      {Quantity::kGasPressure, "kPa", 5.3, 39.753286},  // 7.50062 mm Hg per kPa
+      {Quantity::kGasPressure, "mmHg", 40, 40},
+      {Quantity::kLength, "ft", 5, 152.4},           // typed only: 30.48 cm a foot
+      {Quantity::kLength, "m", 1.78, 178},
   };
   for (const auto& c : cases) {
     const auto unit = UnitNamed(c.quantity, c.unit);
@@ -76,7 +80,8 @@ TEST(UnitConversion, EveryDeclaredQuantityConvertsBothWays) {
               facts.units[body ? 1 : 0].name);
     EXPECT_EQ(ShownUnit(facts.quantity, {UnitSystem::kMetric, LabUnits::kSi}).name,
               facts.units[body ? 0 : 1].name);
-    if (facts.chosen_by == ChosenBy::kLabUnits) {
+    // Every laboratory analyte; a blood gas's pressure is no concentration.
+    if (facts.chosen_by == ChosenBy::kLabUnits && facts.quantity != Quantity::kGasPressure) {
       ASSERT_GT(facts.molar_mass, 0);
       const Unit& si = facts.units[1];
       const double per_mmol = si.name.starts_with("umol") ? si.factor * 1000 : si.factor;

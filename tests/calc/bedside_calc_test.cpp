@@ -241,7 +241,7 @@ TEST(BedsideCalc, BloodGasLines) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCalcCommand("blood-gas", {"ph=7.25", "paco2=25"}, false, out, err), 0);
   EXPECT_EQ(out.str(),
-            "  pH 7.25   pCO2 25 mm Hg   HCO3 11 mEq/L (calc.)\n"
+            "  pH 7.25   pCO2 25 mm Hg   HCO3 11 mEq/l (calc.)\n"
             "  Primary disorder: metabolic acidosis\n"
             "  Expected pCO2 (Winter's, 1.5 x HCO3 + 8):\n"
             "    22 to 26 mm Hg\n"

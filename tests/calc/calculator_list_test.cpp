@@ -166,6 +166,8 @@ TEST_P(EachCalculator, FieldsDeclareTheQuantitiesTheirUnitsAndPromptsName) {
     SCOPED_TRACE(std::string(c.name) + " " + std::string(field.key));
     EXPECT_TRUE(keys.insert(field.key).second) << "a key given twice";
     for (const QuantityFacts& facts : QuantityTable()) {
+      // mm Hg is a blood pressure's unit too, which is never converted.
+      if (facts.quantity == Quantity::kGasPressure) continue;
       const auto named = UnitNamed(facts.quantity, field.units);
       if (!named || named->name != facts.units.front().name) continue;
       // "mg/dl" is creatinine's, cholesterol's, glucose's or BUN's unit: the

@@ -176,7 +176,7 @@ TEST(Plausibility, OneRowPerCalculator) {
       {"bsa", {"weight=20", "height=110"}, ""},
       {"osmolality", {"na=140", "glucose=90", "bun=14", "measured=250"}, "Osmolal gap -40 is below -10"},
       {"osmolality", {"na=140", "glucose=90", "bun=14", "measured=285"}, ""},
-      {"blood-gas", {"ph=7.7", "paco2=100"}, "HCO3 (mEq/L) 122.2 is above 60"},
+      {"blood-gas", {"ph=7.7", "paco2=100"}, "HCO3 (mEq/l) 122.2 is above 60"},
       {"blood-gas", {"ph=6.7", "paco2=40"}, "pH 6.7 is below 6.8"},
       {"blood-gas", {"ph=7.5", "paco2=110", "hco3=40"}, "pCO2 (mm Hg) 110 is above 100"},
       {"blood-gas", {"ph=7.25", "paco2=25"}, ""},

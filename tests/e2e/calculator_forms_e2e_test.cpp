@@ -73,7 +73,7 @@ TEST(CalculatorForms, BloodGasReadingAndItsPointOnTheAcidBaseChart) {
   EXPECT_TRUE(session.Contains("\u25a0")) << "the point: " << session.Screen();
   session.Send(std::string(keys::Enter));
   ASSERT_TRUE(session.WaitForText("Primary disorder: metabolic acidosis")) << session.Screen();
-  EXPECT_TRUE(session.Contains("HCO3 11 mEq/L (calc.)"));
+  EXPECT_TRUE(session.Contains("HCO3 11 mEq/l (calc.)"));
   EXPECT_TRUE(session.Contains("22 to 26 mm Hg"));
   EXPECT_TRUE(session.Contains("Second disorder: none"));
   session.Send(std::string(keys::Enter));

@@ -2,7 +2,8 @@
 // "Topic editor...", saved with F2, found again after a restart under
 // Topics > "Miscellaneous...", and printed to a file port; killed during a
 // save; a save past the file size limit; the size notice over changes not
-// saved; and two programs saving one topic.
+// saved; two programs saving one topic; and typed punctuation the PC
+// character set lacks.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -183,6 +184,22 @@ TEST(UserTopics, ASavePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(100)).has_value()) << "the program goes on";
   EXPECT_EQ(ReadFile(topics / "Long.topic"), text);
   EXPECT_EQ(FilesIn(topics), std::vector<std::string>{"Long.topic"}) << "a temporary file is left";
+}
+
+// Typed and pasted text the PC character set cannot show is spelt in what
+// it can, never dropped: a dash, curly quotes and an ellipsis saved plain,
+// a letter the set has (e acute) kept as it is.
+TEST(UserTopics, TypedAndPastedPunctuationIsTransliteratedNotDropped) {
+  ScratchHome home;
+  const std::filesystem::path file = home.WriteTopic("Plan", "kept\n");
+  PtySession session(home.Options());
+  ASSERT_TRUE(EditorOn(session, 1, "Plan")) << session.Screen();
+  session.Send("Na \xe2\x80\x94 caf\xc3\xa9 ");
+  session.Send("\x1b[200~\xe2\x80\x9c" "check\xe2\x80\x9d\xe2\x80\xa6\xc2\xa0\x1b[201~");
+  ASSERT_TRUE(session.WaitForText("(changed)")) << session.Screen();
+  session.Send(std::string(kF2));
+  ASSERT_TRUE(session.WaitFor([&] { return ReadFile(file) != "kept\n"; })) << session.Screen();
+  EXPECT_EQ(ReadFile(file), "Na - caf\xc3\xa9 \"check\"... kept\n");
 }
 
 // The window shrunk below 80 x 25 while a topic has changes not saved:

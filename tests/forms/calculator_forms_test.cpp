@@ -698,7 +698,8 @@ TEST_F(CalculatorForms, PromptsNameTheUnitSetupShows) {
       {"Formulas", "Osmolality", "140\r", 14, 11, "Glucose (mmol/l):"},
       {"Formulas", "Cr clearance", "\r40\rf70\r", 17, 15, "Serum creatinine (umol/l):"},
       {"Tools", "APACHE II", "\r\r\r\r", 12, 7, "Temperature (F):"},
-      {"Tools", "Cardiac risk", "55\rm", 30, 10, "mmol/l"},
+      {"Tools", "APACHE II", "\r\r\r\r\r\r\r\ry0.4\r", 12, 11, "PaO2 (kPa):"},
+      {"Tools", "Cardiac risk", "55\rm", 31, 10, "mmol/l"},
   };
   SetCurrentSettings(Settings{UnitSystem::kEnglish, LabUnits::kSi, true, true});
   for (const Case& c : cases) {
@@ -737,6 +738,82 @@ TEST_F(CalculatorForms, F1OnAFieldTellsOfThatField) {
     while (WindowDepth() > 0) CloseWindow();
   }
   SetCurrentSettings(Settings{});
+}
+
+// Under SI units a form shows its formula in SI units and names the
+// analyte as it is given in them: the rows of the screen where the script
+// stops, from the window's text column.
+TEST_F(CalculatorForms, SiUnitsShowSiFormulasAndNames) {
+  struct Case {
+    std::string calculator, script;  // the script stops in the form
+    int column;                      // on the screen
+    std::vector<std::pair<int, std::string>> rows;
+  };
+  const Case cases[] = {
+      {"osmolality", "140\r5.5\r", 14,
+       {{6, "  Osmolality = 2 x Na + glucose + urea"},
+        {7, "  (each in mmol/l)"},
+        {9, "Serum sodium (mEq/l):"},
+        {11, "Glucose (mmol/l):"},
+        {13, "Urea (mmol/l):"}}},
+      {"crcl", "", 17,
+       {{6, "  Creatinine clearance can be estimated"},
+        {9, "                 (140-age) x Wt in kg x F"},
+        {10, "  Cr clearance = -----------------------"},
+        {11, "                  serum creat in umol/l"},
+        {13, "  F = 1.23 (men), 1.04 (women)"}}},
+      {"blood-gas", "7.4\r", 14, {{12, "pCO2 (kPa):"}}},
+      {"corrected-calcium", "", 14,
+       {{7, "  Payne: calcium + 0.25 x (4.0 - albumin)"},
+        {8, "  Common: calcium + 0.2 x (4.0 - albumin)"},
+        {10, "Total calcium (mmol/l):"}}},
+      {"corrected-sodium", "", 14, {{8, "  per 5.55 mmol/l of glucose above 5.55"}}},
+      {"curb-65", "n", 12, {{9, "Urea (mmol/l):"}}},
+  };
+  SetCurrentSettings(Settings{UnitSystem::kMetric, LabUnits::kSi, true, true});
+  for (const Case& c : cases) {
+    for (const platform::BiosKey& key : Script(c.script)) keyboard_->Push(key);
+    try {
+      RunCalculatorForm(*CalculatorNamed(c.calculator));
+    } catch (const platform::ScriptExhausted&) {
+    }
+    for (const auto& [row, text] : c.rows) {
+      EXPECT_EQ(testing::RowText(row, c.column, static_cast<int>(text.size())), text)
+          << c.calculator << "\n" << testing::ScreenDump();
+    }
+    terminal().ClearScript();
+    while (WindowDepth() > 0) CloseWindow();
+  }
+  // Conventional units keep the formulas as they were.
+  SetCurrentSettings(Settings{});
+  try {
+    RunCalculatorForm(*CalculatorNamed("osmolality"));
+  } catch (const platform::ScriptExhausted&) {
+  }
+  EXPECT_EQ(testing::RowText(6, 14, 42), "  Osmolality = 2 Na + glucose/18 + BUN/2.8");
+  while (WindowDepth() > 0) CloseWindow();
+}
+
+// A unit typed after a number in a form converts as the command line
+// converts it; one the quantity lacks is named on the key line and the
+// field starts again.
+TEST_F(CalculatorForms, UnitTypedInAFieldConvertsAsOnTheCommandLine) {
+  EXPECT_FALSE(RunItem("Formulas", "Body Mass Index", "200lb\r5ft10in\r\r"));
+  EXPECT_EQ(BoxRows(testing::Snapshot(), {12, 5, 68, 15})[0],
+            CalcBoxes("bmi", {"weight=200lb", "height=5ft10in"})[0][0]);
+  terminal().ClearScript();
+  while (WindowDepth() > 0) CloseWindow();
+  EXPECT_FALSE(RunItem("Formulas", "Body Mass Index", "200st\r"));
+  // The key line as the terminal last showed it, while the field waited.
+  const std::vector<std::uint8_t>& shown = terminal().presented();
+  std::string key_line;
+  for (int column = 2; column <= 44 && shown.size() == 4000; ++column) {
+    key_line += static_cast<char>(shown[static_cast<std::size_t>((24 * 80 + column - 1) * 2)]);
+  }
+  EXPECT_EQ(key_line, "\"st\" is not a unit of body weight: kg or lb");
+  EXPECT_EQ(terminal().tones().size(), 1u);
+  terminal().ClearScript();
+  while (WindowDepth() > 0) CloseWindow();
 }
 
 TEST_F(CalculatorForms, EnglishUnitsAskPoundsAndInchesAndConvertExactly) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "base/settings.h"
 #include "console/window_stack.h"
 #include "lookups/lookup_screen_test.h"
 
@@ -32,6 +33,36 @@ TEST_F(DrugDosingWindow, BrandNameAndWeightGiveTheChildsDose) {
   EXPECT_EQ(RowText(3, 1, 3), "║ A") << page;
   for (int row = 3; row <= 21; ++row) EXPECT_EQ(RowText(row, 78, 2), " ║") << row << page;
   CloseLeftOpen();
+}
+
+// Under English units the weight is asked in pounds; a weight typed with
+// its unit converts whatever Setup shows; the page gives the kg used.
+TEST_F(DrugDosingWindow, TheWeightIsAskedInSetupsUnitAndThePageGivesKg) {
+  struct Case {
+    UnitSystem units;
+    std::string typed, prompt, page;
+  };
+  const Case cases[] = {
+      {UnitSystem::kEnglish, "44", "Child's weight, lb (Enter: none):", "20 kg: 250 mg every 12 h"},
+      {UnitSystem::kEnglish, "20kg", "Child's weight, lb (Enter: none):", "20 kg: 250 mg every 12 h"},
+      {UnitSystem::kMetric, "44lb", "Child's weight, kg (Enter: none):", "20 kg: 250 mg every 12 h"},
+  };
+  for (const Case& c : cases) {
+    SetCurrentSettings(Settings{c.units, LabUnits::kConventional, true, true});
+    Type("amoxil");
+    Press({keys::Enter});
+    ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+    EXPECT_NE(Screen().find(c.prompt), std::string::npos) << c.typed << "\n" << Screen();
+    CloseLeftOpen();
+    Type("amoxil");
+    Press({keys::Enter});
+    Type(c.typed);
+    Press({keys::Enter, keys::Enter, keys::Enter});
+    ASSERT_TRUE(Run([] { ShowDrugDosing(); }).script_exhausted);
+    EXPECT_NE(Screen().find(c.page), std::string::npos) << c.typed << "\n" << Screen();
+    CloseLeftOpen();
+  }
+  SetCurrentSettings(Settings{});
 }
 
 TEST_F(DrugDosingWindow, ThePageEndsWithPregnancyAndLactation) {

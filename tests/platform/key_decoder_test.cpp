@@ -73,7 +73,12 @@ TEST(KeyDecoder, FoldsTerminalVariantsIntoBiosKeys) {
       {"Alt-_ and a key are not a reply", "\x1b_x", {{0, 0}, {'x', 0}}},
       {"unfinished kitty reply after the delay", "\x1b_Gi", {{0, 0}, {'G', 0}, {'i', 0}}},
       {"UTF-8 e acute is PC 130", "\xc3\xa9", {{130, 0}}},
-      {"UTF-8 without a PC glyph", "\xe2\x82\xac", {{0, 0}}},
+      // Characters the PC set lacks are typed as their plain spelling.
+      {"UTF-8 em dash is -", "\xe2\x80\x94", {{'-', 0}}},
+      {"UTF-8 euro sign is EUR", "\xe2\x82\xac", {{'E', 0}, {'U', 0}, {'R', 0}}},
+      {"UTF-8 ellipsis is three points", "a\xe2\x80\xa6", {{'a', 0}, {'.', 0}, {'.', 0}, {'.', 0}}},
+      {"UTF-8 no-break space is a blank", "\xc2\xa0", {{' ', 0}}},
+      {"UTF-8 emoji is ?", "\xf0\x9f\x98\x80", {{'?', 0}}},
       {"stray continuation byte dropped", "\x80z", {{'z', 0}}},
   };
   for (const SequenceCase& c : cases) {
@@ -171,6 +176,29 @@ TEST(Cp437, EveryByteHasAGlyphAndPrintableOnesRoundTrip) {
   }
   EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB\xBA\x18\x19\x1A\x1B\xE1\xFF"), "╔═╗║↑↓→←β ");
   EXPECT_EQ(Cp437ToUtf8(std::string(1, '\0')), " ");
+}
+
+// Text the PC set cannot show is spelt in what it can, never dropped: its
+// own byte where it has one, the typographic marks plain, an accented
+// letter the PC set lacks as its base letter.
+TEST(Cp437, CharactersTheSetLacksAreTransliterated) {
+  struct Case {
+    char32_t code_point;
+    std::string_view bytes;
+  };
+  const Case cases[] = {
+      {U'a', "a"},           {U'\u00E9', "\x82"},   {U'\u00F1', "\xA4"}, {U'\u00DF', "\xE1"},
+      {U'\u00B5', "\xE6"},  {U'\u00B0', "\xF8"},   {U'\u2014', "-"},     {U'\u2013', "-"},
+      {U'\u2212', "-"},      {U'\u2018', "'"},       {U'\u2019', "'"},     {U'\u201C', "\""},
+      {U'\u201D', "\""},     {U'\u2026', "..."},     {U'\u00A0', " "},     {U'\u202F', " "},
+      {U'\u00C1', "A"},      {U'\u00D3', "O"},       {U'\u00E3', "a"},     {U'\u00F8', "o"},
+      {U'\u0161', "s"},      {U'\u0142', "l"},       {U'\u0153', "oe"},    {U'\u017E', "z"},
+      {U'\u00A9', "(c)"},    {U'\u20AC', "EUR"},     {U'\u4E2D', "?"},     {U'\U0001F600', "?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Transliterated(c.code_point), c.bytes) << std::hex << static_cast<unsigned>(c.code_point);
+  }
+  EXPECT_EQ(UnicodeToCp437Text(U"Caf\u00E9 \u2014 \u201Cda\u201D\u2026"), "Caf\x82 - \"da\"...");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ std::vector<TextScreen> LungScreens() {
     // anaerobic cover for aspiration unless abscess or empyema (Metlay JP et
     // al., ATS/IDSA, Am J Respir Crit Care Med 2019;200:e45-e67).
     // Pneumocystis: TMP-SMX for 21 days, prednisone added when PaO2 < 70
-    // mmHg or the A-a gradient >= 35 mmHg, IV pentamidine the alternative
+    // mm Hg or the A-a gradient >= 35 mm Hg, IV pentamidine the alternative
     // (NIH/CDC/IDSA guidelines for opportunistic infections in adults and
     // adolescents with HIV, clinicalinfo.hiv.gov).
     Screen("Lung", {7, 3, 79, 24},
