@@ -629,9 +629,10 @@ class Soak : public testing::ScreenTest {
     Push(answer == 0 ? keys::Char('Y') : answer == 1 ? keys::Char('n') : keys::Esc);
   }
 
-  // The off-work form: the name, the first and last days, a reason and the
-  // clinician, with days real, impossible, out of order, "today" and empty;
-  // a field mended with Up; then the print question.
+  // The off-work form: the name, the date of birth, the first and last
+  // days, restrictions, a reason, the clinician and the practice, with days
+  // real, impossible, out of order, "today" and empty; a field mended with
+  // Up; then the print question.
   void OffWorkBurst(bool print) {
     static const char* const kNames[] = {"Jane Doe", "", "O'Brien-Smith, Mary Ann", "J",
                                          "A patient whose name is much longer than the field"};
@@ -650,6 +651,10 @@ class Soak : public testing::ScreenTest {
     if (Chance(10)) Push(keys::Enter);  // an empty name, refused
     PushText(kNames[Pick(static_cast<int>(std::size(kNames)))]);
     Push(keys::Enter);
+    // The date of birth: mostly none, else one, now and then one refused.
+    static const char* const kBirths[] = {"", "", "1961-07-14", "2027-12-31", "1961-02-30"};
+    PushText(kBirths[Pick(static_cast<int>(std::size(kBirths)))]);
+    Push(keys::Enter);
     for (int field = 0; field < 2; ++field) {
       PushText(day(field));
       Push(keys::Enter);
@@ -660,12 +665,15 @@ class Soak : public testing::ScreenTest {
         Push(keys::Enter);
       }
     }
-    for (int field = 0; field < 2; ++field) {
+    // The restrictions, the reason, the clinician and the practice.
+    for (int field = 0; field < 4; ++field) {
       if (Chance(8)) {
         Push(Chance(34) ? keys::F1 : Chance(50) ? keys::F4 : keys::F5);
         Push(keys::Char(' '));
       }
-      PushText(field == 0 ? kReasons[Pick(static_cast<int>(std::size(kReasons)))] : "Dr A. Jones");
+      static const char* const kLast[] = {"Dr A. Jones", "Riverside Practice"};
+      PushText(field < 2 ? (Chance(50) ? "" : kReasons[Pick(static_cast<int>(std::size(kReasons)))])
+                         : kLast[field - 2]);
       Push(keys::Enter);
     }
     Push(keys::Char(print ? 'y' : Chance(50) ? 'n' : 'x'));
