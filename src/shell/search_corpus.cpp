@@ -41,11 +41,12 @@ bool StartsAWordIn(std::string_view text, std::string_view word) {
   return false;
 }
 
-// Whether a file may hold `word` (upper case), judged from its bytes in
-// upper case: a word of printable ASCII other than "?" is in its places'
-// text only where it is in the file's own bytes (the places' text is the
-// file's lines, with tabs and frame glyphs as blanks and what the PC
-// characters lack as "?"). Any other word may be there.
+// Whether a file of ASCII bytes may hold `word` (upper case), judged from
+// its bytes in upper case: a word of printable ASCII other than "?" is in
+// its places' text only where it is in the file's own bytes (the places'
+// text is the file's lines, with tabs as blanks). Any other word may be
+// there. A file with other bytes is not judged this way, since a letter or
+// dash the PC characters lack is shown, and found, as its plain form.
 bool MayHold(std::string_view upper_bytes, std::string_view word) {
   const bool plain = std::all_of(word.begin(), word.end(), [](char c) { return c > ' ' && c < 0x7F && c != '?'; });
   return !plain || upper_bytes.find(word) != std::string_view::npos;
@@ -90,6 +91,7 @@ void SearchCorpus::ReadUserFiles(std::uint16_t source) {
     file.at = static_cast<std::uint32_t>(user_text_.size());
     file.size = static_cast<std::uint32_t>(bytes.size());
     file.source = source;
+    file.ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     user_text_ += bytes;
   });
   user_bytes_ = UpperCase(user_text_);
@@ -204,7 +206,8 @@ std::vector<SearchCorpus::Hit> SearchCorpus::Find(std::string_view text) const {
     }
     for (UserFile& file : user_files_) {
       const std::string_view upper = std::string_view(user_bytes_).substr(file.at, file.size);
-      const bool may = std::all_of(words.begin(), words.end(), [&](const std::string& w) { return MayHold(upper, w); });
+      const bool may = !file.ascii || std::all_of(words.begin(), words.end(),
+                                                  [&](const std::string& w) { return MayHold(upper, w); });
       if (!may) continue;
       if (!file.made) MakeUserPlaces(static_cast<std::uint32_t>(&file - user_files_.data()));
       for (std::size_t p = file.first; p < file.first + file.count; ++p) Match(p, words, hits);

@@ -84,6 +84,9 @@ class SearchCorpus {
     std::uint32_t at = 0, size = 0;
     std::uint16_t source = 0;
     bool made = false;
+    // Only a file of ASCII bytes can be judged from its bytes: elsewhere a
+    // letter or dash the PC characters lack is shown as its plain form.
+    bool ascii = true;
     std::size_t first = 0, count = 0;  // its places in places_
   };
   // The places in source order: a run of places_, or the user's files.

@@ -147,6 +147,7 @@ TEST(SearchCorpus, FindsInTheUsersFilesWhatTheirPlacesHold) {
   scratch.Write("Limits", std::string(78, 'x') + "tailword\n" + std::string(22, '\n') + "row23word\n");
   scratch.Write("Broken", "gout before\n\xFF\xFEgout after\n");
   scratch.Write("zeta gout", "\f\n\f\n\f\n\f\nfifth page gout\nfourth\n");
+  scratch.Write("Dashes", "follow\xE2\x80\x94up \xE2\x80\x9Cgout\xE2\x80\x9D care\xE2\x80\xA6\n");
   const SearchCorpus corpus;
   const std::vector<SearchSource>& sources = SearchSources();
   std::size_t own = 0;
@@ -155,7 +156,7 @@ TEST(SearchCorpus, FindsInTheUsersFilesWhatTheirPlacesHold) {
   const SearchPlaces made = CollectSourcePlaces(sources[own], PlaceText::kDrawn);
   for (const char* words : {"gout", "GOUT plan", "flare:", "renal", "dose", "renal?dose", "boxed", "caf",
                             "caf\x82" "", "?", "price", "tailword", "xxxx", "row23word", "before", "after",
-                            "fifth", "fourth", "colchicine gout", "zz"}) {
+                            "fifth", "fourth", "colchicine gout", "zz", "follow-up", "\"gout\"", "care..."}) {
     std::vector<std::string> expected;
     for (const SearchHit& hit : FindInPlaces(made, words)) expected.push_back(hit.place->where + " | " + hit.row);
     std::vector<std::string> found;
