@@ -91,6 +91,14 @@ constexpr Spelling kSpellings[] = {
     {U'\u0152', "OE"},  {U'\u0153', "oe"},  {U'\u0132', "IJ"},  {U'\u0133', "ij"},
     {U'\u00DE', "Th"},  {U'\u00FE', "th"},
 };
+// A typed character becomes at most three keys (the key decoder's fuzzer
+// holds it to three keys for every two bytes).
+static_assert([] {
+  for (const Spelling& spelling : kSpellings) {
+    if (spelling.text.size() > 3 || spelling.code_point < 0x80) return false;
+  }
+  return true;
+}());
 
 // The base letters of U+00C0 to U+00FF and of U+0100 to U+017F (Latin-1
 // and Latin Extended-A), for the letters the PC set lacks; '*' marks

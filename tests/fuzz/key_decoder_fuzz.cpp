@@ -3,7 +3,9 @@
 // Tick; bits 0-6: milliseconds since the last record), a length byte (0 to
 // 15) and that many bytes, fed at that moment.
 //
-// Besides the sanitizers' checks: no key comes from nothing, a deadline is
+// Besides the sanitizers' checks: no key comes from nothing (a character
+// the PC set lacks may be typed as up to three keys, "(c)" or "3/4" for
+// two bytes, so at most three keys for two bytes), a deadline is
 // never in the past of the bytes it holds back, once the delay has passed
 // nothing is left waiting, and bytes that arrive together decode the same
 // however the reads cut them.
@@ -51,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::int64_t deadline = timed.Deadline();
     Require(deadline == -1 || deadline > now - kEscDelayMs);
-    Require(keys.size() <= all.size());
+    Require(2 * keys.size() <= 3 * all.size());
   }
   timed.Tick(now + 10 * kEscDelayMs, keys);
   Require(timed.Deadline() == -1);
-  Require(keys.size() <= all.size());
+  Require(2 * keys.size() <= 3 * all.size());
 
   // The same bytes at one moment, in one read and in the reads above.
   KeyDecoder whole, cut;
