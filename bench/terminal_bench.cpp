@@ -593,6 +593,16 @@ int main() {
   // write, its fsync and its rename.
   const std::size_t chart_out = commands.size();
   commands.push_back({"chart acid-base --png - (no file)", {"chart", "acid-base", "--png", "-"}, plain});
+  // A patient's blood gas marked: drawn onto a copy of the prepared chart,
+  // then the whole picture encoded again.
+  // At 5,000 user topics, a word that none of them holds: each file is
+  // read and looked through, none made into places.
+  const std::size_t search_missing = commands.size();
+  commands.push_back({"search a word they lack, 5000 user topics", {"search", "osmolality"},
+                      {{"XDG_DATA_HOME", topic_dirs.back()}}});
+  const std::size_t chart_marked = commands.size();
+  commands.push_back({"chart acid-base --png, marked (pH 7.2, pCO2 60)",
+                      {"chart", "acid-base", "--png", chart_file, "--ph", "7.2", "--paco2", "60"}, plain});
   for (Command& c : commands) {
     if (c.env.empty()) c.env = plain;
   }
@@ -676,7 +686,7 @@ int main() {
   }
   // The commands' indexes above.
   constexpr std::size_t kVersion = 0, kChart = 1, kSearch = 2, kTwo = 3, kThirty = 5, kTopics5000 = 12,
-                        kTopic5000 = 13;
+                        kTopic5000 = 13, kSearch5000 = 14;
   const double thirty_ratio = times.empty() ? 0 : MedianRatio(times[kThirty], times[kTwo]);
   std::printf("  %-42s %10.2f %10.2f\n", "interactions, 30 names / 2 names", thirty_ratio,
               instructions.empty() || instructions[kTwo] == 0 ? 0.0
@@ -684,6 +694,9 @@ int main() {
 
   std::printf("  %-42s %10.2f\n", "chart --png: the file's write, fsync and rename",
               time_of(kChart) - time_of(chart_out));
+  std::printf("  %-42s %10.2f %10.2f\n", "chart --png: a mark's cost (its drawing, the encoding)",
+              time_of(chart_marked) - time_of(kChart),
+              chart_marked < instructions.size() ? (instructions[chart_marked] - instructions[kChart]) / 1e6 : 0.0);
 
   std::printf("bytes per key against the least the changed cells need\n");
   PrintTour("clinavex menu walk", walk);
@@ -694,15 +707,25 @@ int main() {
   std::printf("goals\n");
   const double version_ms = time_of(kVersion);
   PrintGoal({"first complete frame against dialog's", frame_ratio, 0.55, "x",
-             "the start itself (exec, the terminal's modes and database, the first frame's diff) is "
-             "most of it; a static program writing the same bytes at once is about 0.6x dialog"});
+             "the start itself (exec, relocating the static PIE, the static constructors, the "
+             "terminal's modes and database) and the first frame's 786 bytes: a static program "
+             "writing those bytes at once is about 0.6x dialog. Nothing but the first frame is "
+             "built before it (about 1.5 million instructions to its write, 0.63 of them the "
+             "frame's diff); the questionnaires' entry windows are still made by static "
+             "constructors (0.19 million)"});
   PrintGoal({"peak resident at the menu against dialog's", Ratio(static_cast<double>(walk.peak_kb),
                                                                   static_cast<double>(dialog_walk.peak_kb)),
-             1.0, "x", "the program's code pages resident at the menu; its Pss and anonymous memory above "
-                       "are the figures that others' sharing does not flatter"});
+             1.0, "x", "file pages of the program: at the title about 2.2 MB of its code, 0.7 MB of "
+                       "read-only data, and 0.54 MB that the static PIE's relocation touches (its "
+                       "0.29 MB of relocations and 0.25 MB of relocated data); its anonymous memory "
+                       "(above) is about dialog's, and dialog's Pss is small because its shared "
+                       "libraries are counted in part"});
   PrintGoal({"chart acid-base --png, median", time_of(kChart), 3.0, "ms",
-             "the unmarked chart's PNG is prepared with the program and written as it is; the file's "
-             "write, fsync and rename (above) is most of the rest"});
+             "the unmarked chart's PNG is prepared with the program and written as it is (1.07 "
+             "million instructions, --version's 1.03): the rest is the process start and the "
+             "file's write, fsync and rename (above), the fsync kept so that a saved chart is "
+             "whole. A marked chart is its mark drawn onto the prepared chart read back, then "
+             "encoded whole again, so that the file is the same as the chart drawn with its mark"});
   PrintGoal({"interactions, 30 names against 2 (whole process)", thirty_ratio, 1.5, "x",
              "the rules and table entries are found through each name's classes; the rest is each "
              "name's lookup and the output"});
@@ -715,10 +738,14 @@ int main() {
   PrintGoal({"search in the program, first of a run", first_search_ms, 16.0, "ms",
              "the user's topics are read at the first search"});
   PrintGoal({"search in the program, first, 5,000 user topics", many_topics_ms, 16.0, "ms",
-             "every topic file is read and parsed at the first search of a run"});
+             "every topic file is read at the first search of a run (an open, fstat, read and "
+             "close each: 20,000 system calls), and every one of these 5,000 holds the word, so "
+             "each is made into its two places; a word that none holds makes none, and costs the "
+             "reading alone (on the command line: " + std::to_string(time_of(search_missing)).substr(0, 5) +
+                 " ms against " + std::to_string(time_of(kSearch5000)).substr(0, 5) + " ms)"});
   PrintGoal({"topics, 5,000 user topics", time_of(kTopics5000), 6.0, "ms",
-             "the directory is read once, by entry type, then sorted and printed: the reading of its "
-             "5,000 entries and the name checks are most of it"});
+             "the process start and the kernel's reading of 5,000 directory entries are most of "
+             "it: a static program that only lists the directory takes about 4 ms here"});
   PrintGoal({"topic NAME, 5,000 user topics", time_of(kTopic5000), 6.0, "ms",
              "the listing as for topics, then the name matched among all of them and its file read"});
   PrintGoal({"Esc (its wait and the drawing)", esc_ms, 25.0, "ms",

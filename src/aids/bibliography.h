@@ -28,10 +28,11 @@ struct Bibliography {
 // At most one entry answers to a context.
 const std::vector<Bibliography>& Bibliographies();
 
-// Entries whose literature is kept beside a calculator's core, added at
-// start-up after the table's own; one whose context an entry already
-// answers is left out, so adding them again adds nothing.
-void AddBibliographies(const std::vector<Bibliography>& entries);
+// Entries whose literature is kept beside a calculator's core, added
+// after the table's own; one whose context an entry already answers is
+// left out, so adding them again adds nothing. `make` is given at start-up
+// and called when the table is first used, so that a start needs none of it.
+void AddBibliographies(std::vector<Bibliography> (*make)());
 
 // The entry's window, in ReferenceColour, with its lines as they stand there.
 TextScreen BibliographyScreen(const Bibliography& entry);

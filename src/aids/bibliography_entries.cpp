@@ -17,9 +17,8 @@ constexpr std::string_view kTitleWithContext = "Bibliography: {context}";
 
 namespace {
 
-// Built at its first use rather than at every start of the program; the
-// entries added at start-up follow the table's own.
-std::vector<Bibliography>& Table() {
+// Built at its first use rather than at every start of the program.
+std::vector<Bibliography>& OwnEntries() {
   // The guidelines behind the antibiotic screens, each named once: the menu
   // item's list and the body systems' lists share them.
   static const Reference kMetlay = {
@@ -406,20 +405,36 @@ std::vector<Bibliography>& Table() {
   return table;
 }
 
+// What adds entries, in the order given; how many of them the table holds.
+std::vector<std::vector<Bibliography> (*)()>& EntryMakers() {
+  static std::vector<std::vector<Bibliography> (*)()> makers;
+  return makers;
+}
+std::size_t entries_made = 0;
+
+// The table's own entries, then those added (made at the table's first use).
+std::vector<Bibliography>& Table() {
+  std::vector<Bibliography>& table = OwnEntries();
+  for (; entries_made < EntryMakers().size(); ++entries_made) {
+    for (const Bibliography& entry : EntryMakers()[entries_made]()) {
+      const std::string_view first =
+          entry.contexts.exact.empty() ? entry.contexts.containing : entry.contexts.exact.front();
+      const bool known = std::any_of(table.begin(), table.end(), [&](const Bibliography& held) {
+        return held.contexts.Answers(first);
+      });
+      if (!known) table.push_back(entry);
+    }
+  }
+  return table;
+}
+
 }  // namespace
 
 const std::vector<Bibliography>& Bibliographies() { return Table(); }
 
-void AddBibliographies(const std::vector<Bibliography>& entries) {
-  std::vector<Bibliography>& table = Table();
-  for (const Bibliography& entry : entries) {
-    const std::string_view first =
-        entry.contexts.exact.empty() ? entry.contexts.containing : entry.contexts.exact.front();
-    const bool known = std::any_of(table.begin(), table.end(), [&](const Bibliography& held) {
-      return held.contexts.Answers(first);
-    });
-    if (!known) table.push_back(entry);
-  }
+void AddBibliographies(std::vector<Bibliography> (*make)()) {
+  std::vector<std::vector<Bibliography> (*)()>& makers = EntryMakers();
+  if (std::find(makers.begin(), makers.end(), make) == makers.end()) makers.push_back(make);
 }
 
 }  // namespace clinavex

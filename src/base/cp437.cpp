@@ -179,6 +179,7 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& at) {
 
 std::string UnicodeToCp437Text(std::u32string_view text) {
   std::string bytes;
+  bytes.reserve(text.size());
   for (char32_t c : text) bytes += Transliterated(c);
   return bytes;
 }
@@ -198,7 +199,18 @@ void SetUnicodeShown(std::optional<bool> shown) { g_unicode_shown = shown; }
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  // Printable ASCII is itself in both: its runs are copied whole.
+  const auto ascii = [](char c) { return c >= 0x20 && c < 0x7F; };
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (!ascii(bytes[at])) {
+      out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(bytes[at++])));
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < bytes.size() && ascii(bytes[end])) ++end;
+    out.append(bytes, at, end - at);
+    at = end;
+  }
   return out;
 }
 

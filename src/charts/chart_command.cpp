@@ -5,10 +5,12 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/cp437.h"
@@ -31,18 +33,22 @@ struct Chart {
   std::string_view name;
   void (*draw)(platform::GraphicsScreen&);
   void (*show)();
+  // A marked chart: what it adds to the unmarked chart of its name, so that
+  // its PNG is that drawn onto a copy of the prepared chart.
+  void (*mark)(platform::GraphicsScreen&) = nullptr;
 };
 
 // The blood gas the acid-base chart marks (--ph and --paco2).
 AcidBaseMark g_mark;
 void DrawMarked(platform::GraphicsScreen& screen) { DrawAcidBaseNomogramAt(screen, g_mark); }
 void ShowMarked() { ShowAcidBaseNomogramAt(g_mark); }
+void MarkOnly(platform::GraphicsScreen& screen) { DrawAcidBaseMark(screen, g_mark); }
 
 constexpr Chart kCharts[] = {
     {"acid-base", DrawAcidBaseNomogram, ShowAcidBaseNomogram},
     {"acetaminophen", DrawAcetaminophenNomogram, ShowAcetaminophenNomogram},
 };
-constexpr Chart kMarkedAcidBase = {"acid-base", DrawMarked, ShowMarked};
+constexpr Chart kMarkedAcidBase = {"acid-base", DrawMarked, ShowMarked, MarkOnly};
 
 std::span<const PreparedChartPng> g_prepared;
 
@@ -52,19 +58,34 @@ std::string DrawnPng(const Chart& chart) {
   return platform::EncodePng(platform::ShownImage(screen));
 }
 
+std::string_view PreparedPng(std::string_view chart) {
+  for (const PreparedChartPng& prepared : g_prepared) {
+    if (prepared.chart == chart) return prepared.png;
+  }
+  return {};
+}
+
+// A marked chart: its mark drawn onto the prepared chart's picture read
+// back, which spares drawing the chart again (the same pixels, so the same
+// file); drawn whole where no prepared picture can be read.
+std::string MarkedPng(const Chart& chart) {
+  std::optional<platform::IndexedImage> copy = platform::DecodePalettePng(PreparedPng(chart.name));
+  if (!copy || copy->width != platform::kGraphicsWidth || copy->height != platform::kGraphicsHeight) {
+    return DrawnPng(chart);
+  }
+  platform::GraphicsScreen screen(std::move(copy->pixels));
+  chart.mark(screen);
+  return platform::EncodePng(platform::ShownImage(screen));
+}
+
 // The chart as a PNG file, or on standard output for the path "-". An
 // unmarked chart is the one prepared with the program where there is one.
 int WritePng(const Chart& chart, bool marked, const std::string& path, std::ostream& out,
              std::ostream& err) {
   std::string drawn;
-  std::string_view png;
-  if (!marked) {
-    for (const PreparedChartPng& prepared : g_prepared) {
-      if (prepared.chart == chart.name) png = prepared.png;
-    }
-  }
+  std::string_view png = marked ? std::string_view() : PreparedPng(chart.name);
   if (png.empty()) {
-    drawn = DrawnPng(chart);
+    drawn = marked && chart.mark != nullptr ? MarkedPng(chart) : DrawnPng(chart);
     png = drawn;
   }
   if (path == "-") {

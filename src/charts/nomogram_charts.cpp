@@ -258,6 +258,10 @@ void DrawAcetaminophenPrompt(GraphicsScreen& g) {
 
 void DrawAcidBaseNomogramAt(GraphicsScreen& g, const AcidBaseMark& mark) {
   DrawAcidBaseNomogram(g);
+  DrawAcidBaseMark(g, mark);
+}
+
+void DrawAcidBaseMark(GraphicsScreen& g, const AcidBaseMark& mark) {
   const bool plotted = MarkAcidBasePoint(g, mark.ph, mark.paco2);
   // The values under the chart; a point outside the frame is said, not
   // drawn at the edge as if it were there.

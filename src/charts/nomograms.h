@@ -35,6 +35,9 @@ struct AcidBaseMark {
 // outside the chart's frame is not plotted, and the values say so.
 void ShowAcidBaseNomogramAt(const AcidBaseMark& mark);
 void DrawAcidBaseNomogramAt(platform::GraphicsScreen& screen, const AcidBaseMark& mark);
+// The mark and its values alone, over an acid-base chart already on
+// `screen` (drawn, or a copy of one prepared with the program).
+void DrawAcidBaseMark(platform::GraphicsScreen& screen, const AcidBaseMark& mark);
 
 // Whether the terminal can show the charts at all, as pictures or drawn in
 // text (a form that offers the chart as an extra skips it otherwise,

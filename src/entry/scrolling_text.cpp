@@ -42,7 +42,12 @@ void DrawRows(const std::vector<std::string>& shown, int top) {
 
 std::string Utf8ToPcText(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {  // ASCII, itself in both
+      out += text[i++];
+      continue;
+    }
     const std::optional<char32_t> c = platform::DecodeUtf8(text, i);
     if (!c) {
       out += '?';  // a malformed byte

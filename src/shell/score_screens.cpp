@@ -44,22 +44,31 @@ Bibliography SourcesEntry(const ScoreTexts& texts) {
   return entry;
 }
 
-}  // namespace
-
-void InstallScoreScreens() {
-  std::vector<MoreInfoRow> rows;
-  std::vector<Bibliography> entries;
-  const bool made = !Screens().empty();
-  for (const ScoreTexts* texts : AllScoreTexts()) {
-    if (!made) Screens().push_back(CriteriaScreen(*texts));
-    entries.push_back(SourcesEntry(*texts));
+// The scores' F4 rows, made when the F4 table is first used.
+std::vector<MoreInfoRow> ScoreRows() {
+  if (Screens().empty()) {
+    for (const ScoreTexts* texts : AllScoreTexts()) Screens().push_back(CriteriaScreen(*texts));
   }
+  std::vector<MoreInfoRow> rows;
   std::size_t index = 0;
   for (const ScoreTexts* texts : AllScoreTexts()) {
     rows.push_back({{{texts->title}}, AnyPage(), {&Screens()[index++]}});
   }
-  AddMoreInfoRows(rows);
-  AddBibliographies(entries);
+  return rows;
+}
+
+// The scores' F5 entries, made when the F5 table is first used.
+std::vector<Bibliography> ScoreEntries() {
+  std::vector<Bibliography> entries;
+  for (const ScoreTexts* texts : AllScoreTexts()) entries.push_back(SourcesEntry(*texts));
+  return entries;
+}
+
+}  // namespace
+
+void InstallScoreScreens() {
+  AddMoreInfoRows(ScoreRows);
+  AddBibliographies(ScoreEntries);
 }
 
 }  // namespace clinavex

@@ -50,24 +50,48 @@ void AddTopicPages(SearchPlaces& places, PlaceText text) {
   }
 }
 
-// The user's own topics, a place a page, named as the built-in pages are;
-// a page's rows are its saved lines as the viewer shows them (the PC
+}  // namespace
+
+// A page's rows are its saved lines as the viewer shows them (the PC
 // character set's "?" for what it lacks). Empty pages hold nothing to find.
+// A file of plain ASCII lines (most are) is its rows as they stand.
+void ForEachUserTopicPage(std::string_view bytes,
+                          const std::function<void(int, const std::vector<std::string_view>&)>& page) {
+  std::vector<std::vector<std::string_view>> plain;
+  if (PlainUserTopicPages(bytes, plain)) {
+    for (std::size_t p = 0; p < plain.size(); ++p) {
+      if (!plain[p].empty()) page(static_cast<int>(p) + 1, plain[p]);
+    }
+    return;
+  }
+  const UserTopic topic = ParseUserTopic(bytes).topic;
+  for (std::size_t p = 0; p < topic.pages.size(); ++p) {
+    if (topic.pages[p].empty()) continue;
+    std::vector<std::string> rows;
+    for (const std::u32string& line : topic.pages[p]) rows.push_back(platform::UnicodeToCp437Text(line));
+    page(static_cast<int>(p) + 1, std::vector<std::string_view>(rows.begin(), rows.end()));
+  }
+}
+
+std::string UserTopicPlaceName(const std::string& name, int page) {
+  return Utf8ToPcText(name) + ", page " + std::to_string(page);
+}
+
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes) {
+  ForEachUserTopicPage(bytes, [&](int number, const std::vector<std::string_view>& rows) {
+    places.push_back({UserTopicPlaceName(name, number), std::vector<std::string>(rows.begin(), rows.end()),
+                      [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
+  });
+}
+
+namespace {
+
+// The user's own topics, a place a page, in the order they are listed.
 void AddUserTopics(SearchPlaces& places, PlaceText) {
   const UserTopicFiles files = ListUserTopicFiles();
-  for (const std::string& name : files.names) {
-    const UserTopicLoad load = LoadUserTopic(name, files.directory);
-    if (!load.ok) continue;
-    const auto& pages = load.parsed.topic.pages;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-      if (pages[page].empty()) continue;
-      std::vector<std::string> rows;
-      for (const std::u32string& line : pages[page]) rows.push_back(platform::UnicodeToCp437Text(line));
-      const int number = static_cast<int>(page) + 1;
-      places.push_back({Utf8ToPcText(name) + ", page " + std::to_string(number), std::move(rows),
-                        [name, number] { ShowTopicAt(kUserTopicsGroup, name, number); }});
-    }
-  }
+  ReadUserTopicFiles(files.names, files.directory, [&](std::size_t i, std::string_view bytes) {
+    AddUserTopicPages(places, files.names[i], bytes);
+  });
 }
 
 // The first page a row answers on, for its name and for opening it.
@@ -190,7 +214,7 @@ void AddTranslator(SearchPlaces& places, PlaceText text) {
 // The sources: a feature joins the search with one line here.
 const std::vector<SearchSource> kSources = {
     {"topic pages", AddTopicPages},
-    {"your topics", AddUserTopics, false},
+    {"your topics", AddUserTopics, false, true},
     {"more information", AddMoreInfo},
     {"help", AddHelp},
     {"bibliographies", AddBibliographies},
@@ -222,20 +246,37 @@ SearchPlaces CollectSourcePlaces(const SearchSource& source, PlaceText text) {
   return places;
 }
 
+namespace {
+
+// Frames and lines (PC box-drawing bytes), the fill blank and arrows drawn
+// between boxes read as blanks in a list.
+bool ListBlank(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return c == ' ' || byte == 0xFF || (byte >= 0xB3 && byte <= 0xDA) || byte < 0x20;
+}
+
+}  // namespace
+
+void AppendTidiedRow(std::string_view row, std::string& out) {
+  const std::size_t start = out.size();
+  // Each run of what is not blank is added whole, one blank between runs.
+  for (std::size_t at = 0; at < row.size();) {
+    if (ListBlank(row[at])) {
+      if (out.size() > start && out.back() != ' ') out += ' ';
+      ++at;
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < row.size() && !ListBlank(row[end])) ++end;
+    out.append(row, at, end - at);
+    at = end;
+  }
+  while (out.size() > start && out.back() == ' ') out.pop_back();
+}
+
 std::string TidiedRow(std::string_view row) {
   std::string out;
-  for (char c : row) {
-    const auto byte = static_cast<unsigned char>(c);
-    // Frames and lines (PC box-drawing bytes), the fill blank and arrows
-    // drawn between boxes read as blanks in a list.
-    const bool blank = c == ' ' || byte == 0xFF || (byte >= 0xB3 && byte <= 0xDA) || byte < 0x20;
-    if (blank) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
+  AppendTidiedRow(row, out);
   return out;
 }
 

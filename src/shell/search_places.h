@@ -34,7 +34,20 @@ struct SearchSource {
   // The program's own text, the same at every run (prepared with the
   // program, search_corpus.h), rather than the user's, read at each run.
   bool fixed = true;
+  // The user's topic files, which a corpus reads once and makes into
+  // places (AddUserTopicPages) only where a file may hold the words.
+  bool user_topic_files = false;
 };
+
+// The places of one of the user's topics, from its file's bytes: a place a
+// page that holds text, named as the built-in pages are ("NAME, page 2").
+void AddUserTopicPages(SearchPlaces& places, const std::string& name, std::string_view bytes);
+// The same pages' rows as those places hold them, each page that holds
+// text given to `page` with its number (from 1).
+void ForEachUserTopicPage(std::string_view bytes,
+                          const std::function<void(int, const std::vector<std::string_view>&)>& page);
+// A user's topic's place's name: "NAME, page 2".
+std::string UserTopicPlaceName(const std::string& name, int page);
 
 // The sources, in the order their matches are listed.
 const std::vector<SearchSource>& SearchSources();
@@ -62,5 +75,7 @@ std::vector<SearchHit> FindInPlaces(const SearchPlaces& places, std::string_view
 
 // A row with its frame glyphs and fill blanked and its blanks closed up.
 std::string TidiedRow(std::string_view row);
+// The same, added to the end of `out`.
+void AppendTidiedRow(std::string_view row, std::string& out);
 
 }  // namespace clinavex

@@ -681,9 +681,27 @@ const Tables& Built() {
 
 namespace {
 
-// The table's rows, then those added at start-up.
+// What adds rows, in the order given; how many of them the table holds.
+std::vector<std::vector<MoreInfoRow> (*)()>& RowMakers() {
+  static std::vector<std::vector<MoreInfoRow> (*)()> makers;
+  return makers;
+}
+std::size_t rows_made = 0;
+
+// The table's rows, then those added (made at the table's first use).
 std::vector<MoreInfoRow>& AllRows() {
   static std::vector<MoreInfoRow> rows = Built().kMoreInfoRows;
+  for (; rows_made < RowMakers().size(); ++rows_made) {
+    for (const MoreInfoRow& row : RowMakers()[rows_made]()) {
+      const std::string_view first =
+          row.contexts.exact.empty() ? row.contexts.containing : row.contexts.exact.front();
+      const bool known = std::any_of(rows.begin(), rows.end(), [&](const MoreInfoRow& held) {
+        return held.contexts.Answers(first) && held.pages.any == row.pages.any &&
+               held.pages.pages == row.pages.pages;
+      });
+      if (!known) rows.push_back(row);
+    }
+  }
   return rows;
 }
 
@@ -691,17 +709,9 @@ std::vector<MoreInfoRow>& AllRows() {
 
 const std::vector<MoreInfoRow>& MoreInfoRows() { return AllRows(); }
 
-void AddMoreInfoRows(const std::vector<MoreInfoRow>& added) {
-  std::vector<MoreInfoRow>& rows = AllRows();
-  for (const MoreInfoRow& row : added) {
-    const std::string_view first =
-        row.contexts.exact.empty() ? row.contexts.containing : row.contexts.exact.front();
-    const bool known = std::any_of(rows.begin(), rows.end(), [&](const MoreInfoRow& held) {
-      return held.contexts.Answers(first) && held.pages.any == row.pages.any &&
-             held.pages.pages == row.pages.pages;
-    });
-    if (!known) rows.push_back(row);
-  }
+void AddMoreInfoRows(std::vector<MoreInfoRow> (*make)()) {
+  std::vector<std::vector<MoreInfoRow> (*)()>& makers = RowMakers();
+  if (std::find(makers.begin(), makers.end(), make) == makers.end()) makers.push_back(make);
 }
 
 void ShowMoreInfoScreens(std::string_view context, int page) {

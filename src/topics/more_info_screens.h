@@ -56,10 +56,11 @@ struct MoreInfoRow {
 
 const std::vector<MoreInfoRow>& MoreInfoRows();
 
-// Rows whose texts are kept beside a calculator's core, added at start-up
-// after the table's own (their screens must outlive them); a row whose
-// context and pages a row already answers is left out.
-void AddMoreInfoRows(const std::vector<MoreInfoRow>& rows);
+// Rows whose texts are kept beside a calculator's core, added after the
+// table's own (their screens must outlive them); a row whose context and
+// pages a row already answers is left out. `make` is given at start-up and
+// called when the table is first used, so that a start needs none of it.
+void AddMoreInfoRows(std::vector<MoreInfoRow> (*make)());
 
 // The F4 table's look-up: shows the screens of the first row that answers
 // to (context, page), one after another, or nothing.

@@ -68,8 +68,11 @@ void AllTopics(TopicIndex& index, Holding holding) {
   // "own:" only; the built-in names are lowered once for that.
   std::set<std::string, std::less<>> built_in;
   for (std::string_view name : index.names) built_in.insert(LowerCase(name));
+  std::string lowered;  // one buffer for every name of the user's
   for (const std::string& name : index.own) {
-    if (built_in.contains(LowerCase(name))) continue;
+    lowered.assign(name);
+    ToLowerCase(lowered);
+    if (built_in.contains(lowered)) continue;
     index.groups.push_back(kUserTopicsGroup);
     index.names.push_back(name);
   }
@@ -215,8 +218,10 @@ int RunTopicsCommand(std::ostream& out, std::ostream& err, bool json) {
     }
   }
   if (!own.names.empty()) {
-    out << kUserTopicsGroup << '\n';
-    for (const std::string& name : own.names) out << "  " << name << '\n';
+    // The user's list, perhaps thousands of lines, is written at once.
+    std::string lines = std::string(kUserTopicsGroup) + '\n';
+    for (const std::string& name : own.names) ((lines += "  ") += name) += '\n';
+    out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
   }
   return 0;
 }

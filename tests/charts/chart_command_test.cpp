@@ -148,7 +148,8 @@ TEST(ChartCommandTest, PngGoesToStandardOutputForADash) {
 
 // The PNG files prepared with the program are the charts as drawn at a run;
 // once installed they are what an unmarked chart writes, and a marked one
-// is still drawn with its mark.
+// is its mark drawn onto them (or, where they cannot be read, the chart
+// drawn whole with its mark).
 TEST(ChartCommandTest, PreparedPngsAreTheDrawnChartsAndOnlyTheUnmarkedOnes) {
   for (const PreparedChartPng& prepared : ProgramChartPngs()) {
     EXPECT_EQ(prepared.png, UnmarkedChartPng(prepared.chart)) << prepared.chart;
@@ -171,6 +172,26 @@ TEST(ChartCommandTest, PreparedPngsAreTheDrawnChartsAndOnlyTheUnmarkedOnes) {
     ASSERT_EQ(RunChartCommand(c.chart, "-", false, out, err, c.mark), 0) << c.chart << err.str();
     EXPECT_EQ(out.str() == "prepared", c.prepared) << c.chart << (c.mark ? " marked" : "");
     EXPECT_EQ(out.str().substr(1, 3), c.prepared ? "rep" : "PNG") << c.chart;
+  }
+  InstallPreparedChartPngs({});
+}
+
+// A marked chart drawn onto the prepared chart is the same file, byte for
+// byte, as the chart drawn whole with its mark: inside the frame, at its
+// corners, and off the chart (said under it, not plotted).
+TEST(ChartCommandTest, AMarkOnThePreparedChartIsTheChartDrawnWithIt) {
+  for (const PreparedChartPng& prepared : ProgramChartPngs()) {
+    ASSERT_TRUE(platform::DecodePalettePng(prepared.png).has_value()) << prepared.chart << ": read back";
+  }
+  InstallPreparedChartPngs(ProgramChartPngs());
+  const AcidBaseMark marks[] = {{7.2, 60}, {7.4, 40}, {7.0, 1}, {7.6, 99}, {6.5, 60}, {7.4, 120}};
+  for (const AcidBaseMark& mark : marks) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunChartCommand("acid-base", "-", false, out, err, mark), 0) << err.str();
+    platform::GraphicsScreen whole;
+    DrawAcidBaseNomogramAt(whole, mark);
+    EXPECT_TRUE(out.str() == platform::EncodePng(platform::ShownImage(whole)))
+        << "pH " << mark.ph << ", pCO2 " << mark.paco2;
   }
   InstallPreparedChartPngs({});
 }

@@ -4,6 +4,7 @@
 // a picture to the terminal's cells.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "graphics_test_images.h"
@@ -79,6 +80,26 @@ TEST(GraphicsEncodersTest, PngDecodesBackExactlyWithItsPalette) {
     ASSERT_EQ(image.width, kGraphicsWidth);
     ASSERT_EQ(image.height, kGraphicsHeight);
     EXPECT_EQ(Mismatches(image, g, 0, 0, 0, *palette), "");
+  }
+}
+
+// The encoder's own files read back to the same colour numbers (an odd
+// width too, whose last byte holds one pixel); a file it did not write, or
+// one cut short, is refused rather than read as a wrong picture.
+TEST(GraphicsEncodersTest, ItsOwnPngReadsBackToTheSameImage) {
+  IndexedImage odd{7, 3, {}};
+  for (int i = 0; i < 21; ++i) odd.pixels.push_back(static_cast<std::uint8_t>(i % kColourCount));
+  for (const IndexedImage& image : {ShownImage(Sample()), odd}) {
+    const std::optional<IndexedImage> back = DecodePalettePng(EncodePng(image));
+    ASSERT_TRUE(back.has_value()) << image.width;
+    EXPECT_EQ(back->width, image.width);
+    EXPECT_EQ(back->height, image.height);
+    EXPECT_TRUE(back->pixels == image.pixels) << image.width;
+  }
+  const std::string png = EncodePng(ShownImage(Sample()));
+  for (const std::string& other : {std::string(), std::string("prepared"), png.substr(0, png.size() / 2),
+                                   png.substr(0, 33) + png.substr(png.size() - 12)}) {
+    EXPECT_FALSE(DecodePalettePng(other).has_value()) << other.size() << " bytes";
   }
 }
 

@@ -135,6 +135,39 @@ TEST(SearchCorpus, HoldsTheUsersTopicsAsTheyWereWhenMade) {
   EXPECT_EQ(osmolality[2].rfind("F4: ", 0), 0u) << osmolality[2];
 }
 
+// The corpus makes a user's file into places only when its bytes may hold
+// the words; what it finds is what every file made into places finds, in
+// the same order, for files whose text differs from their bytes (tabs,
+// frame glyphs, line ends, control characters, what the PC characters
+// lack, lines and pages beyond a topic's limits, bytes that are not UTF-8).
+TEST(SearchCorpus, FindsInTheUsersFilesWhatTheirPlacesHold) {
+  testing::ScratchTopics scratch;
+  scratch.Write("Tabs", "Gout\tflare: colchicine\r\nrenal\x01" "dose\r\n");
+  scratch.Write("Frames", "\xE2\x95\x91" "Boxed\xE2\x95\x91gout\xE2\x94\x80plan\n\f\ncaf\xC3\xA9 \xE2\x82\xAC price\n");
+  scratch.Write("Limits", std::string(78, 'x') + "tailword\n" + std::string(22, '\n') + "row23word\n");
+  scratch.Write("Broken", "gout before\n\xFF\xFEgout after\n");
+  scratch.Write("zeta gout", "\f\n\f\n\f\n\f\nfifth page gout\nfourth\n");
+  scratch.Write("Dashes", "follow\xE2\x80\x94up \xE2\x80\x9Cgout\xE2\x80\x9D care\xE2\x80\xA6\n");
+  const SearchCorpus corpus;
+  const std::vector<SearchSource>& sources = SearchSources();
+  std::size_t own = 0;
+  while (own < sources.size() && !sources[own].user_topic_files) ++own;
+  ASSERT_LT(own, sources.size());
+  const SearchPlaces made = CollectSourcePlaces(sources[own], PlaceText::kDrawn);
+  for (const char* words : {"gout", "GOUT plan", "flare:", "renal", "dose", "renal?dose", "boxed", "caf",
+                            "caf\x82" "", "?", "price", "tailword", "xxxx", "row23word", "before", "after",
+                            "fifth", "fourth", "colchicine gout", "zz", "follow-up", "\"gout\"", "care..."}) {
+    std::vector<std::string> expected;
+    for (const SearchHit& hit : FindInPlaces(made, words)) expected.push_back(hit.place->where + " | " + hit.row);
+    std::vector<std::string> found;
+    for (const SearchCorpus::Hit& hit : corpus.Find(words)) {
+      const CorpusPlace& place = corpus.places()[hit.place];
+      if (place.source == own) found.push_back(std::string(place.where) + " | " + hit.row);
+    }
+    EXPECT_EQ(found, expected) << words;
+  }
+}
+
 // The bash completion offers the user's own topics among the topics' names.
 TEST(SearchCorpus, TheUsersTopicsAreNamedForTheCompletion) {
   testing::ScratchTopics scratch;
@@ -180,6 +213,26 @@ TEST_F(SearchBox, EveryPlaceOpensAndReturnsTheScreenAsItWas) {
     EXPECT_EQ(WindowDepth(), 0) << place.where;
     EXPECT_EQ(testing::Snapshot(), before) << place.where;
   }
+}
+
+// A place of the user's found by a search opens the topic at its page,
+// and Esc leaves the screen as it was.
+TEST_F(SearchBox, AUsersPlaceOpensAtItsPage) {
+  InstallFeatureSeams();
+  testing::ScratchTopics scratch;
+  scratch.Write("Wound care", "Wound care at home\n\f\nCall if the dressing soaks.\n");
+  const SearchCorpus corpus;
+  const std::vector<SearchCorpus::Hit> hits = corpus.Find("dressing soaks");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(corpus.places()[hits[0].place].where, "Wound care, page 2");
+  const std::string before = testing::Snapshot();
+  terminal().ClearScript();
+  Press({keys::Esc, keys::Esc, keys::Esc});
+  EXPECT_FALSE(Run([&] { corpus.Open(hits[0].place); }).script_exhausted) << ScreenDump();
+  EXPECT_EQ(testing::Snapshot(), before) << ScreenDump();
+  terminal().ClearScript();
+  EXPECT_TRUE(Run([&] { corpus.Open(hits[0].place); }).script_exhausted);
+  EXPECT_NE(RowText(2).find("Wound care   Page #2"), std::string::npos) << ScreenDump();
 }
 
 TEST_F(SearchBox, SlashAtTheMenuBarFindsAPageAndEnterOpensIt) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/graphics/font8x8.h"
 
@@ -29,6 +30,14 @@ long CeilDiv(long num, long den) { return -FloorDiv(-num, den); }
 }  // namespace
 
 GraphicsScreen::GraphicsScreen() : pixels_(kGraphicsWidth * kGraphicsHeight, 0) {}
+
+GraphicsScreen::GraphicsScreen(std::vector<std::uint8_t> shown) : pixels_(std::move(shown)) {
+  // A shown colour 0 is black, which is what a bare pixel shows on a black
+  // background: the picture is stored as it was shown.
+  if (pixels_.size() != static_cast<std::size_t>(kGraphicsWidth * kGraphicsHeight)) {
+    pixels_.assign(kGraphicsWidth * kGraphicsHeight, 0);
+  }
+}
 
 void GraphicsScreen::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});

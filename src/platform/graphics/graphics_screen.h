@@ -53,6 +53,11 @@ class GraphicsScreen {
   // Cleared to the background (black), drawing colour white, solid white
   // fill, text size 1.
   GraphicsScreen();
+  // A screen holding a picture of one (`shown`: 640 x 480 colour numbers as
+  // they were shown, row after row), the background black, so that what is
+  // drawn next lands over the picture as it would have over that screen.
+  // Any other size gives a cleared screen.
+  explicit GraphicsScreen(std::vector<std::uint8_t> shown);
 
   // Every pixel back to the background.
   void Clear();

@@ -6,15 +6,19 @@
 #include <sixel.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/graphics/palette.h"
 
@@ -125,6 +129,81 @@ std::string EncodePng(const IndexedImage& image, const Palette& colours) {
   const bool written = info != nullptr && WritePalettePng(png, info, image, colours, row.data(), &bytes);
   png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
   return written ? bytes : std::string();
+}
+
+namespace {
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// Inflates the image data (a zlib stream split over `pieces`) into `out`,
+// which it must fill exactly. The stream's two-byte header is stepped over
+// and its Adler-32 trailer not checked (see DecodePalettePng).
+bool InflateImageData(const std::vector<std::string_view>& pieces, std::vector<std::uint8_t>& out) {
+  z_stream z{};
+  if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  int result = Z_OK;
+  std::size_t header = 2;
+  for (std::string_view piece : pieces) {
+    const std::size_t skip = std::min(header, piece.size());
+    header -= skip;
+    piece.remove_prefix(skip);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+    z.avail_in = static_cast<uInt>(piece.size());
+    while (z.avail_in > 0 && result == Z_OK) result = inflate(&z, Z_NO_FLUSH);
+    if (result != Z_OK) break;
+  }
+  inflateEnd(&z);
+  return result == Z_STREAM_END && z.avail_out == 0;
+}
+
+}  // namespace
+
+std::optional<IndexedImage> DecodePalettePng(std::string_view png) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (!png.starts_with(kSignature)) return std::nullopt;
+  IndexedImage image;
+  std::vector<std::string_view> data;
+  bool ended = false;
+  for (std::size_t at = kSignature.size(); !ended;) {
+    if (png.size() - at < 12) return std::nullopt;
+    const std::uint32_t length = BigEndian32(png, at);
+    if (length > png.size() - at - 12) return std::nullopt;
+    const std::string_view type = png.substr(at + 4, 4);
+    const std::string_view body = png.substr(at + 8, length);
+    if (type == "IHDR") {
+      // 4-bit palette colour, deflate, no filter method beyond the base
+      // one's "none" rows (checked below), not interlaced.
+      if (length != 13 || body.substr(8, 5) != std::string_view("\x04\x03\x00\x00\x00", 5)) return std::nullopt;
+      image.width = static_cast<int>(BigEndian32(body, 0));
+      image.height = static_cast<int>(BigEndian32(body, 4));
+    } else if (type == "IDAT") {
+      data.push_back(body);
+    } else if (type == "IEND") {
+      ended = true;
+    }
+    at += 12 + length;
+  }
+  if (image.width <= 0 || image.height <= 0 || image.width > 4096 || image.height > 4096) return std::nullopt;
+  const auto width = static_cast<std::size_t>(image.width);
+  const std::size_t row_bytes = 1 + (width + 1) / 2;  // its filter byte, then two pixels a byte
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(image.height));
+  if (!InflateImageData(data, rows)) return std::nullopt;
+  image.pixels.resize(width * static_cast<std::size_t>(image.height));
+  std::uint8_t* pixel = image.pixels.data();
+  for (const std::uint8_t* row = rows.data(); row < rows.data() + rows.size(); row += row_bytes) {
+    if (row[0] != 0) return std::nullopt;  // a filtered row: not this encoder's
+    for (std::size_t i = 0; i < width / 2; ++i) {
+      *pixel++ = static_cast<std::uint8_t>(row[1 + i] >> 4);
+      *pixel++ = static_cast<std::uint8_t>(row[1 + i] & 0x0F);
+    }
+    if (width % 2 != 0) *pixel++ = static_cast<std::uint8_t>(row[row_bytes - 1] >> 4);
+  }
+  return image;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // sequences, which carry the PNG.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ std::string EncodeSixel(const IndexedImage& image, const Palette& palette = kSta
 
 // The PNG file's bytes, with `palette`; empty if libpng fails.
 std::string EncodePng(const IndexedImage& image, const Palette& palette = kStandardPalette);
+
+// The image of a PNG file as EncodePng writes it (a 16-colour palette, 4
+// bits a pixel, no row filter, not interlaced); nullopt for any other file.
+// For the program's own prepared PNGs, read back to draw on a copy of them:
+// the chunks' check sums are not verified, the file being constant data of
+// the program rather than something read from outside.
+std::optional<IndexedImage> DecodePalettePng(std::string_view png);
 
 // Replaces the file at `path` with `bytes`, all or nothing: on failure the
 // file is as it was and `error` holds the reason. `owner_only`: the file

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -136,6 +137,28 @@ ParsedUserTopic ParseUserTopic(std::string_view bytes) {
   return result;
 }
 
+bool PlainUserTopicPages(std::string_view bytes, std::vector<std::vector<std::string_view>>& pages) {
+  pages.assign(1, {});
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (line == "\f") {
+      if (static_cast<int>(pages.size()) == kUserTopicPages) return false;
+      pages.emplace_back();
+      continue;
+    }
+    const bool plain = std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (!plain || static_cast<int>(line.size()) > kUserTopicColumns) return false;
+    if (static_cast<int>(pages.back().size()) == kUserTopicRows) return false;
+    pages.back().push_back(line);
+  }
+  return true;
+}
+
 std::string SerializeUserTopic(const UserTopic& topic) {
   const auto blank = [](const std::vector<std::u32string>& rows) {
     return std::all_of(rows.begin(), rows.end(), [](const std::u32string& row) { return row.empty(); });
@@ -172,16 +195,35 @@ fs::path UserTopicsDirectory() {
   return base / "clinavex" / "topics";
 }
 
+namespace {
+
+// The characters a topic's name may hold, one flag a byte.
+constexpr std::array<bool, 256> kNameCharacters = [] {
+  std::array<bool, 256> allowed{};
+  for (int c = 'A'; c <= 'Z'; ++c) allowed[static_cast<std::size_t>(c)] = true;
+  for (int c = 'a'; c <= 'z'; ++c) allowed[static_cast<std::size_t>(c)] = true;
+  for (int c = '0'; c <= '9'; ++c) allowed[static_cast<std::size_t>(c)] = true;
+  for (char c : std::string_view(" -_'(),.&+")) allowed[static_cast<unsigned char>(c)] = true;
+  return allowed;
+}();
+
+bool NameCharacter(char c) { return kNameCharacters[static_cast<unsigned char>(c)]; }
+
+// UserTopicNameProblem's rule without its words, for a listing of many files.
+bool IsTopicName(std::string_view name) {
+  return !name.empty() && name.size() <= kUserTopicNameLength && name.front() != ' ' && name.front() != '.' &&
+         name.back() != ' ' && std::all_of(name.begin(), name.end(), NameCharacter);
+}
+
+}  // namespace
+
 std::string UserTopicNameProblem(std::string_view name) {
   if (name.empty()) return "a topic needs a name";
   if (name.size() > kUserTopicNameLength) return "a name has at most 35 characters";
   if (name.front() == ' ' || name.front() == '.') return "a name cannot start with a blank or a full stop";
   if (name.back() == ' ') return "a name cannot end with a blank";
-  for (char c : name) {
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!letter && std::string_view(" -_'(),.&+").find(c) == std::string_view::npos) {
-      return "a name holds only letters, digits, blanks and - _ ' ( ) , . & +";
-    }
+  if (!std::all_of(name.begin(), name.end(), NameCharacter)) {
+    return "a name holds only letters, digits, blanks and - _ ' ( ) , . & +";
   }
   return "";
 }
@@ -228,7 +270,16 @@ UserTopicFiles ListUserTopicFiles() {
   if (stream == nullptr) return files;
   // The entry's own type says what it is; only a link (followed, as a
   // topic may be one) or a file system that does not say needs a stat.
-  std::vector<std::string> lowered;  // each name once in lower case, for the sort
+  // The names are gathered back to back in one string, and once more in
+  // lower case for the sort, so that a directory of thousands of topics
+  // costs one string each only when the sorted list is made.
+  struct Entry {
+    std::uint32_t at;
+    std::uint32_t size;
+  };
+  std::vector<Entry> entries;
+  std::string gathered;
+  std::string lowered;
   while (const dirent* entry = ::readdir(stream)) {
     const std::string_view file_name = entry->d_name;
     if (file_name == "." || file_name == "..") continue;
@@ -245,24 +296,28 @@ UserTopicFiles ListUserTopicFiles() {
     }
     if (!regular) continue;
     const std::string_view name = file_name.substr(0, file_name.size() - kExtension.size());
-    if (!UserTopicNameProblem(name).empty()) {
+    if (!IsTopicName(name)) {
       if (files.left_out++ == 0) files.first_left_out = Printable(std::string(file_name));
       continue;
     }
-    files.names.emplace_back(name);
-    std::string& low = lowered.emplace_back(name);
-    for (char& c : low) c = Lower(c);
+    entries.push_back({static_cast<std::uint32_t>(gathered.size()), static_cast<std::uint32_t>(name.size())});
+    gathered += name;
+    lowered += name;
+    for (std::size_t i = lowered.size() - name.size(); i < lowered.size(); ++i) lowered[i] = Lower(lowered[i]);
   }
   ::closedir(stream);
-  // The positions are sorted, not the strings, so no name is moved twice.
-  std::vector<std::uint32_t> order(files.names.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&lowered](std::uint32_t a, std::uint32_t b) { return lowered[a] < lowered[b]; });
-  std::vector<std::string> sorted;
-  sorted.reserve(order.size());
-  for (std::uint32_t i : order) sorted.push_back(std::move(files.names[i]));
-  files.names = std::move(sorted);
+  // Sorted ignoring case; names alike but for case keep the directory's
+  // order.
+  struct Key {
+    std::string_view low;
+    Entry entry;
+  };
+  std::vector<Key> keys;
+  keys.reserve(entries.size());
+  for (const Entry& e : entries) keys.push_back({std::string_view(lowered.data() + e.at, e.size), e});
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.low < b.low; });
+  files.names.reserve(keys.size());
+  for (const Key& k : keys) files.names.emplace_back(gathered, k.entry.at, k.entry.size);
   return files;
 }
 
@@ -370,6 +425,41 @@ UserTopicLoad LoadUserTopic(std::string_view name, const fs::path& directory) {
     load.parsed.notice = "the file is larger than a topic";
   }
   return load;
+}
+
+void ReadUserTopicFiles(const std::vector<std::string>& names, const fs::path& directory,
+                        const std::function<void(std::size_t, std::string_view)>& found) {
+  if (directory.empty() || names.empty()) return;
+  const int dir_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) return;
+  std::string bytes;
+  std::string file_name;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!IsTopicName(names[i])) continue;
+    file_name.assign(names[i]) += kExtension;
+    const int fd = ::openat(dir_fd, file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat status {};
+    bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    // A topic is replaced whole by a rename, never written in place, so
+    // the file opened holds the size it was found with: reading stops
+    // there, without a last read to see the end.
+    bytes.clear();
+    const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
+    const std::size_t wanted = static_cast<std::size_t>(std::min(size, kLargestFile + 1));
+    bytes.resize(wanted + 1);
+    std::size_t have = 0;
+    while (read && have < wanted) {
+      const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) read = false;
+      if (n <= 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (read) found(i, std::string_view(bytes).substr(0, std::min<std::size_t>(have, kLargestFile)));
+  }
+  ::close(dir_fd);
 }
 
 namespace {

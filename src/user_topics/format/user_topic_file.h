@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,13 @@ struct ParsedUserTopic {
 
 // The topic in `bytes` as far as it is valid.
 ParsedUserTopic ParseUserTopic(std::string_view bytes);
+
+// The pages of a topic file of printable ASCII lines (no tab, no carriage
+// return; a form feed only as a line of its own) within a topic's limits:
+// each page's lines as views of `bytes`, exactly as ParseUserTopic reads
+// them, without its conversions. False for any other file, which needs
+// ParseUserTopic. For looking through many files quickly.
+bool PlainUserTopicPages(std::string_view bytes, std::vector<std::vector<std::string_view>>& pages);
 
 // C0 and C1 control characters and DEL: none is kept in a topic's text,
 // each becomes kReplacementCharacter.
@@ -110,6 +118,14 @@ struct UserTopicLoad {
 UserTopicLoad LoadUserTopic(std::string_view name);
 // The same from `directory`, the topics directory a listing was made in.
 UserTopicLoad LoadUserTopic(std::string_view name, const std::filesystem::path& directory);
+
+// The files of `names` (as a listing of `directory` gives them) read as
+// LoadUserTopic reads one, without parsing them: a regular file only,
+// never waiting, at most the largest valid topic's bytes. `found` is given
+// each file read, with its index in `names`; a file that cannot be read is
+// passed over. One opening of the directory serves every file.
+void ReadUserTopicFiles(const std::vector<std::string>& names, const std::filesystem::path& directory,
+                        const std::function<void(std::size_t, std::string_view)>& found);
 
 // Saves `topic` as `name`; returns empty on success, else the reason, with
 // the previous version (if any) left as it was. With `kept_as`, the file

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/full_disk.h"
 #include "support/user_topic_scratch.h"
@@ -97,6 +99,54 @@ TEST(UserTopicFile, DamagedFilesAreReadAsFarAsValid) {
   // Two faults: the first is named, the rest counted.
   EXPECT_EQ(ParseUserTopic(std::string(80, 'x') + "\n" + Lines(30)).notice,
             "line 1 of page 1 is longer than 78 characters (and more)");
+}
+
+// A plain file's pages are read without ParseUserTopic's conversions, and
+// they are what it reads; any other file is left to it. At each limit and
+// one past it: lines of 78 and 79 characters, pages of 22 and 23 lines,
+// 4 and 5 pages.
+TEST(UserTopicFile, PlainFilesReadAsTheParseReadsThem) {
+  const std::string row78(78, 'x');
+  std::string rows22, rows23;
+  for (int i = 0; i < 22; ++i) rows22 += "row " + std::to_string(i) + "\n";
+  rows23 = rows22 + "one more\n";
+  struct Case {
+    std::string bytes;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"one line", true},
+      {"one line\n", true},
+      {"a\n\nb\n\n", true},
+      {"\f\n", true},
+      {"\f", true},
+      {"page one\n\f\n\f\npage three\n", true},
+      {"1\n\f\n2\n\f\n3\n\f\n4\n", true},
+      {"1\n\f\n2\n\f\n3\n\f\n4\n\f\n5\n", false},
+      {row78 + "\n", true},
+      {row78 + "y\n", false},
+      {rows22, true},
+      {rows23, false},
+      {"tab\there", false},
+      {"crlf\r\n", false},
+      {"form\ffeed\n", false},
+      {"caf\xC3\xA9\n", false},
+      {"del\x7f\n", false},
+      {"  blanks   kept  \n", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::vector<std::string_view>> pages;
+    ASSERT_EQ(PlainUserTopicPages(c.bytes, pages), c.plain) << c.bytes;
+    if (!c.plain) continue;
+    const UserTopic parsed = ParseUserTopic(c.bytes).topic;
+    ASSERT_EQ(pages.size(), parsed.pages.size()) << c.bytes;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      std::vector<std::string> lines;
+      for (const std::u32string& line : parsed.pages[p]) lines.push_back(UserTopicLineUtf8(line));
+      EXPECT_EQ(std::vector<std::string>(pages[p].begin(), pages[p].end()), lines) << c.bytes << " page " << p + 1;
+    }
+  }
 }
 
 TEST(UserTopicFile, NamesCannotLeaveTheTopicsDirectory) {
