@@ -231,6 +231,16 @@ struct PlausibleRange {
   Quantity reason_by = Quantity::kNone;
 };
 
+// The row of the calculators that ask a total cholesterol (field "chol"):
+// outside 100-500 mg/dl most often a value in the other unit.
+inline constexpr PlausibleRange kTotalCholesterolRange{
+    .figure = "chol",
+    .what = "Total cholesterol",
+    .low = 100,
+    .high = 500,
+    .reason = "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl).",
+    .other_reason = "rarely real: check the value and its units (mg/dl / 38.67 = mmol/l)."};
+
 // The warnings of the rows whose figure lies outside its range, in table
 // order; a figure not given (an answer left out, a JSON null) warns of
 // nothing. `figures` are the result's JSON (with any figure worked out for

@@ -92,12 +92,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // most often a unit error (mmol/l x 38.67 = mg/dl); the tables' own bands
 // are CardiacRiskWarnings'.
 constexpr PlausibleRange kPlausible[] = {
-    {.figure = "chol",
-     .what = "Total cholesterol",
-     .low = 100,
-     .high = 500,
-     .reason = "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl).",
-     .other_reason = "rarely real: check the value and its units (mg/dl / 38.67 = mmol/l)."},
+    kTotalCholesterolRange,
 };
 
 std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,

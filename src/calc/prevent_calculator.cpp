@@ -114,12 +114,7 @@ constexpr PlausibleRange kPlausible[] = {
      .reason = "the HDL cannot reach the total cholesterol: check both.",
      .quantity = Quantity::kCholesterol},
     {"bmi", "BMI", kNoLowerBound, 80, "rarely real: check the weight and height it came from."},
-    {.figure = "chol",
-     .what = "Total cholesterol",
-     .low = 100,
-     .high = 500,
-     .reason = "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl).",
-     .other_reason = "rarely real: check the value and its units (mg/dl / 38.67 = mmol/l)."},
+    kTotalCholesterolRange,
 };
 
 std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
