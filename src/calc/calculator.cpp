@@ -80,11 +80,11 @@ double Rounded(double value, int extra_decimals = 0) {
   return std::round(value * scale) / scale;
 }
 
-// A bound in the unit the figure was asked in, rounded as a figure is
-// shown (0.3 mg/dl of creatinine is 26.5 umol/l); an open end stays open.
-double BoundIn(const Unit& unit, bool own, double bound) {
-  if (own || bound == kNoLowerBound || bound == kNoUpperBound) return bound;
-  return Rounded(FromCalculatorUnit(unit, bound));
+// A figure or bound in the unit the figure was asked in; an open end
+// stays open.
+double InUnitAsked(const Unit& unit, bool own, double value) {
+  if (own || value == kNoLowerBound || value == kNoUpperBound) return value;
+  return FromCalculatorUnit(unit, value);
 }
 
 }  // namespace
@@ -105,19 +105,24 @@ std::vector<std::string> RangeWarnings(std::span<const PlausibleRange> table,
     const std::span<const Unit> units = UnitsOf(quantity);
     const Unit unit = ShownUnit(quantity, shown);
     const bool own = units.empty() || unit.name == units.front().name;
-    // Compared in the unit asked, with the bounds as the warning writes
-    // them; a value typed in that unit and converted back may differ from
-    // what was typed in its last binary digits, which is not outside.
-    const double value = own ? *figure : FromCalculatorUnit(unit, *figure);
-    const double low = BoundIn(unit, own, row.low);
-    const double high = BoundIn(unit, own, row.high);
-    const double slack = own ? 0 : 1e-9 * std::max(1.0, std::abs(value));
-    const bool below = value < low - slack;
-    if (!below && value <= high + slack) continue;
-    const double bound = below ? low : high;
-    // Written to more decimals where the figure would read as its bound.
+    // Compared in the calculator's unit, so that the bounds are the same
+    // whatever the unit asked; a value typed in another unit and converted
+    // may differ from the bound it was typed as in its last binary digits,
+    // which is not outside.
+    const double slack = own ? 0 : 1e-9 * std::max(1.0, std::abs(*figure));
+    const bool below = *figure < row.low - slack;
+    if (!below && *figure <= row.high + slack) continue;
+    // Shown in the unit asked (0.3 mg/dl of creatinine is 26.5 umol/l),
+    // to more decimals where the rounded figure would not lie beyond the
+    // rounded bound ("26.5 is below 26.53").
+    const double value = InUnitAsked(unit, own, *figure);
+    const double bound = InUnitAsked(unit, own, below ? row.low : row.high);
     int extra = 0;
-    while (extra < 3 && Rounded(value, extra) == bound) ++extra;
+    const auto beyond = [&] {
+      const double v = Rounded(value, extra), b = Rounded(bound, extra);
+      return below ? v < b : v > b;
+    };
+    while (extra < 3 && !beyond()) ++extra;
     std::string what(row.what);
     if (!units.empty()) what += " (" + std::string(unit.name) + ")";
     const Quantity reason_by = row.reason_by != Quantity::kNone ? row.reason_by : quantity;
@@ -127,7 +132,8 @@ std::vector<std::string> RangeWarnings(std::span<const PlausibleRange> table,
     const std::string_view reason =
         other_unit && !row.other_reason.empty() ? row.other_reason : row.reason;
     warnings.push_back(what + " " + FormatShortest(Rounded(value, extra)) +
-                       (below ? " is below " : " is above ") + FormatShortest(bound) + ": " +
+                       (below ? " is below " : " is above ") +
+                       FormatShortest(Rounded(bound, extra)) + ": " +
                        std::string(reason));
   }
   return warnings;

@@ -243,8 +243,8 @@ std::vector<std::string> WarningsIn(const std::string& name, const UnitChoice& c
 
 // A plausibility warning names the figure in the unit it was asked in
 // under Setup's units, value and bounds alike. The bounds are the
-// calculators' own converted by the quantity table's factors and rounded
-// as figures are shown: creatinine 0.3 mg/dl = 26.5 umol/l (x 88.42),
+// calculators' own, the same whatever the unit asked, converted by the
+// quantity table's factors and rounded as figures are shown: creatinine 0.3 mg/dl = 26.5 umol/l (x 88.42),
 // bilirubin 30 mg/dl = 513 umol/l (x 17.1), calcium 4 mg/dl = 1 mmol/l
 // (/ 4.008), glucose 20 mg/dl = 1.11 mmol/l (/ 18.016), cholesterol 100
 // mg/dl = 2.59 mmol/l (/ 38.67), pCO2 100 mm Hg = 13.3 kPa (/ 7.50062),
@@ -274,7 +274,10 @@ TEST(Plausibility, InTheUnitsAsked) {
        "Creatinine (mg/dl) 0.2 is below 0.3:" + adult_creatinine},
       {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.4umol/l"},
        "Creatinine (umol/l) 26.4 is below 26.5:" + overstated},
-      {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.5umol/l"}, "Creatinine", false},
+      // 26.5 umol/l is 0.2997 mg/dl: below the bound, which is 26.53 umol/l.
+      {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.5umol/l"},
+       "Creatinine (umol/l) 26.5 is below 26.53:" + overstated},
+      {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.6umol/l"}, "Creatinine", false},
       {"crcl", kConventional, {"age=40", "sex=F", "weight=70", "creatinine=0.29"},
        "Creatinine (mg/dl) 0.29 is below 0.3:" + overstated},
       {"crcl", kConventional, {"age=40", "sex=F", "weight=70", "creatinine=0.3"}, "Creatinine",
@@ -305,6 +308,10 @@ TEST(Plausibility, InTheUnitsAsked) {
       {"blood-gas", kSi, {"ph=7.5", "paco2=14kPa", "hco3=40"},
        "pCO2 (kPa) 14 is above 13.3: the compensation rules do not apply: check it; no disorder "
        "is named."},
+      // 13.3 kPa is taken as 100 mm Hg, the bound itself, as under
+      // conventional units.
+      {"blood-gas", kSi, {"ph=7.5", "paco2=13.3kPa", "hco3=40"}, "pCO2", false},
+      {"blood-gas", kConventional, {"ph=7.5", "paco2=100", "hco3=40"}, "pCO2", false},
       {"apache", kEnglish, {"temp=115F"},
        "Temperature (F) 115 is above 113: rarely real: check the value and its units."},
       {"bmi", kEnglish, {"weight=40lb", "height=36in"},
