@@ -12,6 +12,7 @@
 #include "base/exit_status.h"
 #include "base/help_layout.h"
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "calc/calculator.h"
@@ -140,7 +141,7 @@ int RunCalcCommand(const std::string& name, const std::vector<std::string>& assi
     doc.update(result.json);
     if (!result.units.empty()) doc["units"] = result.units;
     doc["warnings"] = result.warnings;
-    out << doc.dump() << '\n';
+    out << JsonText(doc) << '\n';
   } else {
     PrintBoxes(result.boxes, out);
     if (!result.notes.empty()) out << '\n';

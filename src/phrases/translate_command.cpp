@@ -7,6 +7,7 @@
 
 #include "base/cp437.h"
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/quoted_text.h"
 #include "phrases/phrase_book.h"
 
@@ -58,7 +59,7 @@ int RunTranslateCommand(const std::vector<std::string>& words, bool list, std::o
     for (const Phrase* p : phrases) {
       found.push_back({{"group", p->group}, {"english", p->english}, {"spanish", p->spanish}});
     }
-    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"phrases", found}}.dump(2)
+    out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"phrases", found}}, 2)
         << '\n';
     return 0;
   }

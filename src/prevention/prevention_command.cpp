@@ -9,6 +9,7 @@
 
 #include "base/input_keys.h"
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
 
@@ -196,14 +197,13 @@ int RunPreventionCommand(const std::vector<std::string>& words, bool json, std::
                          {"title", w.row->title},
                          {"needs", MissingKeys(w.waiting, false)}});
     }
-    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+    out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
                                   {"age", answers->age},
                                   {"sex", std::string(1, answers->sex)},
                                   {"reflects", kPreventionAsOf},
                                   {"immunizations", ImmunizationSchedule(answers->age)},
                                   {"recommendations", list},
-                                  {"missing", missing}}
-               .dump(2)
+                                  {"missing", missing}}, 2)
         << '\n';
     return 0;
   }

@@ -108,6 +108,9 @@ void RunItem() {
   ContextKey = item;
   MenuTitle = Title(g_menu);
   DispatchItem(MenuTitle, ContextKey);
+  // The feature may have changed the patient (a value kept from a form, a
+  // medication the checker added): the bar shows her as she is now.
+  DrawMenuBarEnd();
   // A feature left with Esc hands "Escape" back in its context string; the
   // menus have seen it, and nothing later may take it for a fresh Esc.
   if (ContextKey == kEscapeContext) ContextKey = item;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/quoted_text.h"
 #include "base/cp437.h"
 #include "shell/search_corpus.h"
@@ -29,10 +30,9 @@ int RunSearchCommand(const std::vector<std::string>& word_list, std::ostream& ou
       found.push_back({{"where", platform::Cp437ToUtf8(corpus.places()[hit.place].where)},
                        {"row", platform::Cp437ToUtf8(hit.row)}});
     }
-    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+    out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
                                   {"words", words},
-                                  {"hits", found}}
-               .dump(2)
+                                  {"hits", found}}, 2)
         << '\n';
     return hits.empty() ? 1 : 0;
   }

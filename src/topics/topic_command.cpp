@@ -10,6 +10,7 @@
 
 #include "base/exit_status.h"
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
@@ -196,7 +197,7 @@ void PrintTopicsJson(const UserTopicFiles& own, std::ostream& out) {
     groups.push_back({{"group", group.group}, {"topics", topics}});
   }
   if (!own.names.empty()) groups.push_back({{"group", kUserTopicsGroup}, {"topics", own.names}});
-  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"groups", groups}}.dump(2)
+  out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"groups", groups}}, 2)
       << '\n';
 }
 

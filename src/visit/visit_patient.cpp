@@ -271,6 +271,7 @@ std::vector<HandedAnswer> PatientOffers(const Calculator& calculator) {
 
 PatientUpdate UpdateFromAnswers(const Calculator& calculator, const Answers& answers) {
   PatientUpdate update{g_patient, {}};
+  const VisitDerived derived = DeriveFigures(g_patient);
   for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
     const FormField& field = calculator.fields[i];
     const int at = static_cast<int>(i);
@@ -278,6 +279,13 @@ PatientUpdate UpdateFromAnswers(const Calculator& calculator, const Answers& ans
     const FieldAnswer& answer = answers.At(at);
     const Slot slot = SlotOf(field);
     if (IsLetter(field.rule.kind) ? answer.text.empty() : answer.number <= 0) continue;
+    // Her own value as the field was offered it, a whole number where the
+    // field takes one, is no news: weight 61.7 kept as 62 stays 61.7.
+    if (!IsLetter(field.rule.kind) && slot != Slot::kNone) {
+      double offered = ValueOf(g_patient, derived, slot).number;
+      if (field.rule.kind == FieldKind::kInteger) offered = std::round(offered);
+      if (offered > 0 && answer.number == offered) continue;
+    }
     VisitPatient before = update.patient;
     if (!Store(update.patient, slot, answer)) continue;
     if (update.patient == before) continue;

@@ -263,8 +263,20 @@ TEST(ChartCommandTest, LinksAreWrittenThroughNeverReplaced) {
   std::filesystem::remove_all(dir);
 }
 
-// A termination signal while the file is being written removes the
-// temporary file; the target is not made.
+// Whether process `pid` has a file open in `dir`: a named temporary there,
+// or one with no name yet ("dir/#1234 (deleted)").
+bool WritingInto(pid_t pid, const std::filesystem::path& dir) {
+  std::error_code ec;
+  const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& fd : std::filesystem::directory_iterator(fds, ec)) {
+    const std::filesystem::path open = std::filesystem::read_symlink(fd.path(), ec);
+    if (!ec && open.string().starts_with(dir.string() + "/")) return true;
+  }
+  return false;
+}
+
+// A termination signal while the file is being written leaves nothing: no
+// temporary file, and the target is not made.
 TEST(ChartCommandTest, AKillDuringTheWriteLeavesNoTemporaryFile) {
   const std::filesystem::path dir = ScratchPath("chart-kill");
   std::filesystem::remove_all(dir);
@@ -274,7 +286,7 @@ TEST(ChartCommandTest, AKillDuringTheWriteLeavesNoTemporaryFile) {
     const pid_t child = ::fork();
     if (child == 0) {
       // Long enough to be caught midway: the parent signals as soon as the
-      // temporary file is there.
+      // file being written is open.
       const std::string bytes(128u << 20, 'x');
       std::string error;
       platform::ReplaceFile(target, bytes, error);
@@ -282,7 +294,7 @@ TEST(ChartCommandTest, AKillDuringTheWriteLeavesNoTemporaryFile) {
     }
     bool seen = false;
     for (int i = 0; i < 2000 && !seen; ++i) {
-      seen = !Names(dir).empty();
+      seen = WritingInto(child, dir);
       if (!seen) ::usleep(1000);
     }
     ::kill(child, signal_number);

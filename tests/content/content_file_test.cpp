@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
              "4: field 'max_mg' (40) must be more than 'min_mg' (50)"},
         Case{"duplicate key", kDose + "name = \"y\"\n", ReadDose,
              "6: Error while parsing key-value pair: cannot redefine existing string 'name'"},
+        // Found by fuzzing: the parser quotes what it saw, here a line end.
+        Case{"a reason that quotes a line end", kDose + "below = t\nx = 1\n", ReadDose,
+             "6: Error while parsing boolean: expected 'true', saw 't\\n'"},
         Case{"unknown top-level table", kDose + "[extra]\n", ReadDose,
              "6: unknown field 'extra' (this record takes: entry)"},
         Case{"too wide", "[[entry]]\nmessage = \"twenty-one characters\"\nsides = [\"a\"]\n",

@@ -62,6 +62,8 @@ class PtySession {
     bool detached = false;
     // Every byte the program wrote is kept for Output().
     bool keep_output = false;
+    // The program's working directory; empty: the test's own.
+    std::string cwd;
   };
 
   explicit PtySession(const Options& options);

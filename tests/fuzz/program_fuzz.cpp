@@ -21,6 +21,7 @@
 #include "shell/feature_seams.h"
 #include "shell/main_loop.h"
 #include "support/menu_invariants.h"
+#include "visit/visit_patient.h"
 
 namespace {
 
@@ -34,10 +35,12 @@ constexpr BiosKey kNamed[] = {
 
 BiosKey KeyOf(std::uint8_t byte) {
   // The low bytes are the named keys, twice as often as any one character;
-  // '/' (the search key) is itself, and 0x7F is Alt-C (the calculator).
+  // '/' (the search key) is itself, 0x7F is Alt-C (the calculator) and
+  // 0xFE Alt-P (the patient's panel).
   constexpr std::size_t named = std::size(kNamed);
   if (byte < 2 * named && byte != '/') return kNamed[byte % named];
   if (byte == 0x7F) return {0, 0x2E};
+  if (byte == 0xFE) return {0, 0x19};
   return {static_cast<std::uint8_t>(byte), 0};  // 48 up: '0'... and on, including PC bytes
 }
 
@@ -72,12 +75,13 @@ void CheckMenu() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("CLINAVEX_DATA_DIR", CLINAVEX_DATA_SOURCE_DIR, 1);
-  // Topics saved and settings written by random keys go to a scratch
-  // directory, never into the home directory.
+  // Topics saved, settings and the recent list written by random keys go
+  // to a scratch directory, never into the home directory.
   static char scratch[] = "/tmp/clinavex-fuzz-XXXXXX";
   if (mkdtemp(scratch) != nullptr) {
     setenv("XDG_DATA_HOME", scratch, 1);
     setenv("XDG_CONFIG_HOME", scratch, 1);
+    setenv("XDG_STATE_HOME", scratch, 1);
     // A printout saved from the print preview goes where the file name it
     // offers points: the current directory (run-fuzzers names the corpus
     // and the artifacts by absolute paths).
@@ -101,9 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   clinavex::InstallFeatureSeams();
   clinavex::SetMenuWaitHook(CheckMenu);
   // A fresh start, as a new process has: an input that ran out inside a
-  // form may have left its context at "Escape".
+  // form may have left its context at "Escape", and no patient is set.
   clinavex::ContextKey = "";
   clinavex::FormContext = "";
+  clinavex::ClearVisit();
   for (std::size_t i = 0; i < size; ++i) terminal.Push(KeyOf(data[i]));
   while (terminal.KeysLeft() > 0) {
     try {

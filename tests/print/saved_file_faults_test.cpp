@@ -253,8 +253,10 @@ TEST(SavedFileFaults, AFileSizeLimitLeavesThePreviousFile) {
 
 // Killed while saving, again and again over the same file: the file is
 // always the previous one or a whole new one. A signal the program can
-// catch also takes the temporary file away; SIGKILL cannot, and may leave
-// one beside the file (hidden, and never in the file's place).
+// catch leaves nothing beside it. SIGKILL may come in the instant a whole
+// new file has a hidden second name before it is renamed over the old one,
+// and leave that; never a part of a file (the bytes are written into a
+// file with no name until they are all on disk).
 TEST(SavedFileFaults, KilledWhileSavingLeavesTheOldFileOrAWholeNewOne) {
   std::mt19937 random(7);
   for (const Writer& writer : Writers()) {
@@ -281,6 +283,7 @@ TEST(SavedFileFaults, KilledWhileSavingLeavesTheOldFileOrAWholeNewOne) {
         }
         for (const std::string& name : Leftovers(dir.path(), {"out"})) {
           EXPECT_EQ(name.front(), '.') << writer.name << ": " << name;
+          EXPECT_EQ(ReadFile(dir.path() / name), whole) << writer.name << ": " << name << " is a part";
           fs::remove(dir.path() / name);
         }
       }

@@ -222,5 +222,16 @@ TEST(JsonSchema, OlderKeySpellingsAreTaken) {
   EXPECT_NE(twice.err.find("creatinine is given twice"), std::string::npos) << twice.err;
 }
 
+// Found by fuzzing: a word that is not UTF-8 (a lone Latin-1 byte), echoed
+// in search's document, ended the program with an exception and no output.
+TEST(JsonSchema, AWordThatIsNotUtf8StillGivesAWholeDocument) {
+  const testing::CommandRun run =
+      testing::RunClinavexCommand(WithData({"search", "TA\xA0" "BLOCKER", "insulin"}));
+  EXPECT_LE(run.code, 1) << run.err;
+  const json doc = json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(doc.is_discarded()) << run.out;
+  EXPECT_EQ(doc.front(), 1) << "schema_version first";
+}
+
 }  // namespace
 }  // namespace clinavex

@@ -12,6 +12,7 @@
 #include "shell/menu_table.h"
 #include "shell/shell_screens.h"
 #include "support/screen_harness.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -190,6 +191,28 @@ TEST_F(Shell, FeatureLeftWithEscReturnsToTheSameItem) {
   EXPECT_EQ(CurrentMenuState().menu, 4);
   EXPECT_EQ(CurrentMenuState().item, 4);
   EXPECT_EQ(WindowDepth(), 1);
+}
+
+TEST_F(Shell, TheBarShowsThePatientAsAFeatureLeftHer) {
+  // Found by the soak: a value kept for her in a form (or a medication the
+  // checker added) changed the record, and the bar still showed the old.
+  ClearVisit();
+  VisitPatient her;
+  her.age = 78;
+  her.sex = "F";
+  her.weight = 62;
+  SetPatient(her);
+  // Formulas > Cr clearance: her age, sex and weight kept, a creatinine
+  // typed, the height left out; Y through the result to the question.
+  ScriptToItem(2, 5);
+  Press({keys::Enter, keys::Char(' '), keys::Enter, keys::Enter, keys::Enter});
+  Type("1.4\r\r");
+  Press({keys::Char('Y'), keys::Char('Y'), keys::Char('Y')});
+  Run([] { RunClinavex(); });
+  EXPECT_DOUBLE_EQ(CurrentPatient().creatinine, 1.4);
+  EXPECT_EQ(RowText(1, 55, 26), std::string(26 - PatientSummary(26).size(), ' ') + PatientSummary(26))
+      << ScreenDump();
+  ClearVisit();
 }
 
 TEST_F(Shell, AFormLeftWithEscLeavesNoContextAtEscape) {

@@ -19,7 +19,14 @@
 // (a port that keeps the program waiting until Esc, a CUPS server that
 // takes the connection and never answers) or to a FIFO, which is refused,
 // with Esc typed in the wait. Topics and settings written by the keys go to
-// a scratch directory of the soak's own (XDG_DATA_HOME, XDG_CONFIG_HOME).
+// a scratch directory of the soak's own (XDG_DATA_HOME, XDG_CONFIG_HOME,
+// XDG_STATE_HOME for the recent list).
+//
+// The patient of the visit is set, changed and cleared through her panel
+// (from File and with Alt-P anywhere), so that the forms run with her
+// values offered and ask to keep new ones; the visit summary is previewed,
+// printed (to the file port, a stalled printer, a FIFO) and saved where a
+// save must fail.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -39,6 +46,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "console/console.h"
 #include "platform/graphics/graphics_drivers.h"
 #include "platform/graphics/terminal_probe.h"
@@ -48,6 +56,7 @@
 #include "support/full_disk.h"
 #include "support/menu_invariants.h"
 #include "support/screen_harness.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex {
 namespace {
@@ -56,6 +65,7 @@ namespace keys = testing::keys;
 using platform::BiosKey;
 
 constexpr BiosKey kAltC{0, kAltCScan};
+constexpr BiosKey kAltP{0, kAltPScan};
 
 long EnvironmentNumber(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -209,7 +219,7 @@ class Soak : public testing::ScreenTest {
     std::string pattern = ::testing::TempDir() + "clinavex-soak-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     scratch_ = pattern;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
       settings_.push_back(std::make_unique<EnvironmentSetting>(name, scratch_));
     }
     // A printout saved from the print preview goes to the directory it
@@ -303,6 +313,7 @@ class Soak : public testing::ScreenTest {
   // is empty.
   void AtMenu() {
     ++menu_checks_;
+    if (PatientIsSet()) ++patient_menu_checks_;
     if (std::string fault = testing::MenuInvariantFault(); !fault.empty()) {
       fault_ = fault + "after key " + std::to_string(soak_terminal_.keys_read()) + ", the last items:";
       for (const std::string& item : last_items_) fault_ += " " + item;
@@ -337,10 +348,24 @@ class Soak : public testing::ScreenTest {
       for (int i = Pick(4); i > 0; --i) Push(keys::Esc);
       return;
     }
+    if (Chance(3)) {  // the patient's panel with Alt-P from the menus
+      ++episodes_["Alt-P"];
+      Remember("Alt-P");
+      Push(kAltP);
+      PatientBurst();
+      return;
+    }
+    if (Chance(2)) {  // a chart: the first topic of Differentials..., its F4
+      const auto [menu, item] = FindItem("Differentials...");
+      chart_next_ = true;
+      GoTo(menu, item);
+      return;
+    }
     // Now and then a print to a printer that keeps the program waiting.
     const bool printing = Chance(3);
     if (printing) InstallTroublesomePort();
-    static const char* const kPrintingItems[] = {"Patient educ...", "Off-work", "Topic editor..."};
+    static const char* const kPrintingItems[] = {"Patient educ...", "Off-work", "Topic editor...",
+                                                 "Visit summary"};
     const auto [menu, item] =
         printing ? FindItem(kPrintingItems[Pick(static_cast<int>(std::size(kPrintingItems)))])
                  : std::pair{0, 0};
@@ -396,8 +421,8 @@ class Soak : public testing::ScreenTest {
 
   // What an item takes.
   void Burst(std::string_view item) {
-    if (item == "Scores..." || item == "Equivalents...") {  // a list of forms
-      for (int i = Pick(12); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
+    if (item == "Scores..." || item == "Equivalents...") {  // a list of forms, each reached
+      for (int i = Pick(item == "Scores..." ? 17 : 3); i > 0; --i) Push(Chance(85) ? keys::Down : keys::Up);
       Push(keys::Enter);
       FormBurst();
     } else if (item.ends_with("...") && item != "Help index..." && item != "Topic editor..." &&
@@ -405,10 +430,8 @@ class Soak : public testing::ScreenTest {
       ListBurst(item == "Patient educ...");
     } else if (item == "Drug interactions") {
       CheckerBurst();
-    } else if (item == "Anion gap" || item == "Cr clearance" || item == "Pediatric IV" ||
-               item == "APACHE II" || item == "Cardiac risk" || item == "Gent/Tobra dose" ||
-               item == "Blood gas" || item == "Body Mass Index" || item == "BSA" ||
-               item == "Osmolality" || item == "Family Apgar" || item == "Aminophylline") {
+    } else if (CalculatorOfItem(item) != nullptr || item == "Cr clearance" || item == "APACHE II" ||
+               item == "Cardiac risk" || item == "Gent/Tobra dose" || item == "eGFR" || item == "PREVENT") {
       FormBurst();
     } else {
       // The windows with a burst of their own.
@@ -421,6 +444,9 @@ class Soak : public testing::ScreenTest {
           {"Calculator", &Soak::CalculatorBurst},
           {"Setup", &Soak::SetupBurst},
           {"Help index...", &Soak::HelpIndexBurst},
+          {"Patient...", &Soak::PatientBurst},
+          {"Visit summary", &Soak::VisitSummaryBurst},
+          {"Recent...", &Soak::RecentBurst},
       };
       for (const auto& [name, burst] : kBursts) {
         if (item == name) return (this->*burst)();
@@ -517,6 +543,8 @@ class Soak : public testing::ScreenTest {
       Push(keys::Char('P'));  // from the preview
     } else if (item == "Off-work") {
       OffWorkBurst(true);
+    } else if (item == "Visit summary") {
+      Push(keys::Char(Chance(50) ? 'P' : 'p'));
     } else {  // the topic editor's list: a saved topic printed, if there is one
       Push(keys::Down);
       Push(keys::F3);
@@ -601,9 +629,10 @@ class Soak : public testing::ScreenTest {
     Push(answer == 0 ? keys::Char('Y') : answer == 1 ? keys::Char('n') : keys::Esc);
   }
 
-  // The off-work form: the name, the first and last days, a reason and the
-  // clinician, with days real, impossible, out of order, "today" and empty;
-  // a field mended with Up; then the print question.
+  // The off-work form: the name, the date of birth, the first and last
+  // days, restrictions, a reason, the clinician and the practice, with days
+  // real, impossible, out of order, "today" and empty; a field mended with
+  // Up; then the print question.
   void OffWorkBurst(bool print) {
     static const char* const kNames[] = {"Jane Doe", "", "O'Brien-Smith, Mary Ann", "J",
                                          "A patient whose name is much longer than the field"};
@@ -622,6 +651,10 @@ class Soak : public testing::ScreenTest {
     if (Chance(10)) Push(keys::Enter);  // an empty name, refused
     PushText(kNames[Pick(static_cast<int>(std::size(kNames)))]);
     Push(keys::Enter);
+    // The date of birth: mostly none, else one, now and then one refused.
+    static const char* const kBirths[] = {"", "", "1961-07-14", "2027-12-31", "1961-02-30"};
+    PushText(kBirths[Pick(static_cast<int>(std::size(kBirths)))]);
+    Push(keys::Enter);
     for (int field = 0; field < 2; ++field) {
       PushText(day(field));
       Push(keys::Enter);
@@ -632,12 +665,15 @@ class Soak : public testing::ScreenTest {
         Push(keys::Enter);
       }
     }
-    for (int field = 0; field < 2; ++field) {
+    // The restrictions, the reason, the clinician and the practice.
+    for (int field = 0; field < 4; ++field) {
       if (Chance(8)) {
         Push(Chance(34) ? keys::F1 : Chance(50) ? keys::F4 : keys::F5);
         Push(keys::Char(' '));
       }
-      PushText(field == 0 ? kReasons[Pick(static_cast<int>(std::size(kReasons)))] : "Dr A. Jones");
+      static const char* const kLast[] = {"Dr A. Jones", "Riverside Practice"};
+      PushText(field < 2 ? (Chance(50) ? "" : kReasons[Pick(static_cast<int>(std::size(kReasons)))])
+                         : kLast[field - 2]);
       Push(keys::Enter);
     }
     Push(keys::Char(print ? 'y' : Chance(50) ? 'n' : 'x'));
@@ -731,6 +767,13 @@ class Soak : public testing::ScreenTest {
   // charts are) and the other reference keys. A patient sheet asks whether
   // to print it first.
   void ListBurst(bool sheets) {
+    if (chart_next_) {  // the first entry's chart, shown and closed
+      chart_next_ = false;
+      Push(keys::Enter);
+      Push(keys::F4);
+      Push(keys::Char(' '));
+      Push(keys::Esc);
+    }
     for (int entries = 1 + Pick(3); entries > 0; --entries) {
       for (int i = Pick(21); i > 0; --i) Push(Chance(80) ? keys::Down : keys::Up);
       Push(keys::Enter);
@@ -836,8 +879,14 @@ class Soak : public testing::ScreenTest {
   // with editing and the reference keys between them.
   void FormBurst() {
     if (Chance(90)) Push(keys::Char(' '));  // past an introduction
+    // With a patient set her values are offered: Enter alone keeps them.
+    const int kept = PatientIsSet() ? 35 : 0;
     for (int fields = 4 + Pick(16); fields > 0; --fields) {
-      const int p = Pick(100);
+      const int p = Pick(100 + kept);
+      if (p >= 100) {
+        Push(keys::Enter);
+        continue;
+      }
       if (p < 45) {
         const int value = Pick(Chance(80) ? 300 : 5000);
         std::string text = std::to_string(value);
@@ -868,6 +917,138 @@ class Soak : public testing::ScreenTest {
       Push(keys::Enter);
     }
     for (int i = 1 + Pick(3); i > 0; --i) Push(keys::Char(' '));  // result boxes
+    // The values new to the patient, offered to her record: kept or left.
+    if (Chance(60)) Push(keys::Char(Chance(60) ? 'Y' : Chance(50) ? 'n' : ' '));
+  }
+
+  // The patient's panel: her record entered or changed, her medications,
+  // the record cleared, help; closed with Esc.
+  void PatientBurst() {
+    for (int n = 1 + Pick(4); n > 0; --n) {
+      const int p = Pick(100);
+      if (p < 45) {
+        Push(Chance(80) ? keys::Char('E') : Chance(50) ? keys::Char('e') : keys::Enter);
+        PatientAnswers();
+      } else if (p < 75) {
+        Push(keys::Char(Chance(80) ? 'M' : 'm'));
+        MedicationsBurst();
+      } else if (p < 85) {
+        Push(keys::Char(Chance(80) ? 'C' : 'c'));
+      } else if (p < 92) {
+        Push(keys::F1);
+        Push(keys::Char(' '));
+      } else {
+        GenericBurst(1);
+      }
+    }
+    Push(keys::Esc);
+  }
+
+  // Her answers, field by field: values she might have, values out of the
+  // field's bounds or of the wrong kind, Enter alone (her value kept), a
+  // field back, and now and then Esc (the record left as it was).
+  void PatientAnswers() {
+    static const std::vector<std::vector<const char*>> kValues = {
+        {"78", "52", "17", "4", "0", "120"},       // age
+        {"F", "M", "f", "m"},                      // sex
+        {"61.7", "70", "3.5", "120.5", "400"},     // weight
+        {"160", "182.5", "50", "250"},             // height
+        {"1.37", "0.8", "2.4", "0.1", "25"},       // creatinine
+        {"N", "Y", "n"},                           // pregnant
+        {"N", "Y"},                                // breastfeeding
+        {"Y", "N"},                                // smokes
+        {"0", "20", "45.5", "300"},                // pack-years
+        {"5", "0", "30"},                          // years since quitting
+        {"128", "190", "90", "300"},               // systolic
+        {"76", "110", "40"},                       // diastolic
+        {"N", "Y"},                                // treated
+        {"210", "150", "320"},                     // cholesterol
+        {"48", "30", "90"},                        // HDL
+        {"N", "Y"},                                // diabetic
+    };
+    static const char* const kWrong[] = {"-5", "1e9", "abc", "9999", "0.0001", "x", "12.3.4"};
+    for (std::size_t field = 0; field < kValues.size(); ++field) {
+      const int p = Pick(100);
+      if (p < 55) {
+        const auto& values = kValues[field];
+        PushText(values[static_cast<std::size_t>(Pick(static_cast<int>(values.size())))]);
+      } else if (p < 65) {
+        PushText(kWrong[Pick(static_cast<int>(std::size(kWrong)))]);
+      } else if (p < 90) {
+        // Enter alone: the value she has, or none
+      } else if (p < 94) {
+        Push(keys::Up);
+        continue;
+      } else if (p < 97) {
+        Push(Chance(50) ? keys::F1 : keys::F5);
+        Push(keys::Char(' '));
+        continue;
+      } else {
+        Push(keys::Esc);
+        return;
+      }
+      Push(keys::Enter);
+    }
+    for (int i = Pick(3); i > 0; --i) Push(keys::Enter);
+  }
+
+  // Her medications: names the checker knows (generic, brand, lower
+  // case), misspelt and unknown ones with their notice closed, now and
+  // then the list's twenty and more; Enter alone ends.
+  void MedicationsBurst() {
+    static const char* const kNames[] = {"amiodarone", "WARFARIN", "simvastatin", "Tylenol",   "digoxin",
+                                         "lisinopril", "frobnil",  "clarithromycin", "metformin", "LITHIUM",
+                                         "aspirin",    "ibuprofen", "sertraline", "tramadol", "zz"};
+    for (int n = Chance(10) ? 20 + Pick(4) : 1 + Pick(4); n > 0; --n) {
+      std::string name = kNames[Pick(static_cast<int>(std::size(kNames)))];
+      if (Chance(10)) name += std::string(static_cast<std::size_t>(Pick(70)), 'x');
+      PushText(name);
+      if (Chance(5)) Push(keys::Backspace);
+      Push(keys::Enter);
+      if (Chance(40)) Push(keys::Char(' '));  // a not-in-the-tables notice closed
+    }
+    Push(Chance(85) ? keys::Enter : keys::Esc);
+  }
+
+  // The visit summary's preview: its lines scrolled, copied, printed to
+  // the file port, saved (and where saves must fail), then left.
+  void VisitSummaryBurst() {
+    for (int n = 1 + Pick(5); n > 0; --n) {
+      const int p = Pick(100);
+      if (p < 35) {
+        static const BiosKey kMoves[] = {keys::PgDn, keys::PgUp, keys::Down, keys::Up, keys::End, keys::Home};
+        Push(kMoves[Pick(static_cast<int>(std::size(kMoves)))]);
+      } else if (p < 45) {
+        Push(keys::Char(Chance(50) ? 'C' : 'c'));
+      } else if (p < 55) {
+        Push(keys::F1);
+        Push(keys::Char(' '));
+      } else if (p < 65) {
+        Push(keys::Char('P'));  // printed, and the preview closed
+        return;
+      } else if (p < 95) {
+        SaveBurst();
+      } else {
+        GenericBurst(1);
+      }
+    }
+    Push(keys::Esc);
+  }
+
+  // The recent list: an entry chosen (a topic, a form, a dosing page) and
+  // what it takes, or the list left.
+  void RecentBurst() {
+    for (int i = Pick(11); i > 0; --i) Push(Chance(85) ? keys::Down : keys::Up);
+    if (Chance(10)) {
+      Push(keys::Esc);
+      return;
+    }
+    Push(keys::Enter);
+    if (Chance(50)) {
+      FormBurst();
+    } else {
+      for (int i = 1 + Pick(5); i > 0; --i) Push(Chance(60) ? keys::PgDn : Chance(50) ? keys::F4 : keys::PgUp);
+    }
   }
 
   // Any key at all.
@@ -878,7 +1059,7 @@ class Soak : public testing::ScreenTest {
         keys::F10,  keys::Home, keys::End,  keys::PgUp,     keys::PgDn,      keys::Ins,
         keys::Del,  keys::Backspace, keys::AltX, keys::Char('n'), keys::Char('7'),
         keys::Char('.'), keys::Char(' '), keys::Char('\xE1'), keys::Char(3), keys::Char(26),
-        keys::Char('/'), kAltC};
+        keys::Char('/'), kAltC, kAltP};
     for (int i = 0; i < count; ++i) Push(kPool[Pick(static_cast<int>(std::size(kPool)))]);
   }
 
@@ -894,6 +1075,7 @@ class Soak : public testing::ScreenTest {
   platform::TerminalGraphics graphics_;
   std::string fault_;
   long menu_checks_ = 0;
+  long patient_menu_checks_ = 0;
   long pictures_ = 0;
   std::string scratch_;
   std::filesystem::path previous_directory_;
@@ -902,6 +1084,7 @@ class Soak : public testing::ScreenTest {
   std::string fifo_path_;
   std::unique_ptr<SilentCupsServer> cups_;
   bool troublesome_port_ = false;
+  bool chart_next_ = false;
   StalledPrinterPort::Counts stalled_;
   long cups_episodes_ = 0;
   long fifo_episodes_ = 0;
@@ -945,15 +1128,22 @@ TEST_F(Soak, RandomKeysThroughEveryFeatureKeepTheMenusIntact) {
   std::printf("soak: %ld off-work certificates printed, %ld topics of the user's own on disk at the end, "
               "%ld saves from the preview\n",
               certificates_, topics, saves_);
+  std::printf("soak: a patient set at %ld of the menu checks\n", patient_menu_checks_);
   std::printf("soak: stalled printer asked %ld times, %ld waits inside it given up; %ld silent CUPS, %ld FIFO prints\n",
               stalled_.asked, stalled_.cancelled, cups_episodes_, fifo_episodes_);
+  // The recent list, names only, is the user's alone to read.
+  struct stat recent {};
+  if (::stat((scratch_ + "/clinavex/recent").c_str(), &recent) == 0) {
+    EXPECT_EQ(recent.st_mode & 07777, 0600u) << "the recent list";
+  }
   EXPECT_GT(pictures_, 0) << "no chart was drawn";
   EXPECT_GT(printed_, 0) << "no sheet was printed";
-  int bound = 1;  // the search from the bar
+  int bound = 2;  // the search and Alt-P from the bar
   for (int menu = 1; menu <= kMenuCount; ++menu) bound += ItemCount(menu);
   if (target_ >= 20000) {
     EXPECT_EQ(static_cast<int>(episodes_.size()), bound) << "an item was never reached";
     EXPECT_GT(stalled_.cancelled, 0) << "no wait for a stalled printer was given up";
+    EXPECT_GT(patient_menu_checks_, 0) << "no patient was ever set";
   }
 }
 

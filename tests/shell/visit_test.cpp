@@ -146,6 +146,19 @@ TEST_F(Visit, CalculatorFormsOfferHerValuesAndSaySo) {
   EXPECT_DOUBLE_EQ(CurrentPatient().weight, 62) << "the kept weight is hers still";
 }
 
+TEST_F(Visit, HerValueKeptAsTheFieldRoundsItIsNotOfferedBack) {
+  VisitPatient woman = Woman();
+  woman.weight = 61.7;  // offered to the clearance form's whole-kilogram field as 62
+  SetPatient(woman);
+  // Every offer kept with Enter, then Y to whatever comes: the result's
+  // boxes, and a question to keep "weight 62 kg" if one were asked.
+  Press({keys::Char(' '), keys::Enter, keys::Enter, keys::Enter, keys::Enter, keys::Enter,
+         keys::Char('Y'), keys::Char('Y'), keys::Char('Y')});
+  Run([] { RunBedsideForm("Cr clearance"); });
+  CloseLeftOpen();
+  EXPECT_DOUBLE_EQ(CurrentPatient().weight, 61.7);
+}
+
 TEST_F(Visit, DrugDosingMarksTheRenalLineFromHerFunctionWithoutAsking) {
   SetPatient(Woman());
   struct Case {

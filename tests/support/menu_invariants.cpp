@@ -13,6 +13,7 @@
 #include "platform/terminal.h"
 #include "shell/main_loop.h"
 #include "shell/menu_table.h"
+#include "visit/visit_patient.h"
 
 namespace clinavex::testing {
 namespace {
@@ -96,14 +97,22 @@ std::string MenuInvariantFault() {
       }
     }
   }
+  // The bar's right end: the program's name, or with a patient set her
+  // summary, right-aligned in the last 26 columns.
+  std::string bar(kBar);
+  int accent_from = 65;
+  if (const std::string summary = PatientSummary(26); !summary.empty()) {
+    bar.replace(52, 28, "  " + std::string(26 - summary.size(), ' ') + summary);
+    accent_from = 55;
+  }
   for (int row = 1; row <= 25 && fault.empty(); ++row) {
     for (int column = 1; column <= 80 && fault.empty(); ++column) {
       if (column >= left && column <= right && row >= top && row <= bottom) continue;
       const int at = (row - 1) * 160 + (column - 1) * 2;
       std::uint8_t ch = ' ', attr = kPage;
       if (row == 1) {
-        ch = static_cast<std::uint8_t>(kBar[column - 1]);
-        attr = column > 64 ? kAccent : kNormal;
+        ch = static_cast<std::uint8_t>(bar[static_cast<std::size_t>(column - 1)]);
+        attr = column >= accent_from ? kAccent : kNormal;
         const int title = MenuColumn(state.menu);
         const int width = static_cast<int>(MenuEntry(state.menu, 1).size());
         // On the bar the current title is highlighted; with its pull-down

@@ -37,7 +37,24 @@ std::string Joined(const std::vector<std::string>& parts) {
 }  // namespace
 
 void Diagnostics::Error(std::string_view file, std::size_t line, std::string_view what) {
-  errors_.push_back(std::string(file) + ":" + std::to_string(line) + ": " + std::string(what));
+  // One line each: a control character in the reason (the parser quotes
+  // what it saw, a line end among it) is written as its escape.
+  std::string said;
+  for (const char c : what) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n') said += "\\n";
+    else if (c == '\r') said += "\\r";
+    else if (c == '\t') said += "\\t";
+    else if (u < 0x20 || u == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      said += "\\x";
+      said += kHex[u >> 4];
+      said += kHex[u & 15];
+    } else {
+      said += c;
+    }
+  }
+  errors_.push_back(std::string(file) + ":" + std::to_string(line) + ": " + said);
 }
 
 void Diagnostics::Print() const {

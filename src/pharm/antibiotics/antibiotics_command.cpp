@@ -11,6 +11,7 @@
 #include "base/cp437.h"
 #include "base/exit_status.h"
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/name_match.h"
 #include "base/quoted_text.h"
 #include "pharm/antibiotics/drug_of_choice.h"
@@ -43,10 +44,9 @@ int RunAntibioticsCommand(std::string_view system, std::ostream& out, std::ostre
       for (const std::string& row : ScreenRows(screen, true)) rows.push_back(platform::Cp437ToUtf8(row));
       list.push_back({{"title", platform::Cp437ToUtf8(screen.title)}, {"rows", rows}});
     }
-    out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+    out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
                                   {"system", systems[match.index]},
-                                  {"screens", list}}
-               .dump(2)
+                                  {"screens", list}}, 2)
         << '\n';
     return 0;
   }

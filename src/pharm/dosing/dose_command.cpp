@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/quoted_text.h"
 #include "pharm/dosing/dosing_table.h"
 
@@ -73,7 +74,7 @@ void PrintJson(const DoseEntry& e, const DosePatient& p, std::ostream& out) {
     row["applies"] = p.kidney && line.Holds(*p.kidney);
     renal.push_back(row);
   }
-  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
+  out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion},
                                 {"generic", ShownName(e.generic)},
                                 {"brands", e.brands},
                                 {"class", e.drug_class},
@@ -89,8 +90,7 @@ void PrintJson(const DoseEntry& e, const DosePatient& p, std::ostream& out) {
                                 {"strengths", e.strengths},
                                 {"source", e.source},
                                 {"pregnancy", Sourced(e.pregnancy)},
-                                {"lactation", Sourced(e.lactation)}}
-             .dump(2)
+                                {"lactation", Sourced(e.lactation)}}, 2)
       << '\n';
 }
 
@@ -100,7 +100,7 @@ void PrintListJson(std::ostream& out) {
   for (const DoseEntry& e : DoseTable()) {
     drugs.push_back({{"generic", ShownName(e.generic)}, {"brands", e.brands}, {"class", e.drug_class}});
   }
-  out << nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"drugs", drugs}}.dump(2)
+  out << JsonText(nlohmann::ordered_json{{kJsonSchemaKey, kJsonSchemaVersion}, {"drugs", drugs}}, 2)
       << '\n';
 }
 

@@ -21,6 +21,7 @@
 #include "base/cp437_glyphs.h"
 #include "base/field_rules.h"
 #include "base/json_schema.h"
+#include "base/json_text.h"
 #include "base/quoted_text.h"
 #include "base/text_case.h"
 #include "pharm/interactions/interaction_findings.h"
@@ -125,7 +126,7 @@ void PrintJson(const std::vector<Medication>& medications, const std::vector<Fin
   nlohmann::ordered_json doc{{kJsonSchemaKey, kJsonSchemaVersion}, {"medications", listed}};
   if (!unknown.empty()) doc["not_in_tables"] = unknown;
   doc["interactions"] = interactions;
-  out << doc.dump(2) << '\n';
+  out << JsonText(doc, 2) << '\n';
 }
 
 }  // namespace

@@ -130,13 +130,14 @@ std::string ProductCanonical(const DrugProduct& product) {
 
 using CanonicalIndex = std::map<const DrugProduct*, std::string>;
 
+// Made for each product when it is first asked for: the older dictionary's
+// look-up behind it costs about 45,000 instructions a product, so making
+// all 654 at once cost a two-name check thirty million.
 const std::string& CanonicalOf(const DrugProduct& product) {
-  static const CanonicalIndex index = [] {
-    CanonicalIndex built;
-    for (const DrugProduct& each : DrugProducts()) built.emplace(&each, ProductCanonical(each));
-    return built;
-  }();
-  return index.at(&product);
+  static CanonicalIndex index;
+  auto it = index.find(&product);
+  if (it == index.end()) it = index.emplace(&product, ProductCanonical(product)).first;
+  return it->second;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <sixel.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/palette.h"
@@ -325,12 +327,90 @@ class TemporaryGuard {
   bool released_ = false;
 };
 
+// A new name is in the directory, not in the file: until the directory
+// reaches the disk, a power cut may bring the old name back.
+void SyncDirectory(const std::filesystem::path& directory) {
+  if (const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// Gives the unnamed file `fd` a name in its directory: `target` where no
+// file has it (a link never replaces one), else a hidden name beside it
+// made from `pattern` (its last six letters drawn at random), renamed over
+// the target. The ending signals wait meanwhile, so that the hidden name
+// is never left behind by one. 0, or the errno of the failure; nullopt
+// where no name can be given to an unnamed file here (no /proc, and not
+// root).
+std::optional<int> LinkInPlace(int fd, const std::string& target, bool target_exists,
+                               const std::string& pattern, TemporaryGuard& guard) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const auto link_as = [&](const std::string& name) {
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT || ::access("/proc/self/fd", F_OK) == 0) return errno;
+    // Without /proc: the file itself, as root may link it.
+    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+  };
+  const auto unlinkable = [](int failure) {
+    return failure == EPERM || failure == ENOENT ? std::optional<int>() : std::optional<int>(failure);
+  };
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (int s : kEndingSignals) sigaddset(&ending, s);
+  ::sigprocmask(SIG_BLOCK, &ending, &before);
+  std::optional<int> failure = EEXIST;
+  if (!target_exists) {
+    const int linked = link_as(target);
+    failure = linked == EEXIST ? EEXIST : unlinkable(linked);  // EEXIST: made meanwhile, replaced
+  }
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string hidden = pattern;
+  for (int attempt = 0; attempt < 100 && failure == EEXIST; ++attempt) {
+    unsigned char random[6];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+      failure = errno;
+      break;
+    }
+    for (std::size_t i = 0; i < sizeof random; ++i) {
+      hidden[hidden.size() - sizeof random + i] = kLetters[random[i] % (sizeof kLetters - 1)];
+    }
+    failure = link_as(hidden);
+    if (failure == 0) {
+      std::memcpy(g_temporary, hidden.c_str(), hidden.size() + 1);
+      failure = guard.RenameOver(target);
+    } else if (failure != EEXIST) {
+      failure = unlinkable(*failure);
+    }
+  }
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  return failure;
+}
+
+// The bytes written into a file with no name in `directory` (O_TMPFILE),
+// flushed, and only then given its name: a program killed meanwhile, even
+// by SIGKILL, leaves no part of it behind. 0, or the errno of the failure;
+// nullopt where the file system makes no unnamed files (the caller then
+// writes a named temporary).
+std::optional<int> SaveThroughUnnamedFile(const std::filesystem::path& directory, const std::string& target,
+                                          bool target_exists, const std::string& pattern,
+                                          std::string_view bytes, mode_t mode, TemporaryGuard& guard) {
+  const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return std::nullopt;  // the named temporary says why, where it fails too
+  std::optional<int> failure = 0;
+  if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) failure = errno;
+  if (failure == 0) failure = LinkInPlace(fd, target, target_exists, pattern, guard);
+  ::close(fd);  // flushed already: nothing of it is lost now
+  return failure;
+}
+
 }  // namespace
 
-// The file is written whole under a temporary name in the target's
-// directory and then renamed over the target, so a failed write (a full
-// disk) or a kill leaves the target as it was and removes only what was
-// created here. A target that is not a regular file (a device node, a
+// The file is written whole in the target's directory, as a file with no
+// name where the file system makes one (so that not even SIGKILL can leave
+// a part of it behind) or else under a temporary name, and only then put
+// in the target's place: a failed write (a full disk) or a kill leaves the
+// target as it was and removes only what was created here. A target that is not a regular file (a device node, a
 // directory) or that may not be written is refused and left alone.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error,
                  bool owner_only) {
@@ -342,7 +422,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     return false;
   }
   mode_t mode = 0666;
-  if (::stat(target.c_str(), &status) == 0) {
+  const bool target_exists = ::stat(target.c_str(), &status) == 0;
+  if (target_exists) {
     if (!S_ISREG(status.st_mode)) {
       error = NotARegularFile(status.st_mode);
       return false;
@@ -378,6 +459,18 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     return false;
   }
   TemporaryGuard guard;
+  std::optional<int> unnamed =
+      SaveThroughUnnamedFile(directory, target.string(), target_exists, pattern, bytes, mode, guard);
+  if (unnamed && *unnamed != 0) {
+    guard.Release();
+    error = std::strerror(*unnamed);
+    return false;
+  }
+  if (unnamed) {
+    guard.Release();
+    SyncDirectory(directory);
+    return true;
+  }
   std::memcpy(g_temporary, pattern.c_str(), pattern.size() + 1);
   const int fd = ::mkstemp(g_temporary);
   if (fd < 0) {
@@ -394,12 +487,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     error = std::strerror(failure);
     return false;
   }
-  // The rename is in the directory, not in the file: until the directory
-  // reaches the disk, a power cut may bring the old name back.
-  if (const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  SyncDirectory(directory);
   return true;
 }
 
