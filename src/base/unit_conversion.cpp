@@ -106,6 +106,15 @@ std::optional<Unit> UnitNamed(Quantity quantity, std::string_view text) {
   return std::nullopt;
 }
 
+std::vector<std::string_view> UnitNamesTaken(Quantity quantity) {
+  std::vector<std::string_view> names;
+  for (const Unit& unit : UnitsOf(quantity)) names.push_back(unit.name);
+  for (const AlsoTaken& also : kAlsoTaken) {
+    if (also.quantity == quantity) names.push_back(also.unit.name);
+  }
+  return names;
+}
+
 double ToCalculatorUnit(const Unit& unit, double value) { return value * unit.factor + unit.offset; }
 
 double FromCalculatorUnit(const Unit& unit, double value) { return (value - unit.offset) / unit.factor; }

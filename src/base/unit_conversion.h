@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace clinavex {
 
@@ -68,6 +69,10 @@ std::span<const Unit> UnitsOf(Quantity quantity);
 // "mmol/L" and the like), or nothing. Besides the units a field is shown
 // in, a few are taken when typed: feet and metres for a height.
 std::optional<Unit> UnitNamed(Quantity quantity, std::string_view text);
+
+// The names of every unit a value of `quantity` may be typed in, the
+// shown ones first, then those only taken when typed ("ft", "m").
+std::vector<std::string_view> UnitNamesTaken(Quantity quantity);
 
 double ToCalculatorUnit(const Unit& unit, double value);
 double FromCalculatorUnit(const Unit& unit, double value);

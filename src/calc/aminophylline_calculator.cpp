@@ -120,13 +120,17 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // little into fat): a weight above 150 kg that no height brought down to
 // the ideal is most likely an actual weight, or mistyped.
 constexpr PlausibleRange kPlausible[] = {
-    {"weight_used", "Weight (kg)", kNoLowerBound, 150,
-     "the label doses on ideal body weight (theophylline spreads little into fat): give "
-     "the ideal weight, or check the value."},
+    {.figure = "weight_used",
+     .what = "Weight",
+     .high = 150,
+     .reason = "the label doses on ideal body weight (theophylline spreads little into fat): "
+               "give the ideal weight, or check the value.",
+     .quantity = Quantity::kWeight},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 }  // namespace

@@ -70,8 +70,9 @@ constexpr PlausibleRange kPlausible[] = {
      "rarely real: check the value and its units (g/dl, not g/l)."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 }  // namespace

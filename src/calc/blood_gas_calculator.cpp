@@ -48,15 +48,16 @@ constexpr PlausibleRange kPlausible[] = {
     {"ph", "pH", 6.8, 7.8,
      "rarely real, and the compensation rules do not apply: check it; no disorder is "
      "named."},
-    {"paco2", "pCO2 (mm Hg)", 10, 100,
+    {"paco2", "pCO2", 10, 100,
      "the compensation rules do not apply: check it; no disorder is named."},
     {"hco3", "HCO3 (mEq/l)", 3, 60,
      "pH, pCO2 and HCO3 do not fit a living patient and the rules do not apply: check "
      "them; no disorder is named."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 // The reading of values outside the rules' range: the values, and no
@@ -88,7 +89,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
   const double ph = a.Number(Field::kPh);
   const double paco2 = a.Number(Field::kPaCO2);
   const BloodGasReading r = ReadBloodGas(ph, paco2, a.Number(Field::kHco3));
-  if (!RangeWarnings(kPlausible, kFields, a, {{"hco3", r.hco3}}).empty()) {
+  if (!RangeWarnings(kPlausible, kFields, a, {{"hco3", r.hco3}}, shown).empty()) {
     return Unread(ph, paco2, r, pressure);
   }
   JsonFields expected = nullptr;

@@ -59,18 +59,19 @@ constexpr PlausibleRange kPlausible[] = {
     {"bmi", "BMI", 10, 80,
      "so extreme a figure is most often a unit error (pounds and inches typed without "
      "units, as kg and cm): check the weight and height."},
-    {"height", "Height (cm)", 100, kNoUpperBound,
+    {"height", "Height", 100, kNoUpperBound,
      "a child's height: the adult classes do not apply; read a child's BMI on a BMI-for-age "
      "chart (CDC, WHO)."},
     // Said once: the weight only where the height has not said it.
-    {"weight", "Weight (kg)", 20, kNoUpperBound,
+    {"weight", "Weight", 20, kNoUpperBound,
      "a child's weight: the adult classes do not apply; read a child's BMI on a BMI-for-age "
      "chart (CDC, WHO).",
      "height", 100},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 // 0 is the target left out (22).

@@ -69,10 +69,11 @@ constexpr PlausibleRange kPlausible[] = {
      "dosing by this BSA."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
   JsonFields figures = result.json;
   figures["bmi"] = ComputeBmi(a.Number(Field::kWeight), a.Number(Field::kHeight), 0).bmi;
-  return RangeWarnings(kPlausible, kFields, a, figures);
+  return RangeWarnings(kPlausible, kFields, a, figures, shown);
 }
 
 }  // namespace

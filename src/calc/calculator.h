@@ -174,8 +174,9 @@ struct Calculator {
   // Warnings of inputs or a result outside the method's range or beyond
   // what is likely typed right (a table of PlausibleRange rows, below),
   // added to the result's warnings and its first box by both runners.
-  std::vector<std::string> (*plausibility)(const Answers& answers,
-                                           const CalculatorResult& result) = nullptr;
+  // Each figure is stated in the unit it was asked in (`shown`).
+  std::vector<std::string> (*plausibility)(const Answers& answers, const CalculatorResult& result,
+                                           const UnitChoice& shown) = nullptr;
 
   // --- the form in the menus
   std::string_view item = {};          // the menu item that runs it; empty: reached from a form
@@ -204,24 +205,50 @@ std::string_view FieldHintOf(const Calculator& calculator, std::string_view key)
 // hold only while another figure lies in a range (a child's age, say).
 inline constexpr double kNoLowerBound = std::numeric_limits<double>::lowest();
 inline constexpr double kNoUpperBound = std::numeric_limits<double>::max();
+//
+// The bounds are in the calculator's own units. A figure of a quantity
+// with several units (an answer's, from its field's row, or the row's own
+// `quantity`) is named with the unit it was asked in, and its value and
+// bounds are given in that unit: "Creatinine (umol/l) 22 is below 26.5".
 struct PlausibleRange {
   std::string_view figure = {};  // a field of the result's JSON, else an answer's key
-  std::string_view what = {};    // its name in the warning: "BMI", "Weight (kg)"
+  // Its name in the warning: "BMI", "Albumin (g/dl)"; a figure of a
+  // quantity has its unit added: "Weight" reads "Weight (lb)".
+  std::string_view what = {};
   double low = kNoLowerBound;    // plausible from low to high, both included
   double high = kNoUpperBound;
   std::string_view reason = {};  // after "BMI 314.3 is above 80: "
   std::string_view when = {};    // empty, or the figure that must lie in [when_low, when_high]
   double when_low = kNoLowerBound;
   double when_high = kNoUpperBound;
+  // The quantity of a result figure that has one (an answer's is its
+  // field's); kNone: a figure in its one unit.
+  Quantity quantity = Quantity::kNone;
+  // The reason where the unit it speaks of is not the calculator's own
+  // (Setup's English or SI units); empty: `reason` serves both. The unit
+  // is that of `reason_by`, else of the figure's quantity.
+  std::string_view other_reason = {};
+  Quantity reason_by = Quantity::kNone;
 };
+
+// The row of the calculators that ask a total cholesterol (field "chol"):
+// outside 100-500 mg/dl most often a value in the other unit.
+inline constexpr PlausibleRange kTotalCholesterolRange{
+    .figure = "chol",
+    .what = "Total cholesterol",
+    .low = 100,
+    .high = 500,
+    .reason = "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl).",
+    .other_reason = "rarely real: check the value and its units (mg/dl / 38.67 = mmol/l)."};
 
 // The warnings of the rows whose figure lies outside its range, in table
 // order; a figure not given (an answer left out, a JSON null) warns of
 // nothing. `figures` are the result's JSON (with any figure worked out for
-// the checks alone); `fields` the calculator's, to find an answer by key.
+// the checks alone); `fields` the calculator's, to find an answer by key;
+// `shown` the units the answers were asked in.
 std::vector<std::string> RangeWarnings(std::span<const PlausibleRange> table,
                                        std::span<const FormField> fields, const Answers& answers,
-                                       const JsonFields& figures);
+                                       const JsonFields& figures, const UnitChoice& shown);
 
 // Every calculator, in the order `clinavex calc --help` lists them.
 std::span<const Calculator* const> Calculators();

@@ -92,13 +92,13 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // most often a unit error (mmol/l x 38.67 = mg/dl); the tables' own bands
 // are CardiacRiskWarnings'.
 constexpr PlausibleRange kPlausible[] = {
-    {"chol", "Total cholesterol (mg/dl)", 100, 500,
-     "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl)."},
+    kTotalCholesterolRange,
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
   if (result.data_error) return {};
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 // The PREVENT form is handed the six answers, by its own keys.

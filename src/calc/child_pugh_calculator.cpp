@@ -100,9 +100,12 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
 // A bilirubin above 30 mg/dl is rare; one of 34 to 60 is a common figure
 // in umol/l typed where mg/dl is asked, and would score 3 points.
 constexpr PlausibleRange kPlausible[] = {
-    {"bilirubin", "Bilirubin (mg/dl)", kNoLowerBound, 30,
-     "most often a bilirubin in umol/l typed without its unit (write bilirubin=40umol/l): "
-     "check the unit."},
+    {.figure = "bilirubin",
+     .what = "Bilirubin",
+     .high = 30,
+     .reason = "most often a bilirubin in umol/l typed without its unit (write "
+               "bilirubin=40umol/l): check the unit.",
+     .other_reason = "rarely real: check the value and its units."},
 };
 
 }  // namespace

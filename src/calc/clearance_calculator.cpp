@@ -148,18 +148,19 @@ CalculatorResult ComputeDose(const Answers& a, const UnitChoice&) {
 // overstates the clearance); a weight and height no one person has (a BMI
 // beyond 10-80 kg/m2, worked out for the check alone) mean a unit error.
 constexpr PlausibleRange kPlausible[] = {
-    {"creatinine", "Creatinine (mg/dl)", 0.3, kNoUpperBound,
+    {"creatinine", "Creatinine", 0.3, kNoUpperBound,
      "rarely real (a unit error, or very low muscle mass): the clearance is overstated; "
      "check the value."},
     {"bmi", "Weight for height (BMI)", 10, 80,
      "no one person has this weight and height: check both and their units."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
   JsonFields figures = result.json;
   const ClearanceInput input = InputOf(a);
   if (input.height > 0) figures["bmi"] = ComputeBmi(input.weight, input.height, 0).bmi;
-  return RangeWarnings(kPlausible, kFields, a, figures);
+  return RangeWarnings(kPlausible, kFields, a, figures, shown);
 }
 
 // The eGFR form is handed the same sex, age, creatinine and height.

@@ -63,9 +63,12 @@ CalculatorResult Compute(const Answers& a, const UnitChoice& shown) {
 // A total calcium below 4 mg/dl is hardly seen alive; 2.2 is a normal
 // calcium in mmol/l typed where mg/dl is asked.
 constexpr PlausibleRange kPlausible[] = {
-    {"calcium", "Calcium (mg/dl)", 4, kNoUpperBound,
-     "most often a calcium in mmol/l typed without its unit (write calcium=2.2mmol/l): check "
-     "the unit."},
+    {.figure = "calcium",
+     .what = "Calcium",
+     .low = 4,
+     .reason = "most often a calcium in mmol/l typed without its unit (write "
+               "calcium=2.2mmol/l): check the unit.",
+     .other_reason = "rarely real: check the value and its units."},
 };
 
 }  // namespace

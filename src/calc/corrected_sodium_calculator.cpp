@@ -51,9 +51,12 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // A glucose below 20 mg/dl is most often one in mmol/l typed where mg/dl
 // is asked.
 constexpr PlausibleRange kPlausible[] = {
-    {"glucose", "Glucose (mg/dl)", 20, kNoUpperBound,
-     "most often a glucose in mmol/l typed without its unit (write glucose=33mmol/l): check "
-     "the unit."},
+    {.figure = "glucose",
+     .what = "Glucose",
+     .low = 20,
+     .reason = "most often a glucose in mmol/l typed without its unit (write "
+               "glucose=33mmol/l): check the unit.",
+     .other_reason = "rarely real: check the value and its units."},
 };
 
 }  // namespace

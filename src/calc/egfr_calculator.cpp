@@ -67,16 +67,22 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // in umol/l, or (a child's figure) the height is. An adult creatinine below
 // 0.3 mg/dl is as rare, from low muscle mass or a unit error.
 constexpr PlausibleRange kPlausible[] = {
-    {"egfr", "eGFR", kNoLowerBound, 150,
-     "rarely real: check the creatinine and its units (mg/dl) and, for a child, the "
-     "height."},
-    {"creatinine", "Creatinine (mg/dl)", 0.3, kNoUpperBound,
+    {.figure = "egfr",
+     .what = "eGFR",
+     .high = 150,
+     .reason = "rarely real: check the creatinine and its units (mg/dl) and, for a child, the "
+               "height.",
+     .other_reason = "rarely real: check the creatinine and its units (umol/l) and, for a "
+                     "child, the height.",
+     .reason_by = Quantity::kCreatinine},
+    {"creatinine", "Creatinine", 0.3, kNoUpperBound,
      "rare in an adult (very low muscle mass, or a unit error): the eGFR will run high.",
      "age", kEgfrAdultAge},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 }  // namespace

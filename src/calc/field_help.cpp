@@ -55,6 +55,16 @@ FieldHelp HelpOfField(const FormField& field, const Unit& asked_in, std::string_
                          " line chooses " + std::string(units[0].name) + " or " +
                          std::string(units[1].name) + ".");
   }
+  const bool number = field.rule.kind == FieldKind::kInteger || field.rule.kind == FieldKind::kReal;
+  if (const std::vector<std::string_view> taken = UnitNamesTaken(field.quantity);
+      number && taken.size() >= 2) {
+    std::string list;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+      list += i == 0 ? "" : i + 1 == taken.size() ? " or " : ", ";
+      list += taken[i];
+    }
+    help.lines.push_back("You may type a unit after the number: " + list + ".");
+  }
   if (field.may_be_left_out) help.lines.push_back("Enter alone leaves it out.");
   if (!hint.empty()) help.lines.emplace_back(hint);
   return help;

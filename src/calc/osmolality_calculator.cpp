@@ -50,13 +50,19 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // the scatter of the assays, so a value or a unit is wrong (glucose and
 // BUN are asked in mg/dl, not mmol/l, unless Setup chooses SI units).
 constexpr PlausibleRange kPlausible[] = {
-    {"gap", "Osmolal gap", -10, kNoUpperBound,
-     "the measured osmolality is well below the calculated one, which cannot be: check "
-     "the values and their units (glucose and BUN in mg/dl)."},
+    {.figure = "gap",
+     .what = "Osmolal gap",
+     .low = -10,
+     .reason = "the measured osmolality is well below the calculated one, which cannot be: "
+               "check the values and their units (glucose and BUN in mg/dl).",
+     .other_reason = "the measured osmolality is well below the calculated one, which cannot "
+                     "be: check the values and their units (glucose and urea in mmol/l).",
+     .reason_by = Quantity::kGlucose},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 }  // namespace

@@ -69,12 +69,16 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // typed as kilograms (the 4-2-1 rule then caps at the adult rate and hides
 // the error). The under-3 kg and adult-cap warnings are FluidWarnings'.
 constexpr PlausibleRange kPlausible[] = {
-    {"weight", "Weight (kg)", kNoLowerBound, 120,
-     "rarely a child's: check it was not typed in pounds."},
+    {.figure = "weight",
+     .what = "Weight",
+     .high = 120,
+     .reason = "rarely a child's: check it was not typed in pounds.",
+     .other_reason = "rarely a child's: check the value."},
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
-  return RangeWarnings(kPlausible, kFields, a, result.json);
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
+  return RangeWarnings(kPlausible, kFields, a, result.json, shown);
 }
 
 }  // namespace

@@ -108,17 +108,20 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // non-HDL cholesterol, worked out for the check, must be above 0), a BMI
 // above 80 kg/m2 (a unit error), a cholesterol in mmol/l typed as mg/dl.
 constexpr PlausibleRange kPlausible[] = {
-    {"non_hdl", "Non-HDL cholesterol (mg/dl)", 1, kNoUpperBound,
-     "the HDL cannot reach the total cholesterol: check both."},
+    {.figure = "non_hdl",
+     .what = "Non-HDL cholesterol",
+     .low = 1,
+     .reason = "the HDL cannot reach the total cholesterol: check both.",
+     .quantity = Quantity::kCholesterol},
     {"bmi", "BMI", kNoLowerBound, 80, "rarely real: check the weight and height it came from."},
-    {"chol", "Total cholesterol (mg/dl)", 100, 500,
-     "rarely real: check the value and its units (mmol/l x 38.67 = mg/dl)."},
+    kTotalCholesterolRange,
 };
 
-std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result) {
+std::vector<std::string> Plausibility(const Answers& a, const CalculatorResult& result,
+                                      const UnitChoice& shown) {
   JsonFields figures = result.json;
   figures["non_hdl"] = a.Integer(F::kChol) - a.Integer(F::kHdl);
-  return RangeWarnings(kPlausible, kFields, a, figures);
+  return RangeWarnings(kPlausible, kFields, a, figures, shown);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ struct ScoreDeclaration {
   std::vector<std::string_view> (*unanswered)(const Answers& answers) = nullptr;
   std::optional<std::string> (*refusal)(const Answers& answers) = nullptr;
   CalculatorResult (*compute)(const Answers& answers, const UnitChoice& shown) = nullptr;
-  std::vector<std::string> (*plausibility)(const Answers& answers,
-                                           const CalculatorResult& result) = nullptr;
+  std::vector<std::string> (*plausibility)(const Answers& answers, const CalculatorResult& result,
+                                           const UnitChoice& shown) = nullptr;
   std::string_view entry = {};
 };
 
@@ -99,8 +99,9 @@ std::vector<std::string_view> AllAnswered(const Answers& answers) {
 
 // The plausibility warnings of a table of PlausibleRange rows.
 template <const auto& kTable, const auto& kFields>
-std::vector<std::string> PlausibleBy(const Answers& answers, const CalculatorResult& result) {
-  return RangeWarnings(kTable, kFields, answers, result.json);
+std::vector<std::string> PlausibleBy(const Answers& answers, const CalculatorResult& result,
+                                     const UnitChoice& shown) {
+  return RangeWarnings(kTable, kFields, answers, result.json, shown);
 }
 
 // The reason the core refused the answers, as the command line's error.

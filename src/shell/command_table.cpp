@@ -112,10 +112,16 @@ CommandRun DeclareChart(CLI::App& command, SharedOptions& shared) {
                            "Write the chart alone as a 640 x 480 PNG file instead (- for "
                            "standard output)")
                ->type_name("FILE");
-  v->ph_option = command.add_option("--ph", v->ph, "Mark a blood gas on the acid-base chart: its pH")
-                     ->check(CLI::Range(6.5, 8.0));
-  CLI::Option* paco2_option = command.add_option("--paco2", v->paco2, "... and its pCO2 in mm Hg")
-                                  ->check(CLI::Range(5.0, 200.0));
+  // The ranges are said in the descriptions, in the words of the rest of
+  // the help, rather than by the parser after the value's type.
+  v->ph_option = command
+                     .add_option("--ph", v->ph,
+                                 "Mark a blood gas on the acid-base chart: its pH, 6.5 to 8 "
+                                 "(with --paco2)")
+                     ->check(CLI::Range(6.5, 8.0).description(""));
+  CLI::Option* paco2_option =
+      command.add_option("--paco2", v->paco2, "... and its pCO2, 5 to 200 mm Hg (with --ph)")
+          ->check(CLI::Range(5.0, 200.0).description(""));
   v->ph_option->needs(paco2_option);
   paco2_option->needs(v->ph_option);
   AddColourOption(command, shared);
@@ -154,8 +160,8 @@ CommandRun DeclareTopic(CLI::App& command, SharedOptions& shared) {
   auto topic = std::make_shared<TopicRequest>();
   command.add_option("NAME", topic->name, "The topic's name, in any case")->required();
   CLI::Option* page_option =
-      command.add_option("--page", topic->page, "The page to print (default 1)");
-  command.add_flag("--all", topic->all, "Every content page, with a rule between them")
+      command.add_option("--page", topic->page, "The page to print (default 1; not with --all)");
+  command.add_flag("--all", topic->all, "Every content page, with a rule between them (not with --page)")
       ->excludes(page_option);
   AddColourOption(command, shared);
   return [topic](const CommandContext& c) {

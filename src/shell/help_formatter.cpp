@@ -29,6 +29,19 @@ class HelpFormatter : public CLI::Formatter {
     return name;
   }
 
+  // The parser's "Needs: --paco2" and "Excludes: --page" stay off the
+  // option's line, where no other help page has such words; the options'
+  // descriptions say it in words instead ("(not with --page)").
+  std::string make_option_opts(const CLI::Option* option) const override {
+    std::string opts = CLI::Formatter::make_option_opts(option);
+    for (const std::string& label : {get_label("Needs"), get_label("Excludes")}) {
+      if (const std::size_t at = opts.find(" " + label + ":"); at != std::string::npos) {
+        opts.erase(at);
+      }
+    }
+    return opts;
+  }
+
   std::string make_option(const CLI::Option* option, bool is_positional) const override {
     std::string opts = make_option_opts(option);
     if (opts.starts_with(" [=")) opts.erase(0, 1);  // --color[=WHEN]

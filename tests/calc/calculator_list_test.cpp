@@ -260,6 +260,8 @@ TEST(FieldHelp, SaysWhatTheFieldTakesInTheUnitAsked) {
                                   {FieldKind::kReal, 4, 0, 20.0}};
   constexpr FormField kWeight{"weight", "body weight", "kg", Quantity::kWeight,
                               {FieldKind::kReal, 5, 1, 500}, 0, 0, {}, true};
+  constexpr FormField kHeight{"height", "height", "cm", Quantity::kLength,
+                              {FieldKind::kReal, 5, 30, 250}};
   struct Case {
     const FormField& field;
     Unit unit;
@@ -272,10 +274,16 @@ TEST(FieldHelp, SaysWhatTheFieldTakesInTheUnitAsked) {
       {kSex, {}, "", "Sex", {"M or F: the letter moves on by itself, without Enter."}},
       {kCreatinine, UnitsOf(Quantity::kCreatinine)[1], "The latest value.", "Serum creatinine",
        {"A number from 0 to 1768.4 umol/l, a decimal point where needed; Enter ends it.",
-        "Asked in umol/l: Setup's Laboratory line chooses mg/dl or umol/l.", "The latest value."}},
+        "Asked in umol/l: Setup's Laboratory line chooses mg/dl or umol/l.",
+        "You may type a unit after the number: mg/dl or umol/l.", "The latest value."}},
       {kWeight, UnitsOf(Quantity::kWeight)[0], "", "Body weight",
        {"A number from 1 to 500 kg, a decimal point where needed; Enter ends it.",
-        "Asked in kg: Setup's Units line chooses kg or lb.", "Enter alone leaves it out."}},
+        "Asked in kg: Setup's Units line chooses kg or lb.",
+        "You may type a unit after the number: kg or lb.", "Enter alone leaves it out."}},
+      {kHeight, UnitsOf(Quantity::kLength)[1], "", "Height",
+       {"A number from 11.8 to 98.4 in, a decimal point where needed; Enter ends it.",
+        "Asked in in: Setup's Units line chooses cm or in.",
+        "You may type a unit after the number: cm, in, ft or m."}},
   };
   for (const Case& c : cases) {
     const FieldHelp help = HelpOfField(c.field, c.unit, c.hint);

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "calc/calc_command.h"
+#include "calc/calculator.h"
+#include "calc/calculator_answers.h"
+#include "calc/form_answers.h"
 #include "calc/clearance_dosing.h"
 #include "calc/egfr.h"
 
@@ -220,6 +223,124 @@ TEST(Plausibility, OneRowPerCalculator) {
                                               "diabetic=N"})["warnings"];
   EXPECT_EQ(mmol.back(), "Total cholesterol (mg/dl) 52 is below 100: rarely real: check the value "
                          "and its units (mmol/l x 38.67 = mg/dl).");
+  ::unsetenv("CLINAVEX_DATA_DIR");
+}
+
+// The warnings of answers read from KEY=VALUE words (a unit after a value
+// as the form takes it typed), the boxes in the units `choice` shows.
+std::vector<std::string> WarningsIn(const std::string& name, const UnitChoice& choice,
+                                    const std::vector<std::string>& words) {
+  const Calculator* calculator = CalculatorNamed(name);
+  if (calculator == nullptr) return {"no calculator " + name};
+  FormAnswers given(calculator->fields);
+  Answers answers(calculator->fields.size());
+  EXPECT_TRUE(given.Take(words)) << given.error();
+  CommandLineAnswers source(given, calculator->fields);
+  ReadAnswers(*calculator, source, answers);
+  EXPECT_TRUE(given.ok()) << name << ": " << given.error();
+  return ComputeResult(*calculator, answers, choice).warnings;
+}
+
+// A plausibility warning names the figure in the unit it was asked in
+// under Setup's units, value and bounds alike. The bounds are the
+// calculators' own, the same whatever the unit asked, converted by the
+// quantity table's factors and rounded as figures are shown: creatinine 0.3 mg/dl = 26.5 umol/l (x 88.42),
+// bilirubin 30 mg/dl = 513 umol/l (x 17.1), calcium 4 mg/dl = 1 mmol/l
+// (/ 4.008), glucose 20 mg/dl = 1.11 mmol/l (/ 18.016), cholesterol 100
+// mg/dl = 2.59 mmol/l (/ 38.67), pCO2 100 mm Hg = 13.3 kPa (/ 7.50062),
+// 45 C = 113 F, 100 cm = 39.4 in, 20 kg = 44.1 lb, 120 kg = 264.6 lb,
+// 150 kg = 330.7 lb.
+TEST(Plausibility, InTheUnitsAsked) {
+  ::setenv("CLINAVEX_DATA_DIR", CLINAVEX_DATA_SOURCE_DIR, 1);
+  constexpr UnitChoice kConventional{};
+  constexpr UnitChoice kSi{UnitSystem::kMetric, LabUnits::kSi};
+  constexpr UnitChoice kEnglish{UnitSystem::kEnglish, LabUnits::kConventional};
+  struct Case {
+    std::string calculator;
+    UnitChoice choice;
+    std::vector<std::string> words;
+    std::string warning;  // expected among the warnings in full
+    bool warns = true;    // false: no warning starts with `warning`
+  };
+  const std::string adult_creatinine =
+      " rare in an adult (very low muscle mass, or a unit error): the eGFR will run high.";
+  const std::string overstated =
+      " rarely real (a unit error, or very low muscle mass): the clearance is overstated; "
+      "check the value.";
+  const Case cases[] = {
+      {"egfr", kSi, {"sex=F", "age=40", "creatinine=22umol/l"},
+       "Creatinine (umol/l) 22 is below 26.5:" + adult_creatinine},
+      {"egfr", kConventional, {"sex=F", "age=40", "creatinine=0.2"},
+       "Creatinine (mg/dl) 0.2 is below 0.3:" + adult_creatinine},
+      {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.4umol/l"},
+       "Creatinine (umol/l) 26.4 is below 26.5:" + overstated},
+      // 26.5 umol/l is 0.2997 mg/dl: below the bound, which is 26.53 umol/l.
+      {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.5umol/l"},
+       "Creatinine (umol/l) 26.5 is below 26.53:" + overstated},
+      {"crcl", kSi, {"age=40", "sex=F", "weight=70", "creatinine=26.6umol/l"}, "Creatinine", false},
+      {"crcl", kConventional, {"age=40", "sex=F", "weight=70", "creatinine=0.29"},
+       "Creatinine (mg/dl) 0.29 is below 0.3:" + overstated},
+      {"crcl", kConventional, {"age=40", "sex=F", "weight=70", "creatinine=0.3"}, "Creatinine",
+       false},
+      // Typed in the other unit, the figure still reads in the unit asked.
+      {"crcl", kConventional, {"age=40", "sex=F", "weight=70", "creatinine=25umol/l"},
+       "Creatinine (mg/dl) 0.28 is below 0.3:" + overstated},
+      {"child-pugh", kSi,
+       {"bilirubin=600umol/l", "albumin=3.0", "inr=1.8", "ascites=mild", "encephalopathy=none"},
+       "Bilirubin (umol/l) 600 is above 513: rarely real: check the value and its units."},
+      {"corrected-calcium", kSi, {"calcium=0.8mmol/l", "albumin=2.0"},
+       "Calcium (mmol/l) 0.8 is below 1: rarely real: check the value and its units."},
+      {"corrected-sodium", kSi, {"na=130", "glucose=1mmol/l"},
+       "Glucose (mmol/l) 1 is below 1.11: rarely real: check the value and its units."},
+      {"corrected-sodium", kConventional, {"na=130", "glucose=18"},
+       "Glucose (mg/dl) 18 is below 20: most often a glucose in mmol/l typed without its unit "
+       "(write glucose=33mmol/l): check the unit."},
+      {"cardiac-risk", kSi,
+       {"age=55", "sex=M", "chol=1.5mmol/l", "sbp=140", "smokes=N", "diabetic=N"},
+       "Total cholesterol (mmol/l) 1.5 is below 2.59: rarely real: check the value and its units "
+       "(mg/dl / 38.67 = mmol/l)."},
+      {"osmolality", kSi, {"na=140", "glucose=5mmol/l", "bun=5mmol/l", "measured=250"},
+       "Osmolal gap -40 is below -10: the measured osmolality is well below the calculated one, "
+       "which cannot be: check the values and their units (glucose and urea in mmol/l)."},
+      {"osmolality", kConventional, {"na=140", "glucose=90", "bun=14", "measured=250"},
+       "Osmolal gap -40 is below -10: the measured osmolality is well below the calculated one, "
+       "which cannot be: check the values and their units (glucose and BUN in mg/dl)."},
+      {"blood-gas", kSi, {"ph=7.5", "paco2=14kPa", "hco3=40"},
+       "pCO2 (kPa) 14 is above 13.3: the compensation rules do not apply: check it; no disorder "
+       "is named."},
+      // 13.3 kPa is taken as 100 mm Hg, the bound itself, as under
+      // conventional units.
+      {"blood-gas", kSi, {"ph=7.5", "paco2=13.3kPa", "hco3=40"}, "pCO2", false},
+      {"blood-gas", kConventional, {"ph=7.5", "paco2=100", "hco3=40"}, "pCO2", false},
+      {"apache", kEnglish, {"temp=115F"},
+       "Temperature (F) 115 is above 113: rarely real: check the value and its units."},
+      {"bmi", kEnglish, {"weight=40lb", "height=36in"},
+       "Height (in) 36 is below 39.4: a child's height: the adult classes do not apply; read a "
+       "child's BMI on a BMI-for-age chart (CDC, WHO)."},
+      {"bmi", kEnglish, {"weight=40lb", "height=60in"},
+       "Weight (lb) 40 is below 44.1: a child's weight: the adult classes do not apply; read a "
+       "child's BMI on a BMI-for-age chart (CDC, WHO)."},
+      {"peds-iv", kEnglish, {"weight=291lb"},
+       "Weight (lb) 291 is above 264.6: rarely a child's: check the value."},
+      {"peds-iv", kConventional, {"weight=121"},
+       "Weight (kg) 121 is above 120: rarely a child's: check it was not typed in pounds."},
+      {"aminophylline", kEnglish,
+       {"weight=340lb", "age=40", "smokes=N", "heart_failure=N", "liver_disease=N"},
+       "Weight (lb) 340 is above 330.7: the label doses on ideal body weight (theophylline "
+       "spreads little into fat): give the ideal weight, or check the value."},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> warnings = WarningsIn(c.calculator, c.choice, c.words);
+    const std::string words = c.calculator + " " + nlohmann::json(c.words).dump();
+    if (c.warns) {
+      EXPECT_NE(std::find(warnings.begin(), warnings.end(), c.warning), warnings.end())
+          << words << ": " << nlohmann::json(warnings);
+    } else {
+      EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(),
+                               [&](const std::string& w) { return w.starts_with(c.warning); }))
+          << words << ": " << nlohmann::json(warnings);
+    }
+  }
   ::unsetenv("CLINAVEX_DATA_DIR");
 }
 

@@ -723,9 +723,11 @@ TEST_F(CalculatorForms, F1OnAFieldTellsOfThatField) {
       {"Formulas", "Cr clearance", "\r\x01", {"Age", "A whole number from 0 to 120 years; Enter"}},
       {"Formulas", "Cr clearance", "\r40\r\x01", {"Sex", "M or F: the letter moves on by itself"}},
       {"Formulas", "Cr clearance", "\r40\rf70\r\x01",
-       {"Serum creatinine", "A number from 0 to 1768.4 umol/l", "Setup's Laboratory line chooses"}},
+       {"Serum creatinine", "A number from 0 to 1768.4 umol/l", "Setup's Laboratory line chooses",
+        "You may type a unit after the number:"}},
       {"Tools", "APACHE II", "\r\r\r\r\x01",
-       {"Temperature", "most abnormal rectal temperature", "Enter alone leaves it out."}},
+       {"Temperature", "most abnormal rectal temperature", "You may type a unit after the number:",
+        "Enter alone leaves it out."}},
   };
   SetCurrentSettings(Settings{UnitSystem::kMetric, LabUnits::kSi, true, true});
   for (const Case& c : cases) {
