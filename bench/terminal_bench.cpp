@@ -727,8 +727,9 @@ int main() {
              "whole. A marked chart is its mark drawn onto the prepared chart read back, then "
              "encoded whole again, so that the file is the same as the chart drawn with its mark"});
   PrintGoal({"interactions, 30 names against 2 (whole process)", thirty_ratio, 1.5, "x",
-             "the rules and table entries are found through each name's classes; the rest is each "
-             "name's lookup and the output"});
+             "the rules and table entries are found through each name's classes, so the cost "
+             "grows with the findings and their text (thirty common drugs give dozens of "
+             "findings, two give one), not with the square of the names"});
   PrintGoal({"search on the command line", time_of(kSearch), 3.0, "ms",
              "the process start (--version: " + std::to_string(version_ms).substr(0, 4) + " ms) is most of it"});
   PrintGoal({"search in the program, per query (in process)", query_ms, 1.0, "ms",
