@@ -276,7 +276,7 @@ CalculatorResult Compute(const Answers& a, const UnitChoice&) {
 // each is scored as given, so the score rests on them. An FiO2 below room
 // air's 0.21 cannot be.
 constexpr PlausibleRange kPlausible[] = {
-    {"temp", "Temperature", 25, 45, "rarely real: check the value and its units."},
+    {"temp", "Temperature", 25, 45, kCheckValueAndUnits},
     {"fio2", "FiO2", 0.21, 1, "below room air's 0.21, which cannot be: check the value."},
     {"ph", "pH", 6.8, 7.8, "rarely real: check the value."},
     {"na", "Sodium", 100, 180, "rarely real: check the value and the sample."},

@@ -231,6 +231,9 @@ struct PlausibleRange {
   Quantity reason_by = Quantity::kNone;
 };
 
+// The reason of a figure that is rarely real in either unit.
+inline constexpr std::string_view kCheckValueAndUnits = "rarely real: check the value and its units.";
+
 // The row of the calculators that ask a total cholesterol (field "chol"):
 // outside 100-500 mg/dl most often a value in the other unit.
 inline constexpr PlausibleRange kTotalCholesterolRange{

@@ -105,7 +105,7 @@ constexpr PlausibleRange kPlausible[] = {
      .high = 30,
      .reason = "most often a bilirubin in umol/l typed without its unit (write "
                "bilirubin=40umol/l): check the unit.",
-     .other_reason = "rarely real: check the value and its units."},
+     .other_reason = kCheckValueAndUnits},
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ constexpr PlausibleRange kPlausible[] = {
      .low = 4,
      .reason = "most often a calcium in mmol/l typed without its unit (write "
                "calcium=2.2mmol/l): check the unit.",
-     .other_reason = "rarely real: check the value and its units."},
+     .other_reason = kCheckValueAndUnits},
 };
 
 }  // namespace

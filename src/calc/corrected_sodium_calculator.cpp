@@ -56,7 +56,7 @@ constexpr PlausibleRange kPlausible[] = {
      .low = 20,
      .reason = "most often a glucose in mmol/l typed without its unit (write "
                "glucose=33mmol/l): check the unit.",
-     .other_reason = "rarely real: check the value and its units."},
+     .other_reason = kCheckValueAndUnits},
 };
 
 }  // namespace
